@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   libpoppler-qt6-dev libxlsxwriter-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev
-  fonts-liberation2
+  fonts-liberation2 locales
 )
 
 missing=()
