@@ -237,3 +237,16 @@ CRectD CRectD::operator|(const CRectD& r) const
     out.Union(*this, r);
     return out;
 }
+
+// ---------------------------------------------------------------- CPointDArray
+
+CRectD CPointDArray::GetBounds() const
+{
+    if (IsEmpty())
+        return CRectD();
+    const CPointD& first = GetAt(0);
+    CRectD r(first.x, first.y, first.x, first.y);
+    for (const CPointD& p : *this)
+        r.ExpandToInclude(p);
+    return r;
+}

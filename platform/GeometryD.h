@@ -10,6 +10,7 @@
 // CRectD::Normalize does that on request.
 #pragma once
 
+#include "platform/Collections.h"
 #include "platform/Types.h"
 
 struct CPointD;
@@ -234,3 +235,11 @@ constexpr CRectD operator-(const CSizeD& s, const CRectD& r)
 {
     return {s.cx - r.left, s.cy - r.top, s.cx - r.right, s.cy - r.bottom};
 }
+
+// Polyline and polygon vertices.
+class CPointDArray : public CArray<CPointD, CPointD> {
+public:
+    // The null rectangle for no points, else the smallest rectangle holding
+    // every point (degenerate for a single point).
+    CRectD GetBounds() const;
+};

@@ -187,3 +187,14 @@ TEST(GeometryD, EmptinessContainmentAndMutators)
     m.ExpandToInclude(CPointD(-1, 7)); // no normalising, no emptiness test
     ExpectRect(m, -1, 2, 1, 7);
 }
+
+TEST(GeometryD, PointArrayBounds)
+{
+    CPointDArray pts;
+    ExpectRect(pts.GetBounds(), 0, 0, 0, 0);
+    pts.Add({3, -2});
+    ExpectRect(pts.GetBounds(), 3, -2, 3, -2);
+    pts.Add({-1, 5});
+    pts.Add({7, 1});
+    ExpectRect(pts.GetBounds(), -1, -2, 7, 5);
+}
