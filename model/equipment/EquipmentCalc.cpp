@@ -681,3 +681,72 @@ DWORD GetThreeValueCalcPlan(BOOL given1, BOOL given2, BOOL given3, BOOL alternat
     return static_cast<DWORD>(b0) | (static_cast<DWORD>(b1) << 8) | (static_cast<DWORD>(b2) << 16)
            | (static_cast<DWORD>(b3) << 24);
 }
+
+// ---- Pipe size lookups ---------------------------------------------------
+
+namespace {
+// The rows of a table end at the first pair whose nominal size is not
+// positive; a table never holds more rows than any standard lists, so a bound
+// keeps a table without its end mark from running on.
+constexpr int MAX_PIPE_SIZE_ROWS = 256;
+
+template <class F>
+const PipeSizeRow* FindRow(PipeSizeTable table, F match)
+{
+    for (int i = 0; i < MAX_PIPE_SIZE_ROWS && table[i].nominal > 0.0; ++i)
+        if (match(table[i]))
+            return &table[i];
+    return nullptr;
+}
+}
+
+double NominalFromInsideDiameter(double x, PipeSizeTable table)
+{
+    if (x == 0.0)
+        return 0.0;
+    if (!table)
+        return x;
+    const PipeSizeRow* row = FindRow(table, [x](const PipeSizeRow& r) { return IsEqual(r.inside, x, 0.001); });
+    return row ? row->nominal : x;
+}
+
+double InsideDiameterFromNominal(double x, PipeSizeTable table)
+{
+    if (x == 0.0)
+        return 0.0;
+    if (!table)
+        return x;
+    const PipeSizeRow* row = FindRow(table, [x](const PipeSizeRow& r) { return IsEqual(r.nominal, x, 0.001); });
+    return row ? row->inside : x;
+}
+
+double PreviousNominalSize(double x, PipeSizeTable table)
+{
+    if (x == 0.0)
+        return 0.0;
+    if (!table)
+        return x;
+    const PipeSizeRow* row = FindRow(table, [x](const PipeSizeRow& r) { return IsEqual(r.nominal, x, 0.001); });
+    if (!row)
+        return x;
+    return row == table ? row->nominal : (row - 1)->nominal;
+}
+
+double NominalSizeAtLeast(double x, PipeSizeTable table)
+{
+    if (x == 0.0 || !table)
+        return 0.0;
+    const PipeSizeRow* row =
+        FindRow(table, [x](const PipeSizeRow& r) { return IsGreaterOrEqual(r.nominal, x, 0.001); });
+    return row ? row->nominal : 0.0;
+}
+
+double SmallestInsideDiameterAtLeast(double x, PipeSizeTable table, const std::span<const double>* excluded)
+{
+    if (x == 0.0 || !table)
+        return 0.0;
+    const PipeSizeRow* row = FindRow(table, [x, excluded](const PipeSizeRow& r) {
+        return r.inside >= x && IsNotInList(excluded, r.nominal);
+    });
+    return row ? row->inside : 0.0;
+}

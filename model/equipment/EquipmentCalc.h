@@ -146,3 +146,21 @@ BOOL IsNotInList(const std::span<const double>* values, double x);
 // See CComponent::GetThreeValueCalcPlan; kept here as the pure table.
 DWORD GetThreeValueCalcPlan(BOOL given1, BOOL given2, BOOL given3, BOOL alternative);
 
+
+// ---- Pipe size lookups ---------------------------------------------------
+// A pipe size table is a list of (nominal size, inside diameter) pairs in
+// inches, ascending, ended by a pair whose nominal size is not positive; null
+// means no table. Nominal sizes compare within 0.001.
+
+struct PipeSizeRow {
+    double nominal;
+    double inside;
+};
+using PipeSizeTable = const PipeSizeRow*;
+
+double NominalFromInsideDiameter(double x, PipeSizeTable table);
+double InsideDiameterFromNominal(double x, PipeSizeTable table);
+double PreviousNominalSize(double x, PipeSizeTable table);
+double NominalSizeAtLeast(double x, PipeSizeTable table);
+// excluded may be null (nothing excluded).
+double SmallestInsideDiameterAtLeast(double x, PipeSizeTable table, const std::span<const double>* excluded);

@@ -217,3 +217,28 @@ TEST(EquipmentCalc, DecimalSearchEndsOnHopelessInput)
 }
 
 } // namespace
+
+namespace {
+
+// The first rows of copper tube type K.
+const PipeSizeRow kCopperK[] = {{0.5, 0.527}, {0.75, 0.745}, {1, 0.995}, {1.25, 1.245}, {0, 0}};
+
+TEST(EquipmentCalc, PipeSizeLookups)
+{
+    EXPECT_EQ(PreviousNominalSize(0.5, kCopperK), 0.5);
+    EXPECT_EQ(PreviousNominalSize(0.75, kCopperK), 0.5);
+    EXPECT_EQ(PreviousNominalSize(3.0, kCopperK), 3.0);
+    EXPECT_EQ(PreviousNominalSize(0.75, nullptr), 0.75);
+    EXPECT_EQ(InsideDiameterFromNominal(1.0005, kCopperK), 0.995);
+    EXPECT_EQ(NominalFromInsideDiameter(0.745, kCopperK), 0.75);
+    EXPECT_EQ(NominalFromInsideDiameter(0.0, kCopperK), 0.0);
+    EXPECT_EQ(NominalSizeAtLeast(0.8, kCopperK), 1.0);
+    EXPECT_EQ(NominalSizeAtLeast(2.0, kCopperK), 0.0);
+    EXPECT_EQ(NominalSizeAtLeast(0.8, nullptr), 0.0);
+    const std::vector<double> excluded{1.0};
+    std::span<const double> ex(excluded);
+    EXPECT_EQ(SmallestInsideDiameterAtLeast(0.7, kCopperK, nullptr), 0.745);
+    EXPECT_EQ(SmallestInsideDiameterAtLeast(0.8, kCopperK, &ex), 1.245);
+}
+
+} // namespace
