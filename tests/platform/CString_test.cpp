@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -30,7 +34,14 @@ public:
                     if (old)
                         m_oldLocPath = old;
                     setenv("LOCPATH", m_dir.c_str(), 1);
+#ifdef __SANITIZE_ADDRESS__
+                    // glibc keeps the parsed LOCPATH for good.
+                    __lsan_disable();
+#endif
                     m_loc = Open();
+#ifdef __SANITIZE_ADDRESS__
+                    __lsan_enable();
+#endif
                 }
             }
         }
