@@ -694,19 +694,45 @@ void CDC::FillRect(const CRect& rc, const CBrush* brush)
 
 COLORREF CDC::SetPixel(CPoint p, COLORREF c) { return m_hDC ? m_hDC->SetPixel(p, c) : CLR_INVALID; }
 
-BOOL CDC::TextOut(int x, int y, std::string_view text)
+namespace {
+
+std::string_view Bytes(LPCTSTR text, long long count)
 {
-    return m_hDC ? m_hDC->ExtTextOut(x, y, 0, nullptr, text, nullptr) : FALSE;
+    if (!text || count <= 0)
+        return {};
+    return std::string_view(text, static_cast<size_t>(count));
 }
 
-BOOL CDC::ExtTextOut(int x, int y, UINT options, const CRect* rc, std::string_view text, const int* dx)
+} // namespace
+
+BOOL CDC::TextOut(int x, int y, const CString& text)
 {
-    return m_hDC ? m_hDC->ExtTextOut(x, y, options, rc, text, dx) : FALSE;
+    return m_hDC ? m_hDC->ExtTextOut(x, y, 0, nullptr, text.view(), nullptr) : FALSE;
 }
 
-CSize CDC::GetTextExtent(std::string_view text) const
+BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count)
 {
-    return m_hAttribDC ? m_hAttribDC->GetTextExtent(text) : CSize();
+    return m_hDC ? m_hDC->ExtTextOut(x, y, 0, nullptr, Bytes(text, count), nullptr) : FALSE;
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, const CRect* rc, const CString& text, const int* dx)
+{
+    return m_hDC ? m_hDC->ExtTextOut(x, y, options, rc, text.view(), dx) : FALSE;
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, const CRect* rc, LPCTSTR text, UINT count, const int* dx)
+{
+    return m_hDC ? m_hDC->ExtTextOut(x, y, options, rc, Bytes(text, count), dx) : FALSE;
+}
+
+CSize CDC::GetTextExtent(const CString& text) const
+{
+    return m_hAttribDC ? m_hAttribDC->GetTextExtent(text.view()) : CSize();
+}
+
+CSize CDC::GetTextExtent(LPCTSTR text, int count) const
+{
+    return m_hAttribDC ? m_hAttribDC->GetTextExtent(Bytes(text, count)) : CSize();
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const { return m_hAttribDC ? m_hAttribDC->GetTextMetrics(tm) : FALSE; }
@@ -716,13 +742,13 @@ BOOL CDC::GetCharWidth(UINT first, UINT last, int* widths) const
     return m_hAttribDC ? m_hAttribDC->GetCharWidth(first, last, widths) : FALSE;
 }
 
-std::vector<int> CDC::GetCharWidths(std::string_view text) const
+std::vector<int> CDC::GetCharWidths(const CString& text) const
 {
     std::vector<int> widths;
     if (!m_hAttribDC)
         return widths;
     const LOGFONT& lf = m_hAttribDC->GetState().font.GetLogFont();
-    for (char32_t c : DecodeUtf8(text))
+    for (char32_t c : DecodeUtf8(text.view()))
         widths.push_back(m_hAttribDC->GetFontMetrics().GetCharWidth(lf, c));
     return widths;
 }

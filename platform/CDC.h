@@ -20,6 +20,7 @@
 #pragma once
 
 #include "platform/CDCObjects.h"
+#include "platform/CString.h"
 #include "platform/Types.h"
 
 #include <functional>
@@ -318,17 +319,21 @@ public:
     COLORREF SetPixel(int x, int y, COLORREF c) { return SetPixel(CPoint(x, y), c); }
     COLORREF SetPixel(CPoint p, COLORREF c);
 
-    BOOL TextOut(int x, int y, std::string_view text);
+    BOOL TextOut(int x, int y, const CString& text);
+    // count: bytes of text.
+    BOOL TextOut(int x, int y, LPCTSTR text, int count);
     // options: ETO_OPAQUE fills rc with the background colour, ETO_CLIPPED
     // clips the text to rc; dx, when given, holds the advance of every character.
-    BOOL ExtTextOut(int x, int y, UINT options, const CRect* rc, std::string_view text, const int* dx = nullptr);
-    CSize GetTextExtent(std::string_view text) const;
+    BOOL ExtTextOut(int x, int y, UINT options, const CRect* rc, const CString& text, const int* dx = nullptr);
+    BOOL ExtTextOut(int x, int y, UINT options, const CRect* rc, LPCTSTR text, UINT count, const int* dx);
+    CSize GetTextExtent(const CString& text) const;
+    CSize GetTextExtent(LPCTSTR text, int count) const;
     BOOL GetTextMetrics(TEXTMETRIC* tm) const;
     // Widths of the characters first..last (8-bit codes of the Windows-1252
     // character set) into widths[0 .. last - first].
     BOOL GetCharWidth(UINT first, UINT last, int* widths) const;
     // The advance of every character of text, one entry per character.
-    std::vector<int> GetCharWidths(std::string_view text) const;
+    std::vector<int> GetCharWidths(const CString& text) const;
 
     // Copies the rectangle dest (logical units of this context) from src,
     // whose logical point srcX, srcY lands on dest's top-left.

@@ -84,24 +84,43 @@ void CMyDC::UseMemoryBitmap(BOOL use, const CRect* bitmapRect, const CRect* copy
     m_hAttribDC = m_pTarget ? m_pTarget->GetAttribDevice() : nullptr;
 }
 
-void GetDashPattern(BYTE style, std::vector<double>& pattern)
+namespace {
+
+// Dash and gap lengths (drawing units) of line style codes 1 to 17.
+struct DashRow {
+    int count;
+    double lengths[8];
+};
+constexpr DashRow kDashes[18] = {
+    {0, {}},
+    {2, {0.2, 0.05}},
+    {2, {0.03, 0.03}},
+    {4, {0.05, 0.05, 0.02, 0.05}},
+    {4, {0.05, 0.05, 0.02, 0.05}},
+    {4, {0.5, 0.03, 0.05, 0.03}},
+    {6, {0.5, 0.03, 0.05, 0.03, 0.05, 0.03}},
+    {8, {0.5, 0.03, 0.05, 0.03, 0.05, 0.03, 0.05, 0.03}},
+    {2, {0.3, 0.05}},
+    {2, {0.05, 0.02}},
+    {6, {0.05, 0.05, 0.02, 0.05, 0.02, 0.05}},
+    {6, {0.05, 0.05, 0.02, 0.05, 0.02, 0.05}},
+    {2, {0.02, 0.02}},
+    {2, {0.02, 0.02}},
+    {2, {0.02, 0.02}},
+    {2, {0.02, 0.02}},
+    {2, {0.01, 0.01}},
+    {2, {0.08, 0.02}},
+};
+
+} // namespace
+
+void GetDashPattern(BYTE style, CMyArray<double>& pattern)
 {
-    pattern.clear();
-    switch (style) {
-    case 1: pattern = {0.2, 0.05}; break;
-    case 2: pattern = {0.03, 0.03}; break;
-    case 3: case 4: pattern = {0.05, 0.05, 0.02, 0.05}; break;
-    case 5: pattern = {0.5, 0.03, 0.05, 0.03}; break;
-    case 6: pattern = {0.5, 0.03, 0.05, 0.03, 0.05, 0.03}; break;
-    case 7: pattern = {0.5, 0.03, 0.05, 0.03, 0.05, 0.03, 0.05, 0.03}; break;
-    case 8: pattern = {0.3, 0.05}; break;
-    case 9: pattern = {0.05, 0.02}; break;
-    case 10: case 11: pattern = {0.05, 0.05, 0.02, 0.05, 0.02, 0.05}; break;
-    case 12: case 13: case 14: case 15: pattern = {0.02, 0.02}; break;
-    case 16: pattern = {0.01, 0.01}; break;
-    case 17: pattern = {0.08, 0.02}; break;
-    default: break;
-    }
+    pattern.RemoveAll();
+    if (style >= sizeof kDashes / sizeof kDashes[0])
+        return;
+    for (int i = 0; i < kDashes[style].count; ++i)
+        pattern.Add(kDashes[style].lengths[i]);
 }
 
 CPenBrushSelector::CPenBrushSelector(CMyDC* pDC, BYTE style, double width, COLORREF penColour, COLORREF brushColour)
@@ -109,10 +128,10 @@ CPenBrushSelector::CPenBrushSelector(CMyDC* pDC, BYTE style, double width, COLOR
 {
     m_Brush.CreateSolidBrush(brushColour);
 
-    std::vector<double> pattern;
+    CMyArray<double> pattern;
     GetDashPattern(style, pattern);
     std::vector<DWORD> dashes;
-    dashes.reserve(pattern.size());
+    dashes.reserve(static_cast<size_t>(pattern.GetSize()));
     for (double length : pattern)
         dashes.push_back(static_cast<DWORD>(std::max(0, m_pDC ? m_pDC->ScaleX(length) : 0)));
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/CDC.h"
+#include "platform/Collections.h"
 #include "platform/GeometryD.h"
 
 #include <memory>
@@ -75,7 +76,7 @@ private:
 
 // Alternating dash and gap lengths (drawing units) of a line style code;
 // empty for a solid line (code 0 and every code above 17).
-void GetDashPattern(BYTE style, std::vector<double>& pattern);
+void GetDashPattern(BYTE style, CMyArray<double>& pattern);
 
 // Selects, for its lifetime, a geometric pen (flat caps, mitred joins, the
 // style's dash pattern) of a width in drawing units and a solid brush; the

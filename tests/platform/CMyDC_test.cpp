@@ -147,13 +147,14 @@ TEST(CMyDC, MemoryBitmapFallsBackToTheTarget)
 
 TEST(CMyDC, DashTable)
 {
-    std::vector<double> p{9.0};
+    CMyArray<double> p;
+    p.Add(9.0);
     GetDashPattern(0, p);
-    EXPECT_TRUE(p.empty());
+    EXPECT_TRUE(p.IsEmpty());
     GetDashPattern(200, p);
-    EXPECT_TRUE(p.empty());
+    EXPECT_TRUE(p.IsEmpty());
     GetDashPattern(18, p);
-    EXPECT_TRUE(p.empty());
+    EXPECT_TRUE(p.IsEmpty());
 
     struct Row { BYTE style; std::vector<double> pattern; };
     const Row rows[] = {
@@ -173,12 +174,12 @@ TEST(CMyDC, DashTable)
     };
     for (const Row& r : rows) {
         GetDashPattern(r.style, p);
-        EXPECT_EQ(p, r.pattern) << int(r.style);
+        EXPECT_EQ(std::vector<double>(p.begin(), p.end()), r.pattern) << int(r.style);
     }
     GetDashPattern(3, p);
-    std::vector<double> q;
+    CMyArray<double> q;
     GetDashPattern(4, q);
-    EXPECT_EQ(p, q);
+    EXPECT_EQ(std::vector<double>(p.begin(), p.end()), std::vector<double>(q.begin(), q.end()));
 }
 
 TEST(CPenBrushSelector, SelectsAGeometricPenAndRestores)
