@@ -1,0 +1,69 @@
+// Working values of the tool dialogs ("Air Properties", "Mixed Air", "Fluid
+// Properties", "Insert Condensate Neutralizer", "Insert Glycol Feed System"),
+// the program-wide plain water and the footnote texts of equipment schedules.
+//
+// A dialog binds its controls to these values directly, so what the user
+// enters lasts until the program exits; the next run starts again from the
+// values below. Nothing here is saved.
+#pragma once
+
+#include "model/defaults/SCatalogueLookups.h"
+#include "model/values/CFluid.h"
+#include "model/values/CPsychrometricData.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class CToolDialogDefaults {
+public:
+    static constexpr WORD kNoManufacturer = 0xFFFF;
+
+    explicit CToolDialogDefaults(const SCatalogueLookups* pLookups = nullptr);
+    void Reset(const SCatalogueLookups* pLookups = nullptr);
+
+    // The footnote of an installation status (0 existing to remain, 2 future,
+    // 3 existing to be demolished); empty for new equipment (1) and any other
+    // status.
+    static CString GetInstallationStatusNote(int nStatus);
+
+    // "Air Properties": the two ends of the listed range (dry bulb F, relative
+    // humidity given), which second property the user enters (1 relative
+    // humidity, 0 wet bulb) and the dry-bulb step (F).
+    CPsychrometricData m_AirPropertiesMinimum;
+    CPsychrometricData m_AirPropertiesMaximum;
+    BYTE m_bAirPropertiesRelativeHumidity = 1;
+    double m_dAirPropertiesIncrement = 10.0;
+
+    // "Mixed Air": the two entering airstreams and their airflows (cfm).
+    CPsychrometricData m_MixedAirStreamA;
+    CPsychrometricData m_MixedAirStreamB;
+    BYTE m_bMixedAirRelativeHumidity = 1;
+    double m_dMixedAirAirflowA = 5000.0;
+    double m_dMixedAirAirflowB = 5000.0;
+
+    // "Fluid Properties": the fluid and the listed temperature range (F).
+    CFluid m_FluidPropertiesFluid;
+    double m_dFluidPropertiesMinimum = 100.0;
+    double m_dFluidPropertiesMaximum = 200.0;
+    double m_dFluidPropertiesIncrement = 10.0;
+
+    // Plain water, for calculations that need water whatever fluid a system
+    // carries. Never changed.
+    const CFluid& GetWater() const { return m_Water; }
+
+    // The insert dialogs' last choices; the manufacturers are derived at start
+    // from the types (the first manufacturer that offers the type).
+    BYTE m_nCondensateNeutralizerType = 3;
+    WORD m_nCondensateNeutralizerManufacturer = kNoManufacturer;
+    BYTE m_nGlycolFeedSystemType = 2;
+    WORD m_nGlycolFeedSystemManufacturer = kNoManufacturer;
+    double m_dGlycolFeedSystemStaticHeight = 20.0;  // "Static height above tank:", ft
+
+private:
+    CFluid m_Water;
+};
+
+// Schedule footnotes.
+inline const CString g_strExistingToRemainEquipment("EXISTING TO REMAIN EQUIPMENT");
+inline const CString g_strExistingToBeDemolishedEquipment("EXISTING TO BE DEMOLISHED EQUIPMENT");
+inline const CString g_strFutureEquipment("FUTURE EQUIPMENT");
+inline const CString g_strASMECertified("ASME CERTIFIED");
