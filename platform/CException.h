@@ -15,6 +15,8 @@ public:
 class CUserException : public CException {
 public:
     CUserException() : CException("operation ended after a message to the user") {}
+    // detail says what went wrong, for diagnosis; the user has seen the message.
+    explicit CUserException(const char* detail) : CException(detail) {}
 };
 
 class CFileException : public CException {
