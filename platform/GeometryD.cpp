@@ -1,5 +1,6 @@
 #include "platform/GeometryD.h"
 
+#include "platform/CArchive.h"
 #include "platform/numeric/Numeric.h"
 
 #include <algorithm>
@@ -249,4 +250,36 @@ CRectD CPointDArray::GetBounds() const
     for (const CPointD& p : *this)
         r.ExpandToInclude(p);
     return r;
+}
+
+// ---------------------------------------------------------------- stored forms
+
+CArchive& operator<<(CArchive& ar, const CPointD& p)
+{
+    return ar << p.x << p.y;
+}
+
+CArchive& operator>>(CArchive& ar, CPointD& p)
+{
+    return ar >> p.x >> p.y;
+}
+
+CArchive& operator<<(CArchive& ar, const CSizeD& s)
+{
+    return ar << s.cx << s.cy;
+}
+
+CArchive& operator>>(CArchive& ar, CSizeD& s)
+{
+    return ar >> s.cx >> s.cy;
+}
+
+CArchive& operator<<(CArchive& ar, const CRectD& r)
+{
+    return ar << r.left << r.top << r.right << r.bottom;
+}
+
+CArchive& operator>>(CArchive& ar, CRectD& r)
+{
+    return ar >> r.left >> r.top >> r.right >> r.bottom;
 }

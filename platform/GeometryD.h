@@ -13,6 +13,7 @@
 #include "platform/Collections.h"
 #include "platform/Types.h"
 
+class CArchive;
 struct CPointD;
 
 struct CSizeD {
@@ -243,3 +244,12 @@ public:
     // every point (degenerate for a single point).
     CRectD GetBounds() const;
 };
+
+// The stored forms: 8-byte little-endian doubles in field order (16 bytes
+// for a point or a size, 32 for a rectangle).
+CArchive& operator<<(CArchive& ar, const CPointD& p);
+CArchive& operator>>(CArchive& ar, CPointD& p);
+CArchive& operator<<(CArchive& ar, const CSizeD& s);
+CArchive& operator>>(CArchive& ar, CSizeD& s);
+CArchive& operator<<(CArchive& ar, const CRectD& r);
+CArchive& operator>>(CArchive& ar, CRectD& r);

@@ -1,9 +1,14 @@
 #include "platform/GeometryD.h"
 
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+#include "platform/CFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -197,4 +202,33 @@ TEST(GeometryD, PointArrayBounds)
     pts.Add({-1, 5});
     pts.Add({7, 1});
     ExpectRect(pts.GetBounds(), -1, -2, 7, 5);
+}
+
+TEST(GeometryD, StoredBytes)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << CPointD(1.0, -2.0) << CSizeD(0.5, 0) << CRectD(1, 2, 3, 4);
+        ar.Close();
+    }
+    const std::vector<BYTE>& bytes = file.GetData();
+    ASSERT_EQ(bytes.size(), 16u + 16u + 32u);
+    // 1.0 and -2.0 as little-endian IEEE doubles.
+    const std::vector<BYTE> point(bytes.begin(), bytes.begin() + 16);
+    EXPECT_EQ(point, (std::vector<BYTE>{0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0xC0}));
+    EXPECT_EQ(bytes[16 + 6], 0xE0); // 0.5
+    EXPECT_EQ(bytes[16 + 7], 0x3F);
+
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    CPointD p;
+    CSizeD s;
+    CRectD r;
+    in >> p >> s >> r;
+    EXPECT_EQ(p, CPointD(1, -2));
+    EXPECT_EQ(s, CSizeD(0.5, 0));
+    EXPECT_EQ(r, CRectD(1, 2, 3, 4));
+    // A cut record raises instead of reading garbage.
+    EXPECT_THROW(in >> p, CArchiveException);
 }
