@@ -78,15 +78,6 @@ void SortStringsNatural(CStringArray& strings)
         strings[static_cast<INT_PTR>(i)] = v[i];
 }
 
-void AppendDelimited(CString& text, const char* addition, const char* separator)
-{
-    if (!addition || !*addition)
-        return;
-    if (!text.IsEmpty() && separator)
-        text += separator;
-    text += addition;
-}
-
 CString JoinStrings(const CStringArray& strings, const char* separator, bool allSameAsOne)
 {
     if (allSameAsOne && strings.GetSize() > 0 &&

@@ -1,5 +1,6 @@
 // Small text helpers shared across the model: natural ordering of names with
-// numbers in them ("Pump 2" before "Pump 10") and joining lists.
+// numbers in them ("Pump 2" before "Pump 10") and joining lists. (Appending
+// one item with a separator is AppendDelimited in model/globals/SharedTexts.h.)
 #pragma once
 
 #include "platform/CString.h"
@@ -11,10 +12,6 @@ int CompareNatural(const char* a, const char* b);
 // Sorts in place, ascending by CompareNatural (stable, so equal names keep
 // their order).
 void SortStringsNatural(CStringArray& strings);
-
-// Appends addition to text, with separator between the two only when both
-// are non-empty.
-void AppendDelimited(CString& text, const char* addition, const char* separator);
 
 // The strings joined with separator. With allSameAsOne set and every string
 // equal, the single value.

@@ -41,14 +41,8 @@ TEST(StringHelpers, SortStringsNatural)
     EXPECT_EQ(JoinStrings(a, "|"), "Boiler|Pump 1|pump 2|Pump 10");
 }
 
-TEST(StringHelpers, AppendDelimitedAndJoin)
+TEST(StringHelpers, JoinStrings)
 {
-    CString s;
-    AppendDelimited(s, "a", ", ");
-    AppendDelimited(s, "", ", ");
-    AppendDelimited(s, "b", ", ");
-    EXPECT_EQ(s, "a, b");
-
     CStringArray same;
     same.Add("4\"");
     same.Add("4\"");
