@@ -1,5 +1,6 @@
 #include "model/values/CFluid.h"
 
+#include "model/document/Serialization.h"
 #include "platform/numeric/Numeric.h"
 
 #include <cmath>
@@ -308,4 +309,16 @@ double CFluid::GetPressureDropRatio(double firstTemp, double secondTemp, double 
     if (first > 0.0 && second > 0.0)
         return second / first;
     return 1.0;
+}
+
+void CFluid::Serialize(CArchive& ar, COrvaneFile* file)
+{
+    if (ar.IsStoring()) {
+        file->SetVersion(kClassId, kVersion);
+        ar << m_Type << m_Concentration;
+    } else {
+        ReadClassVersion(ar, file, kClassId, kVersion, "CFluid");
+        // Taken as stored: a file may hold what the setters would clamp.
+        ar >> m_Type >> m_Concentration;
+    }
 }

@@ -81,7 +81,7 @@ public:
     // loss is not positive.
     double GetPressureDropRatio(double firstTemp, double secondTemp, double diameterInches) const;
 
-    // SERIALIZE_PLACEHOLDER
+    virtual void Serialize(CArchive& ar, COrvaneFile* file);
 
 private:
     double ViscosityAt(double t, double concentration) const;

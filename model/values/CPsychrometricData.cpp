@@ -1,5 +1,6 @@
 #include "model/values/CPsychrometricData.h"
 
+#include "model/document/Serialization.h"
 #include "platform/numeric/Numeric.h"
 
 #include <algorithm>
@@ -267,4 +268,26 @@ bool CPsychrometricData::IsDifferent(const CPsychrometricData& o) const
     return IsNotEqual(m_DryBulb, o.m_DryBulb, 0.01) || IsNotEqual(m_WetBulb, o.m_WetBulb, 0.01)
         || IsNotEqual(m_HumidityRatio, o.m_HumidityRatio, 0.01) || IsNotEqual(m_Enthalpy, o.m_Enthalpy, 0.01)
         || IsNotEqual(m_RelativeHumidity, o.m_RelativeHumidity, 0.0001);
+}
+
+void CPsychrometricData::Serialize(CArchive& ar, COrvaneFile* file)
+{
+    double* const values[] = {&m_DryBulb, &m_WetBulb, &m_RelativeHumidity, &m_HumidityRatio, &m_Enthalpy};
+    if (ar.IsStoring()) {
+        file->SetVersion(kClassId, kVersion);
+        ar << m_Given;
+        for (int i = 0; i < 5; ++i)
+            if (m_Given & (1 << i))
+                ar << *values[i];
+        return;
+    }
+    const WORD version = ReadClassVersion(ar, file, kClassId, kVersion, "CPsychrometricData");
+    ar >> m_Given;
+    for (int i = 0; i < 5; ++i)
+        if (m_Given & (1 << i))
+            ar >> *values[i];
+    // Version 0 kept the humidity ratio in lb/lb.
+    if (version == 0 && (m_Given & kHumidityRatio))
+        m_HumidityRatio *= kGrainsPerLb;
+    m_RecalculationNeeded = TRUE;
 }

@@ -94,7 +94,9 @@ public:
     // Any property, given or computed, differs noticeably.
     bool IsDifferent(const CPsychrometricData& o) const;
 
-    // SERIALIZE_PLACEHOLDER
+    // Stores the given bits and the given values only; loading leaves the
+    // state to be recalculated.
+    virtual void Serialize(CArchive& ar, COrvaneFile* file);
 
 private:
     void SetGiven(BYTE bits, double& field, double value);

@@ -1,11 +1,16 @@
 #include "model/values/CFluid.h"
 
+#include "model/document/COrvaneFile.h"
+#include "platform/CArchive.h"
+#include "platform/CFile.h"
+#include "platform/Prompt.h"
 #include "platform/numeric/Numeric.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -178,4 +183,43 @@ TEST(CFluid, PressureDropRatioEndsOnBadInput)
     CFluid(1, nan).GetPressureDropRatio(100, 120, 2);
     CFluid(1, 1e300).GetPressureDropRatio(100, 120, 2);
     SUCCEED();
+}
+
+TEST(CFluid, StoredBytes)
+{
+    CMemFile mem;
+    COrvaneFile file;
+    {
+        CArchive ar(&mem, CArchive::store);
+        CFluid(CFluid::kPropyleneGlycol, 0.5).Serialize(ar, &file);
+        ar.Close();
+    }
+    // Type, then the concentration as a little-endian double (0.5).
+    EXPECT_EQ(mem.GetData(), (std::vector<BYTE>{3, 0, 0, 0, 0, 0, 0, 0xE0, 0x3F}));
+    EXPECT_EQ(file.GetVersion(CFluid::kClassId), 0);
+
+    // Read back as stored, without the setters' clamp.
+    CMemFile clamped;
+    {
+        CArchive ar(&clamped, CArchive::store);
+        CFluid(CFluid::kPropyleneGlycolHighTemperature, 0.9).Serialize(ar, &file);
+        ar.Close();
+    }
+    clamped.SeekToBegin();
+    CArchive in(&clamped, CArchive::load);
+    CFluid f;
+    f.Serialize(in, &file);
+    EXPECT_EQ(f, CFluid(CFluid::kPropyleneGlycolHighTemperature, 0.9));
+}
+
+TEST(CFluid, LoadRejectsNewerVersion)
+{
+    CScriptedPrompt prompt;
+    CPromptServiceScope scope(&prompt);
+    CMemFile mem(std::vector<BYTE>{1, 0, 0, 0, 0, 0, 0, 0xE0, 0x3F});
+    CArchive ar(&mem, CArchive::load);
+    COrvaneFile file;
+    file.SetVersion(CFluid::kClassId, 1);
+    CFluid f;
+    EXPECT_THROW(f.Serialize(ar, &file), CUserException);
 }

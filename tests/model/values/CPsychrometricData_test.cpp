@@ -1,9 +1,16 @@
 #include "model/values/CPsychrometricData.h"
 
+#include "model/document/COrvaneFile.h"
+#include "platform/CArchive.h"
+#include "platform/CFile.h"
+#include "platform/Prompt.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -191,4 +198,81 @@ TEST(Psychrometrics, Comparisons)
     EXPECT_FALSE(a.IsDifferent(e));
     e.SetRelativeHumidity(a.GetRelativeHumidity() + 0.0002);
     EXPECT_TRUE(a.IsDifferent(e));
+}
+
+namespace {
+
+std::vector<BYTE> Store(CPsychrometricData d, COrvaneFile& file)
+{
+    CMemFile mem;
+    CArchive ar(&mem, CArchive::store);
+    d.Serialize(ar, &file);
+    ar.Close();
+    return mem.GetData();
+}
+
+CPsychrometricData Load(std::vector<BYTE> bytes, COrvaneFile& file)
+{
+    CMemFile mem(std::move(bytes));
+    CArchive ar(&mem, CArchive::load);
+    CPsychrometricData d;
+    d.Serialize(ar, &file);
+    return d;
+}
+
+std::vector<BYTE> DoubleBytes(double v)
+{
+    std::vector<BYTE> out(8);
+    std::memcpy(out.data(), &v, 8); // the build machines are little-endian
+    return out;
+}
+
+} // namespace
+
+TEST(Psychrometrics, StoresGivenValuesOnly)
+{
+    CPsychrometricData d(95, CPsychrometricData::kWetBulb, 75);
+    d.Calculate(0);
+    COrvaneFile file;
+    const std::vector<BYTE> bytes = Store(d, file);
+    std::vector<BYTE> expected{kDbWb};
+    for (double v : {95.0, 75.0}) {
+        const std::vector<BYTE> b = DoubleBytes(v);
+        expected.insert(expected.end(), b.begin(), b.end());
+    }
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(file.GetVersion(CPsychrometricData::kClassId), 1);
+
+    const CPsychrometricData back = Load(bytes, file);
+    EXPECT_EQ(back.GetGiven(), kDbWb);
+    EXPECT_EQ(back.GetDryBulb(), 95.0);
+    EXPECT_EQ(back.GetWetBulb(), 75.0);
+    EXPECT_TRUE(back.NeedsRecalculation());
+    EXPECT_FALSE(back != d);
+}
+
+TEST(Psychrometrics, VersionZeroHumidityRatioWasPoundsPerPound)
+{
+    COrvaneFile file;
+    file.SetVersion(CPsychrometricData::kClassId, 0);
+    std::vector<BYTE> bytes{kDbW};
+    for (double v : {70.0, 0.01}) {
+        const std::vector<BYTE> b = DoubleBytes(v);
+        bytes.insert(bytes.end(), b.begin(), b.end());
+    }
+    const CPsychrometricData d = Load(bytes, file);
+    EXPECT_DOUBLE_EQ(d.GetHumidityRatio(), 70.0);
+}
+
+TEST(Psychrometrics, LoadRejectsNewerVersionAndCutRecords)
+{
+    CScriptedPrompt prompt;
+    CPromptServiceScope scope(&prompt);
+    COrvaneFile newer;
+    newer.SetVersion(CPsychrometricData::kClassId, 2);
+    EXPECT_THROW(Load({kDbRh}, newer), CUserException);
+
+    COrvaneFile current;
+    current.SetVersion(CPsychrometricData::kClassId, 1);
+    EXPECT_THROW(Load({kDbRh, 0, 0, 0}, current), CArchiveException);
 }
