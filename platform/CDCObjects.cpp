@@ -368,6 +368,25 @@ BOOL CRgn::PtInRegion(int x, int y) const
     return FALSE;
 }
 
+namespace {
+
+// Row by row above this many rows would take too long; polygons that tall
+// are tested as exact figures instead of pixel by pixel.
+constexpr long long kRowLimit = 4096;
+
+bool SegmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+{
+    auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        const double v = (qx - px) * (ry - py) - (qy - py) * (rx - px);
+        return (v > 0) - (v < 0);
+    };
+    const int d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
+    const int d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
+    return d1 * d2 < 0 && d3 * d4 < 0;
+}
+
+} // namespace
+
 BOOL CRgn::RectInRegion(const CRect* rc) const
 {
     if (!m_bCreated || !rc)
@@ -377,13 +396,49 @@ BOOL CRgn::RectInRegion(const CRect* rc) const
     const CRect box = Bounds();
     const long long y0 = std::max<long long>(query.top, box.top);
     const long long y1 = std::min<long long>(query.bottom, box.bottom);
+    if (y0 >= y1)
+        return FALSE;
     std::vector<std::pair<long long, long long>> spans;
-    for (long long y = y0; y < y1; ++y) {
+    auto rowHits = [&](long long y) {
         RowSpans(static_cast<int>(y), spans);
         for (const auto& s : spans)
             if (s.first < query.right && s.second > query.left && s.second > s.first)
+                return true;
+        return false;
+    };
+    if (m_Kind != Kind::Polygon) {
+        // Rectangles, ellipses and rounded rectangles are symmetric about
+        // their centre row and their rows narrow away from it: the row of the
+        // query nearest the centre holds the widest span.
+        const long long centre = (static_cast<long long>(box.top) + box.bottom) / 2;
+        const long long y = std::clamp(centre, y0, y1 - 1);
+        return rowHits(y) || (y + 1 < y1 && rowHits(y + 1)) || (y - 1 >= y0 && rowHits(y - 1));
+    }
+    if (y1 - y0 <= kRowLimit) {
+        for (long long y = y0; y < y1; ++y)
+            if (rowHits(y))
+                return TRUE;
+        return FALSE;
+    }
+    // A tall polygon: the rectangle meets the figure when an edge crosses it,
+    // a vertex lies in it, or its centre lies inside the polygon.
+    const double l = query.left, t = query.top, r = query.right, b = query.bottom;
+    const size_t n = m_Points.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CPoint& p = m_Points[i];
+        const CPoint& q = m_Points[(i + 1) % n];
+        if (p.x > l && p.x < r && p.y > t && p.y < b)
+            return TRUE;
+        const double corners[5][2] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+        for (int k = 0; k < 4; ++k)
+            if (SegmentsCross(p.x, p.y, q.x, q.y, corners[k][0], corners[k][1], corners[k + 1][0], corners[k + 1][1]))
                 return TRUE;
     }
+    RowSpans(static_cast<int>((static_cast<long long>(query.top) + query.bottom) / 2), spans);
+    const long long cx = (static_cast<long long>(query.left) + query.right) / 2;
+    for (const auto& s : spans)
+        if (cx >= s.first && cx < s.second)
+            return TRUE;
     return FALSE;
 }
 
@@ -395,6 +450,14 @@ int CRgn::GetRgnBox(CRect* box) const
     if (!m_bCreated)
         return ERROR;
     const CRect bounds = Bounds();
+    if (m_Kind != Kind::Polygon || static_cast<long long>(bounds.bottom) - bounds.top > kRowLimit) {
+        // Figures fill their bounds out to the middle of every side; a tall
+        // polygon is given the bounds of its vertices.
+        if (bounds.IsRectEmpty() || (m_Kind == Kind::Polygon && !RectInRegion(bounds)))
+            return NULLREGION;
+        *box = bounds;
+        return m_Kind == Kind::Rect ? SIMPLEREGION : COMPLEXREGION;
+    }
     std::vector<std::pair<long long, long long>> spans;
     bool any = false;
     CRect found;
@@ -417,7 +480,7 @@ int CRgn::GetRgnBox(CRect* box) const
     if (!any)
         return NULLREGION;
     *box = found;
-    return m_Kind == Kind::Rect ? SIMPLEREGION : COMPLEXREGION;
+    return COMPLEXREGION;
 }
 
 void CRgn::OffsetRgn(int dx, int dy)

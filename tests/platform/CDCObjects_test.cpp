@@ -93,6 +93,29 @@ TEST(CRgn, BandOfASegmentInThousandths)
     EXPECT_FALSE(thin.RectInRegion(CRect(-10, -10, 2000, 2000)));
 }
 
+TEST(CRgn, HugeRegionsAnswerWithoutScanningEveryRow)
+{
+    // Coordinates a damaged file can produce, in thousandths of an inch.
+    const int big = 100000000;
+    CRgn ellipse;
+    ellipse.CreateEllipticRgn(-big, -big, big, big);
+    EXPECT_TRUE(ellipse.RectInRegion(CRect(-big, -big, big, big)));
+    EXPECT_FALSE(ellipse.RectInRegion(CRect(-big, -big, -big + 1000, -big + 1000)));
+    CRect box;
+    EXPECT_EQ(ellipse.GetRgnBox(&box), COMPLEXREGION);
+    EXPECT_EQ(box, CRect(-big, -big, big, big));
+
+    const CPoint band[] = {{-50, 0}, {50, 0}, {50, big}, {-50, big}};
+    CRgn tall;
+    tall.CreatePolygonRgn(band, 4, ALTERNATE);
+    EXPECT_TRUE(tall.RectInRegion(CRect(-10, 1000, 10, big / 2)));       // inside, no edge crossed
+    EXPECT_TRUE(tall.RectInRegion(CRect(-1000, 1000, 1000, big / 2)));   // across it
+    EXPECT_FALSE(tall.RectInRegion(CRect(100, 0, 1000, big)));           // beside it
+    EXPECT_TRUE(tall.RectInRegion(CRect(-10, 10, 10, 20)));              // a pick, row by row
+    EXPECT_EQ(tall.GetRgnBox(&box), COMPLEXREGION);
+    EXPECT_EQ(box, CRect(-50, 0, 50, big));
+}
+
 TEST(CRgn, CreationFailuresAndUncreatedRegions)
 {
     CRgn r;
