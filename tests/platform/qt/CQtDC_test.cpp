@@ -2,8 +2,13 @@
 #include "platform/qt/CQtDC.h"
 #include "platform/qt/CQtFontMetrics.h"
 
+#include <QBuffer>
 #include <QFontInfo>
-#include <QGuiApplication>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -17,13 +22,15 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Red = qRgb(255, 0, 0);
 
-QGuiApplication& App()
+// One application for the whole test program, shared with the other Qt
+// tests in it: a QApplication, made by whichever test needs one first.
+void App()
 {
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
 }
 
 // Paints into a white 120 x 120 image at 96 pixels per inch.
@@ -329,6 +336,49 @@ TEST(CQtDC, MemoryBitmapCopiesOnlyThePaintedRectangle)
     EXPECT_EQ(At(img, 49, 49), Black);
     EXPECT_EQ(At(img, 50, 50), White);
     EXPECT_EQ(At(img, 5, 5), White);
+}
+
+TEST(CQtDC, DrawsIntoSvgAndPrinters)
+{
+    App();
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(200, 100));
+    svg.setResolution(96);
+    {
+        QPainter painter(&svg);
+        CQtDC dc(&painter);
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 96);
+        EXPECT_FALSE(dc.IsPrinting());
+        CMyDC my(&dc, 1.0);
+        CPenBrushSelector sel(&my, 5, 0.02, RGB(255, 0, 0), RGB(0, 0, 255));
+        my.Rectangle(my.ToDeviceRect(CRectD(0.1, 0.1, 1.0, 0.5)));
+        my.TextOut(10, 60, "Pump");
+    }
+    const QByteArray out = buffer.data();
+    EXPECT_TRUE(out.contains("<svg"));
+    EXPECT_TRUE(out.contains("#ff0000"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page.pdf"));
+    printer.setResolution(600);
+    {
+        QPainter painter;
+        ASSERT_TRUE(painter.begin(&printer));
+        CQtDC dc(&painter);
+        EXPECT_TRUE(dc.IsPrinting());
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 600);
+        CMyDC my(&dc, 1.0);
+        EXPECT_TRUE(my.IsPrinterOutput());
+        EXPECT_EQ(my.ScaleX(1.0), 600);
+        my.Ellipse(my.ToDeviceRect(CRectD(1, 1, 2, 2)));
+        painter.end();
+    }
+    EXPECT_GT(QFileInfo(dir.filePath("page.pdf")).size(), 0);
 }
 
 TEST(CQtDC, DisplayInformationContextUsesTheRealFonts)
