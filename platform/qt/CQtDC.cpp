@@ -119,6 +119,10 @@ public:
             m_Size = CSize(device->width(), device->height());
         }
         if (m_pPainter) {
+            // The caller's painter gets its transform, clip and hints back
+            // when this context goes away.
+            m_pPainter->save();
+            m_bRestorePainter = true;
             m_pPainter->setRenderHint(QPainter::Antialiasing, false);
             m_bBaseClip = m_pPainter->hasClipping();
             if (m_bBaseClip)
@@ -143,6 +147,8 @@ public:
 
     ~CQtDevice() override
     {
+        if (m_bRestorePainter && m_pPainter && m_pPainter->isActive())
+            m_pPainter->restore();
         if (m_pOwnPainter)
             m_pOwnPainter->end();
     }
@@ -448,6 +454,7 @@ private:
     std::unique_ptr<QPainter> m_pOwnPainter;
     CQtFontMetrics m_Metrics;
     bool m_bClipDirty = true;
+    bool m_bRestorePainter = false;
     bool m_bBaseClip = false;
     QRegion m_BaseClip;
 };

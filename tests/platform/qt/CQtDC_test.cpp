@@ -83,6 +83,26 @@ TEST(CQtDC, ReportsItsDevice)
     EXPECT_FALSE(dc.IsPrinting());
 }
 
+TEST(CQtDC, GivesThePainterBackAsItWas)
+{
+    App();
+    QImage image(50, 50, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    {
+        CQtDC dc(&painter);
+        dc.SetViewportOrg(10, 10);
+        dc.IntersectClipRect(0, 0, 5, 5);
+        dc.SetPixel(1, 1, RGB(0, 0, 0));
+    }
+    EXPECT_TRUE(painter.transform().isIdentity());
+    EXPECT_FALSE(painter.hasClipping());
+    EXPECT_TRUE(painter.testRenderHint(QPainter::Antialiasing));
+    painter.end();
+    EXPECT_EQ(At(image, 11, 11), Black);
+}
+
 TEST(CQtDC, FilledFiguresLeaveOutRightAndBottom)
 {
     CPen black(PS_SOLID, 0, RGB(0, 0, 0));
