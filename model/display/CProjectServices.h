@@ -1,0 +1,99 @@
+// What the objects of a project ask of the project that holds them.
+//
+// The display objects, value types and equipment sit below the project in the
+// layers, so they reach it through this interface rather than through the
+// project class itself. `CProject` implements it; tests implement the few
+// answers they need. Every answer has a neutral default, the one an object
+// gets when it lies outside a project (prototypes, master data).
+#pragma once
+
+#include "model/document/Serialization.h"
+#include "platform/CString.h"
+#include "platform/GeometryD.h"
+#include "platform/Types.h"
+
+class CProject;
+class CProjectDispObj;
+class CScenario;
+class CUnitFormatter;
+
+// Project flag word bits read below the project.
+enum : DWORD {
+    ProjectFlag_DualUnits = 0x8,
+    ProjectFlag_50Hz = 0x10,
+    ProjectFlag_SIUnits = 0x20,
+    ProjectFlag_RelativePaths = 0x200,      // notes store linked files relative to the project file
+    ProjectFlag_SIAirflowLitres = 0x400000,
+    ProjectFlag_NoGlycolFriction = 0x800000,
+};
+
+class CProjectServices {
+public:
+    virtual ~CProjectServices() = default;
+
+    // The project class behind this interface; null for stand-ins.
+    virtual CProject* AsProject() { return nullptr; }
+
+    // --- scenarios ------------------------------------------------------
+    virtual int GetScenarioCount() const { return 0; }
+    // Null when the index is out of range.
+    virtual CScenario* GetScenario(int index) const { return nullptr; }
+
+    // --- project-wide values ---------------------------------------------
+    virtual double GetAltitude() const { return 0.0; }
+    virtual DWORD GetFlags() const { return 0; }
+    // The document bits the writer of the file being read knew; 0x3FF when no
+    // file is being read.
+    virtual DWORD GetKnownDocumentMask() const { return DOC_KNOWN_MASK; }
+    // The document that shows the project (opaque below the document layer).
+    virtual void* GetDocument() const { return nullptr; }
+    // The project's unit formatter; null makes callers use the program-wide one.
+    virtual CUnitFormatter* GetUnitFormatter() { return nullptr; }
+
+    // --- modification and redrawing --------------------------------------
+    // Marks the project changed and its document modified.
+    virtual void SetModifiedFlag() {}
+    // Redraws the object: marks the controls-viewport sources out of date and
+    // lets every view of the document redraw it. Does nothing while redrawing
+    // is suspended.
+    virtual void InvalidateObject(CProjectDispObj* object) {}
+
+    // --- identification ---------------------------------------------------
+    // The sequence number of the object among the objects of its prefix
+    // group; 0 when the object is not in the project.
+    virtual int GetSequenceNumber(const CProjectDispObj* object) const { return 1; }
+    // The number of objects of the object's prefix group.
+    virtual int CountSameTypeObjects(const CProjectDispObj* object) const { return 1; }
+    // The topmost physical host of the object; null when it has none. The
+    // project must end its walk on a cycle (hosts read from a file are not
+    // trusted): see `FollowHostChain` in CPhysicalConnection.h.
+    virtual CProjectDispObj* GetTopPhysicalHost(const CProjectDispObj* object) const { return nullptr; }
+    // The identifications of the floor-plan rooms that hold the object.
+    virtual CString GetRoomText(const CProjectDispObj* object) const { return CString(); }
+
+    // --- object indexes (physical connections, related documents) -------
+    virtual int IndexOfObject(const CProjectDispObj* object) const { return -1; }
+    virtual CProjectDispObj* ObjectAtIndex(int index) const { return nullptr; }
+
+    // --- drawing ------------------------------------------------------------
+    // The colour to draw with under the project's colour mode.
+    virtual COLORREF GetDisplayColor(COLORREF colour, BOOL background) const { return colour; }
+    virtual double ApplySchematicZoom(double length) const { return length; }
+    virtual double ApplyFloorPlanZoom(double length) const { return length; }
+};
+
+class COrvaneFile;
+
+// The project side of a file context: a file class that carries a project
+// (the project file) derives from COrvaneFile and from this, so that the
+// objects it reads and writes reach their project through the interface
+// above.
+class CProjectFileContext {
+public:
+    virtual ~CProjectFileContext() = default;
+    virtual CProjectServices* GetProjectServices() const = 0;
+};
+
+// The project of the file being read or written; null for files without one
+// (the component master data file) and for a null file.
+CProjectServices* GetFileProject(const COrvaneFile* file);
