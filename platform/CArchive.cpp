@@ -17,7 +17,9 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
 
 CArchive::~CArchive()
 {
-    if (m_file && !m_loading) {
+    // Leaves the file at the archive's logical position (pending bytes
+    // written, read-ahead given back), so the file can be used on.
+    if (m_file) {
         try {
             Flush();
         } catch (...) {
@@ -242,7 +244,7 @@ void CArchive::WriteCount(ULONGLONG n)
     *this << static_cast<DWORD>(0xFFFFFFFF) << static_cast<ULONGLONG>(n);
 }
 
-void CArchive::WriteString(const CString& text)
+void CArchive::WriteCString(const CString& text)
 {
     RequireStoring();
     std::string bytes;

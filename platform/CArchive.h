@@ -56,8 +56,8 @@ public:
     // from the stream.
     void CheckIndex(ULONGLONG value, ULONGLONG total) const;
 
-    // Texts. WriteString writes the length-prefixed form; see CArchive.cpp.
-    void WriteString(const CString& text);
+    // Texts in the length-prefixed form (see CArchive.cpp); the same as << and >>.
+    void WriteCString(const CString& text);
     CString ReadCString();
 
     CArchive& operator<<(BYTE v) { return PutLE(v, 1); }
@@ -72,8 +72,8 @@ public:
     CArchive& operator<<(float v);
     CArchive& operator<<(double v);
     CArchive& operator<<(bool v) { return PutLE(static_cast<BYTE>(v ? 1 : 0), 1); }
-    CArchive& operator<<(const CString& v) { WriteString(v); return *this; }
-    CArchive& operator<<(const char* v) { WriteString(CString(v)); return *this; }
+    CArchive& operator<<(const CString& v) { WriteCString(v); return *this; }
+    CArchive& operator<<(const char* v) { WriteCString(CString(v)); return *this; }
 
     CArchive& operator>>(BYTE& v) { v = static_cast<BYTE>(GetLE(1)); return *this; }
     CArchive& operator>>(char& v) { v = static_cast<char>(GetLE(1)); return *this; }

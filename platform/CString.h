@@ -10,6 +10,7 @@
 
 #include <compare>
 #include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -156,6 +157,11 @@ private:
     }
 
     std::string m_s;
+};
+
+template <>
+struct std::hash<CString> {
+    size_t operator()(const CString& s) const noexcept { return std::hash<std::string>()(s.str()); }
 };
 
 // Case mapping of one code point as MakeUpper/MakeLower do it.

@@ -38,6 +38,8 @@ namespace orvane_detail {
 
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray : public CObject {
+    static_assert(!std::is_same_v<TYPE, bool>, "hold flags as BYTE or BOOL: element references are handed out");
+
 public:
     CArray() = default;
     CArray(const CArray&) = default;
@@ -171,7 +173,10 @@ using CDWordArray = CArray<DWORD, DWORD>;
 using CByteArray = CArray<BYTE, BYTE>;
 using CUIntArray = CArray<UINT, UINT>;
 
-// A pointer array over CPtrArray or CObArray that hands out T*.
+// A pointer array over CPtrArray or CObArray that hands out T*. ElementAt,
+// the writable operator[] and GetData view the stored CObject* as T*, which
+// holds for classes whose CObject base comes first (single inheritance or
+// CObject as the first base).
 template <class BASE_CLASS, class TYPE>
 class CTypedPtrArray : public BASE_CLASS {
     static_assert(std::is_pointer_v<TYPE>, "CTypedPtrArray holds pointers");

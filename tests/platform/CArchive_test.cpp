@@ -303,3 +303,18 @@ TEST(CArchive, LargeRawBlocksPassTheBuffer)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CArchive, ClosingALoadingArchiveGivesBackTheReadAhead)
+{
+    CMemFile file(Bytes{1, 2, 3, 4, 5, 6});
+    {
+        CArchive ar(&file, CArchive::load);
+        BYTE b;
+        ar >> b;
+    }
+    EXPECT_EQ(file.GetPosition(), 1u);
+}
+
+}  // namespace
