@@ -152,9 +152,12 @@ void CArchive::CheckCount(ULONGLONG count, ULONGLONG minBytesPerElement) const
 {
     if (count == 0)
         return;
-    const ULONGLONG remaining = GetRemaining();
     if (minBytesPerElement == 0)
         minBytesPerElement = 1;
+    // What the buffer holds already is there: no need to ask the file.
+    if (m_loading && count <= (m_end - m_begin) / minBytesPerElement)
+        return;
+    const ULONGLONG remaining = GetRemaining();
     if (count > remaining / minBytesPerElement) {
         CString detail;
         detail.Format("a count of %llu needs more than the %llu bytes left", static_cast<unsigned long long>(count),
