@@ -82,6 +82,12 @@ std::size_t CMyInternet::OnHeader(char* data, std::size_t size, std::size_t coun
     const std::string trimmed = Trim(line);
     if (trimmed.empty()) {
         t->headersDone = true;
+        // Asked for the headers only: stop at the end of the final answer's
+        // headers rather than wait for a body (a redirect is still followed).
+        const bool redirect = self->m_Status >= 300 && self->m_Status < 400
+                           && self->m_ResponseHeaders.count("location") != 0;
+        if (!t->wantBody && self->m_Status >= 200 && !redirect)
+            return 0;
         return n;
     }
     const auto colon = trimmed.find(':');
@@ -186,7 +192,9 @@ bool CMyInternet::Perform(const CString& url, Transfer& t)
     const CURLcode rc = curl_easy_perform(curl);
     curl_slist_free_all(request);
 
-    if (rc == CURLE_OK || (rc == CURLE_WRITE_ERROR && !t.wantBody && t.headersDone)) {
+    // Asked for the headers only, a complete set of them is the answer
+    // whatever happens to the body after.
+    if (rc == CURLE_OK || (!t.wantBody && t.headersDone)) {
         m_Open = m_Status > 0;
         if (!m_Open)
             m_LastError = "No answer from the server.";

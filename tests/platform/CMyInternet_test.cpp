@@ -115,3 +115,23 @@ TEST(CMyInternet, HeaderLinesCannotCarryMore)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].find("X-Injected"), std::string::npos);
 }
+
+TEST(CMyInternet, HeadersOnlyDoNotWaitForTheBody)
+{
+    // The server promises a body it never sends; the headers are still the
+    // answer.
+    LoopbackHttpServer server({"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n",
+                               "HTTP/1.1 301 Moved\r\nLocation: /there\r\nContent-Length: 0\r\n\r\n",
+                               Response("200 OK", "", "abc")});
+    CMyInternet net;
+    net.SetTimeout(20);
+    ASSERT_TRUE(net.OpenUrl(server.Url("/").c_str()));
+    DWORD length = 0;
+    ASSERT_TRUE(net.QueryInfoNumber(HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, &length));
+    EXPECT_EQ(length, 100000u);
+
+    // A redirect is followed to the final answer.
+    ASSERT_TRUE(net.OpenUrl(server.Url("/here").c_str()));
+    ASSERT_TRUE(net.QueryInfoNumber(HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, &length));
+    EXPECT_EQ(length, 3u);
+}
