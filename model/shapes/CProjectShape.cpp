@@ -15,13 +15,6 @@
 
 IMPLEMENT_DYNAMIC(CProjectShape, CProjectDispObj)
 
-HCURSOR GetStandardCursor(StandardCursor which)
-{
-    // One token per cursor; only its address matters.
-    static BYTE tokens[int(StandardCursor::Count)];
-    return &tokens[int(which)];
-}
-
 ShapePenBrush::ShapePenBrush(CMyDC* dc, int penWidth, COLORREF penColour, bool withBrush, COLORREF brushColour)
     : m_pDC(dc), m_bBrush(withBrush)
 {

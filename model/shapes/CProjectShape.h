@@ -23,6 +23,7 @@
 #pragma once
 
 #include "model/display/CProjectDispObj.h"
+#include "model/draw/StandardCursor.h"
 #include "platform/CDCObjects.h"
 #include "platform/Collections.h"
 #include "platform/GeometryD.h"
@@ -52,12 +53,6 @@ enum : WORD {
     SHAPE_TYPE_LINEARROW = 0x30C,
     SHAPE_TYPE_POLYLINEARROW = 0x30D,
 };
-
-// The system size cursors that shape handles ask for. Cursors are opaque
-// below the user interface: the view maps each token to its own cursor. (The
-// cross cursor is the base operation's null answer.)
-enum class StandardCursor { SizeNWSE, SizeNS, SizeNESW, SizeWE, SizeAll, Count };
-HCURSOR GetStandardCursor(StandardCursor which);
 
 // Selects a solid pen (device width) and, when asked, a solid brush into a
 // context, and restores the previous ones when it goes.

@@ -34,13 +34,7 @@ int RectHandleOfCorner(int corner)
 
 HCURSOR CProjectShapeRect::RectangleHandleCursor(int handle)
 {
-    switch (handle) {
-    case 1: case 5: return GetStandardCursor(StandardCursor::SizeNWSE);
-    case 2: case 6: return GetStandardCursor(StandardCursor::SizeNS);
-    case 3: case 7: return GetStandardCursor(StandardCursor::SizeNESW);
-    case 4: case 8: return GetStandardCursor(StandardCursor::SizeWE);
-    default: return GetStandardCursor(StandardCursor::SizeAll);
-    }
+    return GetRectangleHandleCursor(handle);
 }
 
 namespace {
