@@ -1,6 +1,8 @@
 #include "model/values/CFluid.h"
 
 #include "model/document/Serialization.h"
+#include "model/units/CUnitFormatter.h"
+#include "model/units/DataExchange.h"
 #include "platform/numeric/Numeric.h"
 
 #include <cmath>
@@ -71,12 +73,8 @@ constexpr ViscosityFit kPropyleneViscosity[9] = {
 // bound only keeps a damaged input from stepping for ever.
 constexpr int kMaxFrictionSteps = 100000;
 
-// The concentration in whole percent, as the unit formatter shows the whole
-// percent kind ("30%").
-CString FormatConcentration(double concentration)
-{
-    return CString::Formatted("%.0f%%", RoundNearest(concentration * 100.0, 1.0));
-}
+// Unit kind of a fraction shown in whole percent ("30%").
+constexpr int kWholePercentKind = 201;
 
 } // namespace
 
@@ -149,7 +147,9 @@ CString CFluid::GetName(bool shortForm) const
         break;
     default: pattern = "%s Unknown"; break;
     }
-    return CString::Formatted(pattern, FormatConcentration(m_Concentration));
+    char percent[50];
+    GetProgramUnitFormatter().FormatValueWithUnits(percent, sizeof percent, kWholePercentKind, m_Concentration);
+    return CString::Formatted(pattern, percent);
 }
 
 bool CFluid::IsInvalidTemperature(double t)
@@ -321,4 +321,22 @@ void CFluid::Serialize(CArchive& ar, COrvaneFile* file)
         // Taken as stored: a file may hold what the setters would clamp.
         ar >> m_Type >> m_Concentration;
     }
+}
+
+bool DDX_FluidConcentration(CDataExchange& dx, int controlId, CFluid& fluid, CProjectServices* project, bool blank,
+                            bool fine)
+{
+    double concentration = fluid.GetConcentration();
+    const bool edited = DDX_UnitValue(dx, controlId, kWholePercentKind, concentration, project, blank, fine);
+    if (dx.IsSaving() && edited)
+        fluid.SetConcentration(concentration);
+    return edited;
+}
+
+bool DDX_FluidTypeText(CDataExchange& dx, int controlId, CFluid& fluid, bool blank)
+{
+    if (dx.IsSaving())
+        return true;
+    CString name = CFluid::GetTypeName(fluid.GetType());
+    return DDX_TextOrBlank(dx, controlId, name, blank);
 }

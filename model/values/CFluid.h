@@ -15,7 +15,9 @@
 #include "platform/Types.h"
 
 class CArchive;
+class CDataExchange;
 class COrvaneFile;
+class CProjectServices;
 
 // Column 1 density, 2 specific volume, 3 specific heat, 4 viscosity of
 // saturated liquid water at t F, interpolated linearly between whole degrees;
@@ -90,3 +92,10 @@ private:
     BYTE m_Type = kWater;
     double m_Concentration = 0.0;
 };
+
+// The concentration in an edit control in whole percent; an edited value is
+// stored through SetConcentration. Returns true when the control was edited.
+bool DDX_FluidConcentration(CDataExchange& dx, int controlId, CFluid& fluid, CProjectServices* project, bool blank,
+                            bool fine);
+// The fluid's type name into a text control; nothing when saving.
+bool DDX_FluidTypeText(CDataExchange& dx, int controlId, CFluid& fluid, bool blank);

@@ -1,6 +1,7 @@
 #include "model/values/CPsychrometricData.h"
 
 #include "model/document/Serialization.h"
+#include "model/units/DataExchange.h"
 #include "platform/numeric/Numeric.h"
 
 #include <algorithm>
@@ -290,4 +291,33 @@ void CPsychrometricData::Serialize(CArchive& ar, COrvaneFile* file)
     if (version == 0 && (m_Given & kHumidityRatio))
         m_HumidityRatio *= kGrainsPerLb;
     m_RecalculationNeeded = TRUE;
+}
+
+bool DDX_PsychrometricValue(CDataExchange& dx, int controlId, BYTE which, CPsychrometricData& data,
+                            CProjectServices* project, bool blank, bool fine)
+{
+    constexpr int kTemperature = 400, kPercent = 200, kEnthalpyKind = 2200;
+    double value = 0.0;
+    int kind = 0;
+    switch (which) {
+    case CPsychrometricData::kDryBulb: value = data.GetDryBulb(); kind = kTemperature; break;
+    case CPsychrometricData::kWetBulb: value = data.GetWetBulb(); kind = kTemperature; break;
+    case CPsychrometricData::kRelativeHumidity: value = data.GetRelativeHumidity(); kind = kPercent; break;
+    case CPsychrometricData::kEnthalpy: value = data.GetEnthalpy(); kind = kEnthalpyKind; break;
+    case CPsychrometricData::kDewPoint: value = data.GetDewPoint(); kind = kTemperature; break;
+    default: return false;
+    }
+    const bool shownOnly = which == CPsychrometricData::kEnthalpy || which == CPsychrometricData::kDewPoint;
+    if (dx.IsSaving() && shownOnly)
+        return false;
+    const bool edited = DDX_UnitValue(dx, controlId, kind, value, project, blank, fine);
+    if (dx.IsSaving() && edited) {
+        switch (which) {
+        case CPsychrometricData::kDryBulb: data.SetDryBulb(value); break;
+        case CPsychrometricData::kWetBulb: data.SetWetBulb(value); break;
+        case CPsychrometricData::kRelativeHumidity: data.SetRelativeHumidity(value); break;
+        default: break;
+        }
+    }
+    return edited;
 }

@@ -20,7 +20,9 @@
 #include "platform/Types.h"
 
 class CArchive;
+class CDataExchange;
 class COrvaneFile;
+class CProjectServices;
 
 // Free moist-air functions; W is the humidity ratio in lb/lb.
 double GetAtmosphericPressure(double altitudeFt);
@@ -112,3 +114,11 @@ private:
     double m_DewPoint = kNotSet;
     BYTE m_RecalculationNeeded = TRUE;
 };
+
+// One property in an edit control: which is kDryBulb, kWetBulb (temperature),
+// kRelativeHumidity (percent), kEnthalpy or kDewPoint. An edited dry bulb,
+// wet bulb or relative humidity is stored through its setter; enthalpy and
+// dew point are only shown; any other which does nothing. Returns true when
+// the control was edited.
+bool DDX_PsychrometricValue(CDataExchange& dx, int controlId, BYTE which, CPsychrometricData& data,
+                            CProjectServices* project, bool blank, bool fine);

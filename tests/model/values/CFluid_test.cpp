@@ -5,6 +5,7 @@
 #include "platform/CFile.h"
 #include "platform/Prompt.h"
 #include "platform/numeric/Numeric.h"
+#include "tests/model/values/FakeExchange.h"
 
 #include <gtest/gtest.h>
 
@@ -222,4 +223,28 @@ TEST(CFluid, LoadRejectsNewerVersion)
     file.SetVersion(CFluid::kClassId, 1);
     CFluid f;
     EXPECT_THROW(f.Serialize(ar, &file), CUserException);
+}
+
+TEST(CFluid, DialogExchange)
+{
+    CFluid fluid(CFluid::kPropyleneGlycolHighTemperature, 0.3);
+    FakeExchange load(false);
+    DDX_FluidConcentration(load, 1, fluid, nullptr, false, false);
+    DDX_FluidTypeText(load, 2, fluid, false);
+    EXPECT_EQ(load.texts[1], CString("30%"));
+    EXPECT_EQ(load.texts[2], CString("Propylene Glycol (High Temperature)"));
+
+    FakeExchange save(true);
+    save.Type(1, "80 %");
+    save.Type(2, "Water");
+    EXPECT_TRUE(DDX_FluidConcentration(save, 1, fluid, nullptr, false, false));
+    EXPECT_DOUBLE_EQ(fluid.GetConcentration(), 0.752); // clamped by the setter
+    DDX_FluidTypeText(save, 2, fluid, false);
+    EXPECT_EQ(fluid.GetType(), CFluid::kPropyleneGlycolHighTemperature);
+
+    // An untouched control leaves the value as it is.
+    FakeExchange untouched(true);
+    untouched.texts[1] = "10";
+    EXPECT_FALSE(DDX_FluidConcentration(untouched, 1, fluid, nullptr, false, false));
+    EXPECT_DOUBLE_EQ(fluid.GetConcentration(), 0.752);
 }

@@ -4,6 +4,7 @@
 #include "platform/CArchive.h"
 #include "platform/CFile.h"
 #include "platform/Prompt.h"
+#include "tests/model/values/FakeExchange.h"
 
 #include <gtest/gtest.h>
 
@@ -275,4 +276,30 @@ TEST(Psychrometrics, LoadRejectsNewerVersionAndCutRecords)
     COrvaneFile current;
     current.SetVersion(CPsychrometricData::kClassId, 1);
     EXPECT_THROW(Load({kDbRh, 0, 0, 0}, current), CArchiveException);
+}
+
+TEST(Psychrometrics, DialogExchange)
+{
+    CPsychrometricData d(95, CPsychrometricData::kWetBulb, 75);
+    d.Calculate(0);
+    FakeExchange load(false);
+    for (BYTE which : {CPsychrometricData::kDryBulb, CPsychrometricData::kEnthalpy, CPsychrometricData::kDewPoint})
+        DDX_PsychrometricValue(load, which, which, d, nullptr, false, false);
+    EXPECT_NE(load.texts[CPsychrometricData::kDryBulb].Find("95"), -1);
+    EXPECT_NE(load.texts[CPsychrometricData::kEnthalpy].Find("38"), -1);
+    EXPECT_NE(load.texts[CPsychrometricData::kDewPoint].Find("66.8"), -1);
+
+    FakeExchange save(true);
+    save.Type(1, "80");
+    save.Type(4, "40");
+    save.Type(0x10, "20");
+    DDX_PsychrometricValue(save, 1, CPsychrometricData::kDryBulb, d, nullptr, false, false);
+    DDX_PsychrometricValue(save, 4, CPsychrometricData::kRelativeHumidity, d, nullptr, false, false);
+    const double enthalpy = d.GetEnthalpy();
+    EXPECT_FALSE(DDX_PsychrometricValue(save, 0x10, CPsychrometricData::kEnthalpy, d, nullptr, false, false));
+    EXPECT_EQ(d.GetDryBulb(), 80.0);
+    EXPECT_DOUBLE_EQ(d.GetRelativeHumidity(), 0.4);
+    EXPECT_EQ(d.GetGiven(), kDbRh);
+    EXPECT_EQ(d.GetEnthalpy(), enthalpy); // shown only
+    EXPECT_FALSE(DDX_PsychrometricValue(save, 9, 0x08, d, nullptr, false, false));
 }
