@@ -6,7 +6,7 @@
 
 class CASHRAE170SchedulePage : public CSchedulePage {
 public:
-    BOOL IncludesNote(DWORD noteFlags) const override { return (noteFlags & 0x200) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x200) != 0; }
 };
 
 class CASHRAE170Schedule : public CSchedule {

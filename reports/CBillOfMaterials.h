@@ -26,7 +26,7 @@ public:
     explicit CBillOfMaterialsPage(CCoordinationProject* project);
     ~CBillOfMaterialsPage() override;
 
-    BOOL IncludesNote(DWORD noteFlags) const override { return (noteFlags & 0x8) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x8) != 0; }
     // Takes ownership. Entries of a single piece of existing equipment (to
     // remain or to be demolished) are dropped.
     void InsertEntry(CEntry* entry);

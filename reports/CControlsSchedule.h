@@ -37,7 +37,7 @@ public:
 
     ~CControlsScheduleControlPointPage() override;
 
-    BOOL IncludesNote(DWORD noteFlags) const override { return (noteFlags & 0x20) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x20) != 0; }
     void InsertEntry(CEntry* entry);
     void MergeEntries();
     virtual void BuildRows();
@@ -71,7 +71,7 @@ protected:
 
 class CControlsScheduleEquipmentPage : public CSchedulePage {
 public:
-    BOOL IncludesNote(DWORD noteFlags) const override { return (noteFlags & 0x20) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x20) != 0; }
     // Each listed object writes the page; then it is finished.
     virtual void BuildRows(CControlsSchedule* schedule);
 };

@@ -6,10 +6,22 @@
 
 #include <algorithm>
 
-int CNoteInfo::GetLineCount() const
+namespace {
+const CNoteArray& NoNotes()
 {
-    const std::string& s = m_strText.str();
-    return 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+    static const CNoteArray empty;
+    return empty;
+}
+} // namespace
+
+const CNoteArray& CCoordinationProject::GetProjectNotes() const
+{
+    return NoNotes();
+}
+
+const CNoteArray& CCoordinationObject::GetNotes() const
+{
+    return NoNotes();
 }
 
 CString CCoordinationProject::FormatValueDual(int unitKind, double value) const
@@ -23,10 +35,10 @@ CString CCoordinationProject::FormatValueDual(int unitKind, double value) const
     return text;
 }
 
-void CCoordinationObject::AddScheduleNotes(CSchedulePage* page, std::vector<int>& refs) const
+void CCoordinationObject::AddScheduleNotes(CSchedulePage* page, std::vector<int>& refs)
 {
     if (page)
-        page->AddItemNotes(refs, GetCoordinationNotes());
+        page->AddItemNotes(refs, GetNotes());
 }
 
 void InsertObjectByIdentification(CEquipmentArray& list, CCoordinationObject* obj)

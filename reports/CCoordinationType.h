@@ -7,6 +7,7 @@
 // owned by a document.
 #pragma once
 
+#include "model/values/CNote.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -38,17 +39,6 @@ enum : DWORD {
     ProjectFlag_Metric = 0x20,           // the metric system is the primary one
 };
 
-// One note as a document sees it: the document bits it is meant for and its
-// text (lines end at a line feed).
-struct CNoteInfo {
-    DWORD m_dwFlags = 0;
-    CString m_strText;
-
-    // 1 + the number of line feeds of the text.
-    int GetLineCount() const;
-};
-using CNoteInfoArray = std::vector<CNoteInfo>;
-
 // What a document needs of the project: its option flags and name, its unit
 // formatter, its notes, and the project's own contributions. The project model
 // implements it; tests implement it with a small fixture.
@@ -71,7 +61,7 @@ public:
     // Conversion between two unit codes; snap rounds to standard motor sizes.
     virtual double ConvertUnitValue(double value, int fromUnit, int toUnit, BOOL snap) const { return value; }
 
-    virtual CNoteInfoArray GetProjectNotes() const { return {}; }
+    virtual const CNoteArray& GetProjectNotes() const;
     virtual CString GetScenarioDescription(int nScenario) const { return CString(); }
 
     // Number of stock lengths that the pipes of one bill-of-materials line
@@ -82,7 +72,7 @@ public:
     // The project's own contributions to the documents.
     virtual void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) {}
     virtual void WriteDetailedReport(CDetailedReportSection* section) {}
-    virtual void WriteCoordinationSection(CCoordinationType* doc, CCoordinationSection* section) {}
+    virtual void WriteCoordinationSection(void* document, void* section) {}
 };
 
 // What a document needs of an object it lists (equipment, connectors, spaces).
@@ -90,20 +80,23 @@ class CCoordinationObject {
 public:
     virtual ~CCoordinationObject() = default;
 
+    // The signatures below are those of the placed-object base, so that an
+    // equipment class deriving from both has one override for each.
+
     // The object's tag; unit -1 gives one tag for all units.
-    virtual CString GetIdentification(int unit = -1) const = 0;
-    virtual CString GetTypeName() const = 0;
+    virtual CString GetIdentification(int unit = -1) = 0;
+    virtual CString GetTypeName() = 0;
     // 0 existing to remain, 1 new, 2 future, 3 existing to be demolished.
-    virtual BYTE GetInstallationStatus() const { return 1; }
-    virtual CNoteInfoArray GetCoordinationNotes() const { return {}; }
+    virtual BYTE GetInstallationStatus() { return 1; }
+    virtual const CNoteArray& GetNotes() const;
     // Pipes drawn at their alternate size are counted in stock lengths.
-    virtual BOOL IsAlternateSize() const { return FALSE; }
+    virtual BOOL IsAlternateSize() { return FALSE; }
 
     // Adds the object's notes that the page includes to one row's note list.
-    virtual void AddScheduleNotes(CSchedulePage* page, std::vector<int>& refs) const;
+    virtual void AddScheduleNotes(CSchedulePage* page, std::vector<int>& refs);
 
     // Only objects that answer TRUE are asked to join a document.
-    virtual BOOL IsDeletable() const { return TRUE; }
+    virtual BOOL IsDeletable() { return TRUE; }
 
     // Joining the documents: each object tests its own document bit and adds
     // itself (or its entries) to the document.
@@ -121,7 +114,7 @@ public:
     virtual void WriteDetailedReport(CDetailedReportSection* section) {}
     virtual void FillASHRAE170SchedulePage(CASHRAE170SchedulePage* page) {}
     virtual void FillControlsEquipmentPage(CControlsSchedule* schedule, CControlsScheduleEquipmentPage* page) {}
-    virtual void WriteCoordinationSection(CCoordinationType* doc, CCoordinationSection* section) {}
+    virtual void WriteCoordinationSection(void* document, void* section) {}
 };
 using CEquipmentArray = std::vector<CCoordinationObject*>;
 

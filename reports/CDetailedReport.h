@@ -9,7 +9,7 @@
 class CDetailedReportSection : public CReportSection {
 public:
     explicit CDetailedReportSection(int nSectionId = 0) : m_nSectionId(nSectionId) {}
-    BOOL IncludesNote(DWORD noteFlags) const override { return (noteFlags & 0x2) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x2) != 0; }
 
     int m_nSectionId = 0;
 };

@@ -17,7 +17,7 @@ public:
     explicit CElectricalSchedulePage(CCoordinationProject* project);
     ~CElectricalSchedulePage() override;
 
-    BOOL IncludesNote(DWORD noteFlags) const override { return (noteFlags & 0x10) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x10) != 0; }
     // Takes ownership; sorted by description, identification, location.
     void InsertEntry(CEntry* entry);
     void FillRows();

@@ -9,7 +9,7 @@
 class CEquipmentSchedulePage : public CSchedulePage {
 public:
     explicit CEquipmentSchedulePage(int nPageId) : m_nPageId(nPageId) {}
-    BOOL IncludesNote(DWORD noteFlags) const override { return (noteFlags & 0x1) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x1) != 0; }
 
     int m_nPageId = 0;
 };

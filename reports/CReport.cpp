@@ -159,19 +159,19 @@ void CReportSection::AddEquipmentTextRows(const std::vector<CReportTextItem>& it
     }
 }
 
-void CReportSection::AddNotes(const CNoteInfoArray& notes)
+void CReportSection::AddNotes(const CNoteArray& notes)
 {
     BOOL any = FALSE;
-    for (const CNoteInfo& note : notes)
-        if (IncludesNote(note.m_dwFlags))
+    for (INT_PTR i = 0; i < notes.GetSize(); ++i)
+        if (IncludesNote(notes.GetAt(i)))
             any = TRUE;
     if (any) {
         AddBlankDataSet();
         AddDataSet("Notes");
         int number = 1;
-        for (const CNoteInfo& note : notes)
-            if (IncludesNote(note.m_dwFlags))
-                AddDataSet(CString::Formatted("%d. %s", number++, note.m_strText));
+        for (INT_PTR i = 0; i < notes.GetSize(); ++i)
+            if (IncludesNote(notes.GetAt(i)))
+                AddDataSet(CString::Formatted("%d. %s", number++, notes.GetAt(i)->GetText()));
     }
     AddSeparator();
 }

@@ -75,7 +75,7 @@ public:
     CReportSection() = default;
     ~CReportSection() override;
 
-    virtual BOOL IncludesNote(DWORD noteFlags) const { return FALSE; }
+    virtual BOOL IncludesNote(const CNote* note) const { return FALSE; }
 
     void AddObject(CCoordinationObject* obj);
     BOOL IsEmpty() const { return m_DataSets.empty(); }
@@ -87,7 +87,7 @@ public:
     CReportDataSet* AddHeadingDataSet(const CString& label, const CString& value);
     CReportDataSet* AddScenarioHeading(int nScenario);
     void AddEquipmentTextRows(const std::vector<CReportTextItem>& items, int unitKind);
-    void AddNotes(const CNoteInfoArray& notes);
+    void AddNotes(const CNoteArray& notes);
     // Label of the first non-null row, empty when there is none.
     CString GetSortKey() const;
 

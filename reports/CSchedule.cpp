@@ -459,11 +459,13 @@ void CSchedulePage::AddTypeNote(std::vector<int>& refs, BYTE status)
     }
 }
 
-void CSchedulePage::AddItemNotes(std::vector<int>& refs, const CNoteInfoArray& notes)
+void CSchedulePage::AddItemNotes(std::vector<int>& refs, const CNoteArray& notes)
 {
-    for (const CNoteInfo& note : notes)
-        if (IncludesNote(note.m_dwFlags))
-            AddNote(refs, note.m_strText, note.GetLineCount());
+    for (INT_PTR i = 0; i < notes.GetSize(); ++i) {
+        const CNote* note = notes.GetAt(i);
+        if (IncludesNote(note))
+            AddNote(refs, note->GetText(), note->GetLineCount());
+    }
 }
 
 CString& CSchedulePage::FormatNoteRefs(CString& out, std::vector<int>& refs)

@@ -36,9 +36,9 @@ public:
     CSchedulePage() = default;
     ~CSchedulePage() override = default;
 
-    // Whether a project note with this flag word is printed on this kind of
-    // page (each kind tests its own document bit).
-    virtual BOOL IncludesNote(DWORD noteFlags) const { return FALSE; }
+    // Whether a note is printed on this kind of page (each kind tests its own
+    // document bit of the note's flag word); never for null.
+    virtual BOOL IncludesNote(const CNote* note) const { return FALSE; }
     // Generic fill: every listed object's coordination section, or the
     // project's when none is listed; then Finish.
     virtual void Fill(CCoordinationType* pDoc);
@@ -98,7 +98,7 @@ public:
     void AddNote(std::vector<int>& refs, const CString& text, int nLines);
     void AddNoteIf(std::vector<int>& refs, BOOL bFlag);
     void AddTypeNote(std::vector<int>& refs, BYTE status);
-    void AddItemNotes(std::vector<int>& refs, const CNoteInfoArray& notes);
+    void AddItemNotes(std::vector<int>& refs, const CNoteArray& notes);
     // Note numbers of one row, runs written "first-last"; rewrites refs into
     // first/last pairs while doing so.
     CString& FormatNoteRefs(CString& out, std::vector<int>& refs);

@@ -16,7 +16,7 @@ public:
     explicit CStructuralSchedulePage(CCoordinationProject* project);
     ~CStructuralSchedulePage() override;
 
-    BOOL IncludesNote(DWORD noteFlags) const override { return (noteFlags & 0x100) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x100) != 0; }
     // Takes ownership; sorted by description, identification, location.
     void InsertEntry(CEntry* entry);
     void FillRows();

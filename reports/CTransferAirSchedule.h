@@ -45,7 +45,7 @@ public:
 
     ~CTransferAirSchedulePage() override;
 
-    BOOL IncludesNote(DWORD noteFlags) const override { return (noteFlags & 0x40) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x40) != 0; }
     void Fill(CCoordinationType* pDoc) override;
     // Builds the entry of the space and inserts it sorted.
     void InsertSpace(CTransferAirSpace* space, int direction);

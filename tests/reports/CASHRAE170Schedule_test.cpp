@@ -40,7 +40,8 @@ TEST(CASHRAE170Schedule, SpacesAreListedInNaturalOrder)
     const CSchedulePage& page = *schedule.m_pPage;
     EXPECT_EQ(page.GetCell(page.m_nHeaderRows, 0).m_strText, "S-2");
     EXPECT_EQ(page.GetCell(page.m_nHeaderRows + 1, 0).m_strText, "S-10");
-    EXPECT_TRUE(page.IncludesNote(0x200));
+    const CNote note("x", 0x200);
+    EXPECT_TRUE(page.IncludesNote(&note));
 }
 
 TEST(CASHRAE170Schedule, PageWithoutSpacesIsRemoved)

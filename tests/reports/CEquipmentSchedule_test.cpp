@@ -88,9 +88,11 @@ TEST(CEquipmentSchedule, NoteBitsOfPagesAndSections)
 {
     CEquipmentSchedulePage page(1);
     CDetailedReportSection section(1);
-    EXPECT_TRUE(section.IncludesNote(0x2));
-    EXPECT_FALSE(page.IncludesNote(0x2));
-    EXPECT_TRUE(page.IncludesNote(0x31B));
+    const CNote reportOnly("x", 0x2), usual("y", CNote::DefaultDocuments);
+    EXPECT_TRUE(section.IncludesNote(&reportOnly));
+    EXPECT_FALSE(page.IncludesNote(&reportOnly));
+    EXPECT_TRUE(page.IncludesNote(&usual));
+    EXPECT_FALSE(page.IncludesNote(nullptr));
 }
 
 TEST(CDetailedReport, SmallProjectReportHasTheProjectAndOneSectionPerKind)

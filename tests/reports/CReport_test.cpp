@@ -10,7 +10,7 @@ namespace {
 
 class NoteSection : public CReportSection {
 public:
-    BOOL IncludesNote(DWORD flags) const override { return (flags & 0x2) != 0; }
+    BOOL IncludesNote(const CNote* note) const override { return note && (note->GetDocumentFlags() & 0x2) != 0; }
 };
 
 } // namespace
@@ -69,13 +69,13 @@ TEST(CReportDataSet, CodeTextsOfStatusAndResponsibilities)
 TEST(CReportSection, NotesAreNumberedAmongTheIncludedOnesOnly)
 {
     NoteSection section;
-    section.AddNotes({{0x1, "Schedule only"}});
+    section.AddNotes(TestNotes{{0x1, "Schedule only"}});
     ASSERT_EQ(section.m_DataSets.size(), 1u);
     EXPECT_EQ(section.m_DataSets[0], nullptr);
     EXPECT_FALSE(section.IsEmpty());
 
     NoteSection two;
-    two.AddNotes({{0x2, "First"}, {0x1, "Skipped"}, {0x3, "Second"}});
+    two.AddNotes(TestNotes{{0x2, "First"}, {0x1, "Skipped"}, {0x3, "Second"}});
     ASSERT_EQ(two.m_DataSets.size(), 5u);
     EXPECT_EQ(two.m_DataSets[1]->m_strLabel, "Notes");
     EXPECT_EQ(two.m_DataSets[2]->m_strLabel, "1. First");

@@ -13,8 +13,8 @@ class TestSpace : public CTransferAirSpace {
 public:
     explicit TestSpace(const char* tag) : m_strTag(tag) {}
 
-    CString GetIdentification(int) const override { return m_strTag; }
-    CString GetTypeName() const override { return "Space"; }
+    CString GetIdentification(int) override { return m_strTag; }
+    CString GetTypeName() override { return "Space"; }
     BOOL HasTransferAirOut() const override { return !m_Out.empty(); }
     BOOL HasTransferAirIn() const override { return m_bIn; }
     BYTE GetSpaceKind() const override { return m_nKind; }

@@ -8,10 +8,28 @@
 #include "reports/CEquipmentSchedule.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
 namespace coordination_test {
+
+// Notes owned by the test object that lists them.
+class TestNotes : public CNoteArray {
+public:
+    using Init = std::initializer_list<std::pair<DWORD, const char*>>;
+    TestNotes() = default;
+    TestNotes(Init notes) { *this = notes; }
+    TestNotes(const TestNotes&) = delete;
+    TestNotes& operator=(Init notes)
+    {
+        DeleteAll();
+        for (const auto& n : notes)
+            Add(new CNote(n.second, n.first));
+        return *this;
+    }
+    ~TestNotes() { DeleteAll(); }
+};
 
 struct UnitRow {
     const char* ipLabel;
@@ -46,7 +64,7 @@ class TestProject : public CCoordinationProject {
 public:
     DWORD m_dwFlags = ProjectFlag_EquipmentSchedule | ProjectFlag_DetailedReport;
     CString m_strName;
-    CNoteInfoArray m_Notes;
+    TestNotes m_Notes;
     std::map<int, double> m_StockLengths; // quantity kind -> count returned
     int m_nProjectPageFills = 0;
 
@@ -97,7 +115,7 @@ public:
         }
         return value;
     }
-    CNoteInfoArray GetProjectNotes() const override { return m_Notes; }
+    const CNoteArray& GetProjectNotes() const override { return m_Notes; }
     CString GetScenarioDescription(int nScenario) const override
     {
         return nScenario == 0 ? CString("Peak cooling") : CString::Formatted("Design %d", nScenario + 1);
@@ -138,16 +156,16 @@ class TestObject : public CCoordinationObject {
 public:
     TestObject(const char* tag, const char* type = "Pump") : m_strTag(tag), m_strType(type) {}
 
-    CString GetIdentification(int) const override { return m_strTag; }
-    CString GetTypeName() const override { return m_strType; }
-    BYTE GetInstallationStatus() const override { return m_nStatus; }
-    CNoteInfoArray GetCoordinationNotes() const override { return m_Notes; }
-    BOOL IsAlternateSize() const override { return m_bAlternateSize; }
+    CString GetIdentification(int) override { return m_strTag; }
+    CString GetTypeName() override { return m_strType; }
+    BYTE GetInstallationStatus() override { return m_nStatus; }
+    const CNoteArray& GetNotes() const override { return m_Notes; }
+    BOOL IsAlternateSize() override { return m_bAlternateSize; }
 
     CString m_strTag;
     CString m_strType;
     BYTE m_nStatus = 1;
-    CNoteInfoArray m_Notes;
+    TestNotes m_Notes;
     BOOL m_bAlternateSize = FALSE;
 };
 
