@@ -369,6 +369,23 @@ void CRelatedDocument::RemoveEquipmentList(const CMyPtrArray<CEquipment>& list)
         RemoveEquipment(e);
 }
 
+// ---------------------------------------------------------------- CRelatedDocumentArray
+
+void CRelatedDocumentArray::SetLocalRootAndUpdate(const CString& root)
+{
+    for (CRelatedDocument* d : *this)
+        if (d)
+            d->SetLocalRootAndUpdate(root);
+}
+
+bool CRelatedDocumentArray::IsAnyFileAvailable() const
+{
+    for (const CRelatedDocument* d : *this)
+        if (d && d->IsFileAvailable())
+            return true;
+    return false;
+}
+
 // ---------------------------------------------------------------- CRelatedDocumentPreferredFormatOld
 
 void CRelatedDocumentPreferredFormatOld::Serialize(CArchive& ar, COrvaneFile* file)

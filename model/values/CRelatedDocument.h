@@ -175,6 +175,15 @@ private:
     LONGLONG m_RemoteTime = 0; // seconds since 1970
 };
 
+// The project's documents (owned: the holder calls DeleteAll).
+class CRelatedDocumentArray : public CMyObArray<CRelatedDocument> {
+public:
+    // SetLocalRootAndUpdate on every document.
+    void SetLocalRootAndUpdate(const CString& root);
+    // One of the documents has its local file.
+    bool IsAnyFileAvailable() const;
+};
+
 // Preferred document formats of older project files, read and then dropped.
 //
 // Stored record (class id 43):

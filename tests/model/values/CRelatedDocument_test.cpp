@@ -243,6 +243,17 @@ TEST(CRelatedDocument, DownloadSelectionFollowsTheLocalFile)
     d.SetRemoteInformation(10, 1445412481, true);
     d.UpdateDownloadSelection();
     EXPECT_TRUE(d.IsDownloadSelected());
+
+    // The array answers for its documents and moves them all to a new root.
+    CRelatedDocumentArray docs;
+    docs.Add(new CRelatedDocument(PumpSubmittal("/nowhere/")));
+    EXPECT_FALSE(docs.IsAnyFileAvailable());
+    docs.Add(new CRelatedDocument(d));
+    EXPECT_TRUE(docs.IsAnyFileAvailable());
+    docs.SetLocalRootAndUpdate("/elsewhere");
+    EXPECT_FALSE(docs.IsAnyFileAvailable());
+    EXPECT_EQ(docs[1]->GetLocalFolder(), CString("/elsewhere/Submittal/Pump/Kavo/"));
+    docs.DeleteAll();
     std::filesystem::remove_all(root);
 }
 
