@@ -31,9 +31,10 @@ std::vector<CString> DistinctSorted(const std::vector<CString>& texts)
 
 } // namespace
 
-CControlsScheduleControlPointPage::CEntry::CEntry(CCoordinationObject* equipment, const CControlPointInfo& point)
+CControlsScheduleControlPointPage::CEntry::CEntry(CCoordinationObject* equipment, const CControlPoint& point)
     : m_ControlPoint(point)
 {
+    m_ControlPoint.SetDeviceRelative(FALSE);
     if (equipment)
         m_Equipment.push_back(equipment);
 }
@@ -42,15 +43,15 @@ BOOL CControlsScheduleControlPointPage::CEntry::Merge(const CEntry& other)
 {
     if (m_Equipment.empty() != other.m_Equipment.empty())
         return FALSE;
-    const CControlPointInfo& a = m_ControlPoint;
-    const CControlPointInfo& b = other.m_ControlPoint;
-    if (!a.m_bMerge || !b.m_bMerge)
+    const CControlPoint& a = m_ControlPoint;
+    const CControlPoint& b = other.m_ControlPoint;
+    if (!a.IsCommon() || !b.IsCommon())
         return FALSE;
     if (GetEquipmentText().CompareNoCase(other.GetEquipmentText()) != 0
-        || a.m_strPointTypeName.CompareNoCase(b.m_strPointTypeName) != 0
-        || a.m_strIOTypeName.CompareNoCase(b.m_strIOTypeName) != 0
-        || a.m_strDeviceTypeName.CompareNoCase(b.m_strDeviceTypeName) != 0
-        || a.m_strNote.CompareNoCase(b.m_strNote) != 0)
+        || a.GetPointTypeName().CompareNoCase(b.GetPointTypeName()) != 0
+        || a.GetSignalTypeName().CompareNoCase(b.GetSignalTypeName()) != 0
+        || a.GetDeviceTypeName().CompareNoCase(b.GetDeviceTypeName()) != 0
+        || a.GetNote().CompareNoCase(b.GetNote()) != 0)
         return FALSE;
     m_Equipment.insert(m_Equipment.end(), other.m_Equipment.begin(), other.m_Equipment.end());
     return TRUE;
@@ -69,7 +70,7 @@ CString CControlsScheduleControlPointPage::CEntry::GetEquipmentText() const
 
 CString CControlsScheduleControlPointPage::CEntry::GetIdentificationText() const
 {
-    if (m_ControlPoint.m_bMerge)
+    if (m_ControlPoint.IsCommon())
         return CString();
     std::vector<CString> ids;
     int length = 0;
@@ -162,31 +163,32 @@ void CControlsScheduleControlPointPage::BuildRows()
     if (m_pProject)
         AddItemNotes(m_NoteRefs, m_pProject->GetProjectNotes());
     unsigned long number = 1;
-    BYTE ioType = m_Entries.empty() ? 0 : m_Entries.front()->m_ControlPoint.m_nIOType;
+    BYTE ioType = m_Entries.empty() ? 0 : m_Entries.front()->m_ControlPoint.GetSignalType();
     for (CEntry* entry : m_Entries) {
         int row = GetNextRow();
         AddRows(1);
-        if (BreaksByType() && entry->m_ControlPoint.m_nIOType != ioType) {
+        const CControlPoint& point = entry->m_ControlPoint;
+        if (BreaksByType() && point.GetSignalType() != ioType) {
             // An empty framed line separates the input/output type groups.
             SetBorders(row, 1, 0, 7);
             row = GetNextRow();
             AddRows(1);
             number = 1;
-            ioType = entry->m_ControlPoint.m_nIOType;
+            ioType = point.GetSignalType();
         }
         m_NoteRefs.clear();
         for (CCoordinationObject* obj : entry->m_Equipment)
             obj->AddScheduleNotes(this, m_NoteRefs);
-        if (!entry->m_ControlPoint.m_strNote.IsEmpty())
-            AddNote(m_NoteRefs, entry->m_ControlPoint.m_strNote, 1);
+        if (!point.GetNote().IsEmpty())
+            AddNote(m_NoteRefs, point.GetNote(), 1);
 
         FormatCellInt(0, 0, number);
         SetCellFromBuffer(row, 1, 0);
         SetCell(row, 1, 1, entry->GetEquipmentText());
         SetCell(row, 1, 2, entry->GetIdentificationText());
-        SetCell(row, 1, 3, entry->m_ControlPoint.m_strPointTypeName);
-        SetCell(row, 1, 4, entry->m_ControlPoint.m_strIOTypeName);
-        SetCell(row, 1, 5, entry->m_ControlPoint.m_strDeviceTypeName);
+        SetCell(row, 1, 3, point.GetPointTypeName());
+        SetCell(row, 1, 4, point.GetSignalTypeName());
+        SetCell(row, 1, 5, point.GetDeviceTypeName());
         SetCell(row, 1, 6, FormatNoteRefs(m_NoteRefs));
         ++number;
     }
@@ -202,9 +204,9 @@ CControlsScheduleControlPointPageSortEquipment::CControlsScheduleControlPointPag
 
 std::vector<CString> CControlsScheduleControlPointPageSortEquipment::GetKeys(const CEntry& e) const
 {
-    const CControlPointInfo& p = e.m_ControlPoint;
-    return {e.GetEquipmentText(), e.GetIdentificationText(), p.m_strPointTypeName, p.m_strIOTypeName,
-        p.m_strDeviceTypeName, p.m_strNote};
+    const CControlPoint& p = e.m_ControlPoint;
+    return {e.GetEquipmentText(), e.GetIdentificationText(), p.GetPointTypeName(), p.GetSignalTypeName(),
+        p.GetDeviceTypeName(), p.GetNote()};
 }
 
 CControlsScheduleControlPointPageSortPointType::CControlsScheduleControlPointPageSortPointType(CCoordinationProject* project)
@@ -214,9 +216,9 @@ CControlsScheduleControlPointPageSortPointType::CControlsScheduleControlPointPag
 
 std::vector<CString> CControlsScheduleControlPointPageSortPointType::GetKeys(const CEntry& e) const
 {
-    const CControlPointInfo& p = e.m_ControlPoint;
-    return {p.m_strIOTypeName, p.m_strPointTypeName, p.m_strDeviceTypeName, e.GetEquipmentText(),
-        e.GetIdentificationText(), p.m_strNote};
+    const CControlPoint& p = e.m_ControlPoint;
+    return {p.GetSignalTypeName(), p.GetPointTypeName(), p.GetDeviceTypeName(), e.GetEquipmentText(),
+        e.GetIdentificationText(), p.GetNote()};
 }
 
 void CControlsScheduleEquipmentPage::BuildRows(CControlsSchedule* schedule)

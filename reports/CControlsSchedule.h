@@ -3,25 +3,17 @@
 // equipment page per controller, control panel or variable-speed drive.
 #pragma once
 
+#include "model/display/CControlPoint.h"
 #include "reports/CSchedule.h"
-
-// The texts of one control point as the schedule prints them, taken from the
-// point with its reversed-direction flag cleared (so the type text is the
-// point's own input/output type).
-struct CControlPointInfo {
-    CString m_strPointTypeName;
-    BYTE m_nIOType = 0; // 0 AI, 1 AO, 2 DI, 3 DO, further codes
-    CString m_strIOTypeName;
-    CString m_strDeviceTypeName;
-    CString m_strNote;
-    BYTE m_bMerge = 0; // like points of several pieces of equipment share one line
-};
 
 class CControlsScheduleControlPointPage : public CSchedulePage {
 public:
     class CEntry {
     public:
-        CEntry(CCoordinationObject* equipment, const CControlPointInfo& point);
+        // Copies the point with its device-relative flag cleared, so that
+        // the signal text is the point's own input/output type. A common
+        // point lets like points of several pieces of equipment share a line.
+        CEntry(CCoordinationObject* equipment, const CControlPoint& point);
         CEntry(const CEntry& other) = default;
 
         BOOL Merge(const CEntry& other);
@@ -32,7 +24,7 @@ public:
         CString GetIdentificationText() const;
 
         CEquipmentArray m_Equipment; // not owned
-        CControlPointInfo m_ControlPoint;
+        CControlPoint m_ControlPoint;
     };
 
     ~CControlsScheduleControlPointPage() override;

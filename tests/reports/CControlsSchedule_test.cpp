@@ -8,14 +8,14 @@ using namespace coordination_test;
 
 namespace {
 
-CControlPointInfo Point(const char* type, BYTE io, const char* ioName, BYTE merge = 0)
+CControlPoint Point(const char* type, BYTE signal, const char* signalName, BYTE common = 0)
 {
-    CControlPointInfo p;
-    p.m_strPointTypeName = type;
-    p.m_nIOType = io;
-    p.m_strIOTypeName = ioName;
-    p.m_strDeviceTypeName = "Relay";
-    p.m_bMerge = merge;
+    CControlPoint p;
+    p.SetCustomPointType(type);
+    p.SetSignalType(signal);
+    p.SetCustomDeviceType("Relay");
+    p.SetCommon(common);
+    EXPECT_EQ(p.GetSignalTypeName(), signalName);
     return p;
 }
 
@@ -108,6 +108,16 @@ TEST(CControlsScheduleEntry, TagsOfManyPiecesBecomeMultiple)
     EXPECT_EQ(entry.GetIdentificationText(), "AIR-HANDLER-01");
     entry.m_Equipment.push_back(&b);
     EXPECT_EQ(entry.GetIdentificationText(), "MULTIPLE");
-    entry.m_ControlPoint.m_bMerge = 1;
+    entry.m_ControlPoint.SetCommon(TRUE);
     EXPECT_EQ(entry.GetIdentificationText(), "");
+}
+
+TEST(CControlsScheduleEntry, DeviceRelativeDirectionIsClearedInTheCopy)
+{
+    TestObject valve("V-1", "Valve");
+    CControlPoint point = Point("Position", Signal_AnalogOutput, "AO");
+    point.SetDeviceRelative(TRUE);
+    EXPECT_EQ(point.GetSignalTypeName(), "AI");
+    CEntry entry(&valve, point);
+    EXPECT_EQ(entry.m_ControlPoint.GetSignalTypeName(), "AO");
 }
