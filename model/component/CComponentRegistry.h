@@ -1,0 +1,69 @@
+// The component registry: which kind, with which options, draws a shape id.
+//
+// Every drawing symbol of a component is named by a shape id below 8818. Each
+// kind answers the shape id of its current symbol itself
+// (CComponent::GetShapeId); the registry answers the reverse question and
+// builds a prototype of the right kind for any shape id, kept in a cache of one
+// prototype per id for the rest of the run.
+//
+// The table is data: each kind registers one row (its place in the fixed row
+// order, its class name, its shape records and how to build it), so this layer
+// never compiles against the kinds. A shape record is a fixed-length run of
+// bytes: the shape id (WORD, little-endian), the floor-plan flag, then the
+// kind's option bytes (option byte 4 is the fifth byte of the record; in
+// almost every kind it starts with the top-view flag).
+#pragma once
+
+#include "platform/Types.h"
+
+#include <span>
+#include <vector>
+
+class CComponent;
+class CProjectServices;
+
+// The number of rows of the full table, one per component kind.
+constexpr int COMPONENT_KIND_ROWS = 158;
+
+struct ComponentKindEntry {
+    // Builds a new component of the kind for the record (the constructor
+    // arguments the record's options stand for).
+    using CreateFn = CComponent* (*)(CProjectServices* project, const BYTE* record);
+    // The settings that follow the floor-plan flag (type setters, per-scenario
+    // values, quantity, drive responsibility); may be null.
+    using ConfigureFn = void (*)(CComponent* component, const BYTE* record);
+
+    int row = -1;                    // place in the fixed row order, 0 to 157
+    const char* className = "";
+    const BYTE* records = nullptr;   // recordCount records of recordLength bytes
+    int recordLength = 4;
+    int recordCount = 0;
+    CreateFn create = nullptr;
+    ConfigureFn configure = nullptr;
+
+    WORD GetRecordShapeId(int i) const;
+    // The position of the record of the id, or -1.
+    int FindShapeRecord(WORD shapeId) const;
+    // The record of the id, or the kind's first record.
+    const BYTE* GetShapeRecord(WORD shapeId) const;
+    CComponent* CreatePrototype(CProjectServices* project, WORD shapeId) const;
+};
+
+// Adds a kind's row. Returns FALSE, and adds nothing, when the row number is
+// taken, a record is malformed or a shape id is outside 0 to 8817 or already
+// belongs to another row.
+BOOL RegisterComponentKind(const ComponentKindEntry& entry);
+// The row that knows the id, or null.
+const ComponentKindEntry* FindComponentKind(WORD shapeId);
+// The registered rows in row order.
+std::vector<const ComponentKindEntry*> GetComponentKinds();
+
+// The cached prototype of the shape id, built on first demand; null when no
+// row knows the id. The cache owns it; it is pointed at the project of every
+// request.
+CComponent* GetComponentPrototype(CProjectServices* project, WORD shapeId);
+// Deletes every cached prototype (program end); later requests build anew.
+void FreeComponentPrototypes();
+// Empties the registry and the cache: the rows of the plain component and
+// its network part stay. Tests start from here.
+void ResetComponentRegistry();

@@ -1,0 +1,48 @@
+// What a component asks of its project beyond CProjectServices and
+// CEquipmentServices: its insert settings, hidden annotation fields, the
+// connectors at its points and the re-routing of those connectors. The
+// project implements it; without it a component gets the neutral answers.
+#pragma once
+
+#include "platform/Collections.h"
+#include "platform/GeometryD.h"
+#include "platform/Types.h"
+
+class CComponent;
+class CProjectDispObj;
+class CProjectServices;
+
+class CComponentServices {
+public:
+    virtual ~CComponentServices() = default;
+
+    // The settings new components take their symbol-variant flags from.
+    virtual BOOL GetFloorPlanInsertSetting() const { return FALSE; }
+    virtual BOOL GetTopViewInsertSetting() const { return FALSE; }
+    // The project's hidden annotation fields of the kind of a component.
+    virtual BOOL IsAnnotationFieldHidden(WORD objectType, WORD field) const { return FALSE; }
+    // The component is in the project's component array.
+    virtual BOOL ContainsComponent(const CComponent* component) const { return FALSE; }
+    // The lengths of the symbol scaled by the floor-plan or the schematic zoom.
+    virtual double ApplyZoom(double length, BOOL floorPlan) const { return length; }
+    // Every connector whose start or end is attached at (object, index).
+    virtual void GetConnectorsAt(CObArray& out, const CProjectDispObj* object, int index) const {}
+    virtual BOOL IsConnectPointConnected(const CProjectDispObj* object, int index) const { return FALSE; }
+    // Moves the connector ends attached at (component, index) to a point.
+    virtual void MoveConnectorEnds(CComponent* component, int index, const CPointD& point) {}
+    // Re-routes the connectors attached to the component.
+    virtual void UpdateConnectorRoutes(CComponent* component) {}
+    // The first component whose owner is owner and whose part code is partCode.
+    virtual CComponent* FindContainedComponent(const CComponent* owner, BYTE partCode) const { return nullptr; }
+    // The colour of the first connector attached at (object, index), 0x00C000
+    // while the view is drawing it; FALSE when none is attached.
+    virtual BOOL GetConnectorColorAt(const CProjectDispObj* object, int index, COLORREF& colour) const { return FALSE; }
+    // The unconnected-components finder's wish for the component: -1 no
+    // highlight, 0 every open point, 1 only the point it names.
+    virtual int GetUnconnectedHighlight(const CComponent* component, int& point) const { return -1; }
+    // The outermost component host of the object by physical connections.
+    virtual CComponent* GetOutermostHost(const CProjectDispObj* object) const { return nullptr; }
+};
+
+// The component services of a project, or null.
+CComponentServices* GetComponentServices(CProjectServices* project);
