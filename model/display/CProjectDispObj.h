@@ -199,6 +199,8 @@ public:
     virtual BYTE GetConnectorFlowCode(int scenario) { return 0; }
     // The object a connector's start (or end) is attached to.
     virtual CProjectDispObj* GetConnectorEnd(BOOL start) { return nullptr; }
+    // The connect-point number on that object; -1 when nothing is attached.
+    virtual int GetConnectorEndPoint(BOOL start) { return -1; }
 
 protected:
     void CopyFrom(const CProjectDispObj& other);
