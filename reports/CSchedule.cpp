@@ -498,28 +498,49 @@ CString CSchedulePage::FormatNoteRefs(std::vector<int>& refs)
     return out;
 }
 
+namespace {
+
+// The printed lines of a note: lines end at a line feed, a carriage return
+// before it is dropped, and a last line without a feed counts only when it has
+// characters.
+std::vector<std::string> NoteLines(const CString& note)
+{
+    const std::string& text = note.str();
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
 void CSchedulePage::WriteNotes()
 {
     if (m_nNoteLines == 0)
         return;
-    AddLines(m_nNoteLines + 1);
+    std::vector<std::vector<std::string>> notes;
+    int printed = 0;
+    for (const CString& note : m_Notes) {
+        notes.push_back(NoteLines(note));
+        printed += static_cast<int>(notes.back().size());
+    }
+    // A caller may count a note with line feeds as one line; its further
+    // lines still get rows of their own rather than being dropped.
+    AddLines(std::max(m_nNoteLines, printed) + 1);
     int row = m_nHeaderRows + m_nBodyLines + 1;
-    for (size_t n = 0; n < m_Notes.size(); ++n) {
-        const std::string& text = m_Notes[n].str();
-        std::vector<std::string> lines;
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos) {
-                lines.push_back(text.substr(start));
-                break;
-            }
-            std::string line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            lines.push_back(line);
-            start = end + 1;
-        }
+    for (size_t n = 0; n < notes.size(); ++n) {
+        const std::vector<std::string>& lines = notes[n];
         for (size_t l = 0; l < lines.size() && row < m_nLines; ++l, ++row) {
             CString cellText;
             if (l == 0)

@@ -182,6 +182,17 @@ TEST_F(PageFixture, NotesFollowTheBodyAfterOneEmptyLine)
     EXPECT_EQ(page.GetCell(row, 0).m_nBorderBottom, 2);
 }
 
+TEST_F(PageFixture, NoteCountedAsOneLineKeepsAllItsLines)
+{
+    LayOut();
+    page.AddRows(1);
+    std::vector<int> refs;
+    page.AddNote(refs, "LINE ONE\nLINE TWO", 1);
+    page.Finish();
+    EXPECT_EQ(page.GetCell(page.m_nLines - 2, 0).m_strText, "1. LINE ONE");
+    EXPECT_EQ(page.GetCell(page.m_nLines - 1, 0).m_strText, "LINE TWO");
+}
+
 TEST_F(PageFixture, HeadingsAndObjects)
 {
     LayOut();
