@@ -6,6 +6,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -350,6 +351,34 @@ void CFileFormatExcel::SetPageOptions(BOOL showGridlines, BOOL fitToWidth)
     worksheet_gridlines(m_pSheet, showGridlines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
     if (fitToWidth)
         worksheet_fit_to_pages(m_pSheet, 1, 1000);
+}
+
+void CFileFormatExcel::SetLandscape()
+{
+    if (!m_pSheet)
+        throw CAbort("No sheet to write into.");
+    worksheet_set_landscape(m_pSheet);
+}
+
+void CFileFormatExcel::SetZoom(int percent)
+{
+    if (!m_pSheet)
+        throw CAbort("No sheet to write into.");
+    worksheet_set_zoom(m_pSheet, static_cast<uint16_t>(std::clamp(percent, 10, 400)));
+}
+
+void CFileFormatExcel::FreezePanes(int row, int col)
+{
+    if (!m_pSheet)
+        throw CAbort("No sheet to write into.");
+    worksheet_freeze_panes(m_pSheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col));
+}
+
+void CFileFormatExcel::RepeatColumns(int firstCol, int lastCol)
+{
+    if (!m_pSheet)
+        throw CAbort("No sheet to write into.");
+    Check(worksheet_repeat_columns(m_pSheet, static_cast<lxw_col_t>(firstCol), static_cast<lxw_col_t>(lastCol)));
 }
 
 void CFileFormatExcel::SetCellNumFormat(int numFormat, int row, int col)

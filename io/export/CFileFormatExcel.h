@@ -52,6 +52,12 @@ public:
     void SetColumnWidths(int firstCol, const double* widths);
     void SetRowHeight(int row, double height);
     void SetPageOptions(BOOL showGridlines, BOOL fitToWidth);
+    void SetLandscape();
+    void SetZoom(int percent);
+    // Rows above row and columns left of col stay in view.
+    void FreezePanes(int row, int col);
+    // Columns printed on every page.
+    void RepeatColumns(int firstCol, int lastCol);
     void SetCellNumFormat(int numFormat, int row, int col);
     void SetCellBorders(int row, int col, BYTE left, BYTE top, BYTE right, BYTE bottom);
     void SetTopBorder(int row, int firstCol, int count, BYTE style);

@@ -234,6 +234,29 @@ TEST(CSchedule, PagesAreListedByHeadingAfterTheFixedOnes)
     EXPECT_EQ(schedule.m_Pages[1]->m_pProject, &project);
 }
 
+TEST(CSchedule, PagesByWidthThenByName)
+{
+    CSchedule schedule(nullptr);
+    struct Def {
+        const char* name;
+        double width;
+    } defs[] = {{"Wide", 9}, {"Narrow B", 2}, {"Narrow A", 2}, {"Middle", 5}};
+    for (const Def& d : defs) {
+        auto* page = new CSchedulePage();
+        page->SetHeadings(d.name, d.name, d.name);
+        page->Init(1, 1, nullptr);
+        page->m_ColumnWidths[0] = d.width;
+        schedule.AddPage(page);
+    }
+    CSchedulePageArray ordered;
+    schedule.GetPagesByWidth(ordered);
+    ASSERT_EQ(ordered.size(), 4u);
+    EXPECT_EQ(ordered[0]->GetHeading(0), "Narrow A");
+    EXPECT_EQ(ordered[1]->GetHeading(0), "Narrow B");
+    EXPECT_EQ(ordered[2]->GetHeading(0), "Middle");
+    EXPECT_EQ(ordered[3]->GetHeading(0), "Wide");
+}
+
 TEST(CSchedule, FillPagesDropsPagesThatNothingLaidOut)
 {
     TestProject project;

@@ -73,6 +73,10 @@ TEST(CFileFormatExcel, EqualFormatsShareOneLibraryFormat)
     EXPECT_EQ(book.GetCellFormat(5, 2).m_nBorderRight, 1);
     book.KeepOuterBorders(4, 0, 2, 1);
     EXPECT_EQ(book.GetCellFormat(4, 0).m_nBorderLeft, 1);
+    book.SetLandscape();
+    book.SetZoom(85);
+    book.FreezePanes(2, 1);
+    book.RepeatColumns(0, 1);
     book.SaveBook();
     EXPECT_TRUE(fs::exists(dir / "f.xlsx"));
 }
