@@ -38,13 +38,3 @@ struct CAnnotationLineFormat {
 
     void SetLabelEC() { m_Label = "EC: "; }
 };
-
-// The design scenarios a value list is taken from, in the order of the four
-// searches: largest heating, largest of all others, largest cooling other
-// than economizer, largest economizer.
-struct CDesignScenarios {
-    BYTE m_bFound[4] = {FALSE, FALSE, FALSE, FALSE};
-    int m_Scenario[4] = {-1, -1, -1, -1};
-
-    void Reset() { *this = CDesignScenarios(); }
-};
