@@ -21,6 +21,11 @@ TEST_F(COrvaneGlobalsTest, StartState)
     EXPECT_EQ(g.m_Wizards.m_nBoilerSystemNeutralizerManufacturer, 36);
     EXPECT_FALSE(g.m_Defaults.AreTablesFilled());
     EXPECT_EQ(g.m_Defaults.m_Project.WeatherCountry(), "USA");
+    // Values shown where no project is at hand are in the stored inch-pound units.
+    EXPECT_EQ(DefaultUnitFormatter().GetPrimarySystem(), 0);
+    EXPECT_EQ(DefaultUnitFormatter().GetCurrentSystem(), 0);
+    EXPECT_EQ(DefaultUnitFormatter().GetSecondarySystem(), 1);
+    EXPECT_FALSE(DefaultUnitFormatter().IsDualDisplay());
 }
 
 TEST_F(COrvaneGlobalsTest, ResetUndoesEveryChangeOfTheRun)
