@@ -4,6 +4,7 @@
 #include "reports/CReport.h"
 
 #include <cstring>
+#include <exception>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,13 +175,17 @@ CFileFormatASCII::CFileFormatASCII(const char* path, BOOL keepWritable) : CFileF
 
 CFileFormatASCII::~CFileFormatASCII()
 {
-    Close();
+    if (std::uncaught_exceptions() > m_nUncaughtAtCreate)
+        Abandon();
+    else
+        Close();
 }
 
 BOOL CFileFormatASCII::Create()
 {
     SetWritable(TRUE); // an earlier read-only export may be overwritten
     m_bFailed = 0;
+    m_nUncaughtAtCreate = std::uncaught_exceptions();
     try {
         m_File.Begin(m_strPath);
         m_bOpen = 1;

@@ -76,7 +76,9 @@ protected:
 class CFileFormatASCII : public CFileFormat {
 public:
     CFileFormatASCII(const char* path, BOOL keepWritable);
-    // Closes as Close does.
+    // Closes as Close does; but when the writer is destroyed by an exception
+    // that left its writing unfinished, the new file is dropped instead, so
+    // that no half-written file replaces the old one.
     ~CFileFormatASCII() override;
 
     // Starts the new file; FALSE with the cause and text recorded on failure.
@@ -102,5 +104,6 @@ protected:
     CAtomicFile m_File;
     BYTE m_bOpen = 0;
     BYTE m_bFailed = 0; // a write failed: Close discards the new file
+    int m_nUncaughtAtCreate = 0;
     CString m_strMessage;
 };

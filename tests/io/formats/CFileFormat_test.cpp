@@ -93,6 +93,29 @@ TEST(CFileFormatASCII, AbandonedWriteLeavesTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+TEST(CFileFormatASCII, WriterDestroyedByAnExceptionLeavesNoFile)
+{
+    ScratchDir dir;
+    const std::string path = dir / "unfinished.txt";
+    try {
+        CFileFormatASCII w(path.c_str(), TRUE);
+        ASSERT_TRUE(w.Create());
+        w.WriteText("half");
+        w.Flush();
+        throw std::runtime_error("export failed half way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+
+    {
+        CFileFormatASCII w(path.c_str(), TRUE);
+        ASSERT_TRUE(w.Create());
+        w.WriteText("whole");
+    } // destroyed normally: closed, as Close does
+    EXPECT_EQ(ReadFile(path), "whole");
+}
+
 TEST(CFileFormatASCII, CloseOfAWriterThatNeverOpenedChangesNothing)
 {
     ScratchDir dir;
