@@ -194,7 +194,8 @@ bool CPolygon::ContainsPoint(const CPointD& t) const
         return false;
 
     const CRectD bounds = GetBounds();
-    CPointD r(kRayStart, t.y);
+    // The ray starts left of every vertex, even of outlines drawn far out.
+    CPointD r(std::min(kRayStart, bounds.left - 1.0), t.y);
     double h = 10.0;
     CIntersectionArray hits;
     for (int moves = 0; moves <= kMaxRayMoves; ++moves) {

@@ -156,6 +156,9 @@ TEST(CIntersectPolygon, ContainsPointIsStrict)
     const CIntersectPolygon::CPolygon diamond(Ring({{0, 5}, {5, 0}, {10, 5}, {5, 10}}));
     EXPECT_TRUE(diamond.ContainsPoint({7, 5}));
     EXPECT_FALSE(diamond.ContainsPoint({11, 5}));
+    // An outline drawn far to the left still holds its centre.
+    const CIntersectPolygon::CPolygon far(Box(-3e9, 0, -3e9 + 10, 10));
+    EXPECT_TRUE(far.ContainsPoint({-3e9 + 5, 5}));
     // A flat outline holds nothing and the test still ends.
     const CIntersectPolygon::CPolygon flat(Ring({{0, 5}, {10, 5}, {20, 5}}));
     EXPECT_FALSE(flat.ContainsPoint({5, 5}));
