@@ -184,6 +184,18 @@ public:
     // existing equipment when asked, else 0 (solid).
     BYTE GetLineStyleCode(BOOL markExisting);
 
+    // --- parts and schedules ------------------------------------------------------
+    // The project holds a part of this component with its own part code that
+    // is a controls-viewport copy.
+    BOOL HasViewportCopy();
+    // For a packaged unit: takes its attached components off the individual
+    // schedules while it is on the packaged schedule, and back on otherwise.
+    void PropagateScheduleInclusion(BOOL recordUndo);
+    void SetScheduleInclusion(BOOL include, BOOL recordUndo);
+    // Mode 2 selects automatically; other modes empty the maker and model.
+    static BOOL RefreshEquipmentSelection(const BYTE& selectionMode, CEquipment* equipment);
+    BOOL QueryFlagAnyScenario(DWORD code, int position);
+
     // --- identification --------------------------------------------------------
     CString GetDriveIdentification(CProjectDispObj& drive, int driveIndex);
     DWORD GetThreeValueCalcPlan(BOOL given1, BOOL given2, BOOL given3, BOOL alternative) const;
@@ -211,6 +223,7 @@ public:
     BOOL GetAnnotationFieldLine(WORD code, CString& text) override;
     BOOL IsControlPointOptionApplicable() override;
     BYTE GetConnectPointFlow(int scenario, int index) override;
+    void PushUndoModify() override;
 
     CRectD GetBounds() override;
     CRectD GetDrawBounds(BOOL withoutAnnotations) override;
@@ -253,6 +266,9 @@ public:
     // for its parts; 1184 on the floor plan, else 0.
     virtual WORD GetShapeId(const CComponent& drawn);
     virtual int TidyConnections() { return 0; }
+    // Adds insert steps for the parts the component should have: the base adds
+    // the network part of networked controls shown in a controls viewport.
+    virtual void AddMissingParts(CInsertNextArray& steps);
     virtual BOOL CorrectFlowDirection() { return FALSE; }
     virtual void ConvertMotorSpeeds() {}
     virtual BOOL ChangeKind(BYTE kind, int mode);

@@ -40,6 +40,11 @@ public:
     // The unconnected-components finder's wish for the component: -1 no
     // highlight, 0 every open point, 1 only the point it names.
     virtual int GetUnconnectedHighlight(const CComponent* component, int& point) const { return -1; }
+    // Every component physically attached to host (and, recursively, to
+    // those), sorted by position.
+    virtual void GetAttachedComponentsSorted(CObArray& out, const CProjectDispObj* host, BOOL recursive) const {}
+    // Records an undo item that keeps the component's state before a change.
+    virtual void RecordComponentModify(CComponent* component) {}
     // The outermost component host of the object by physical connections.
     virtual CComponent* GetOutermostHost(const CProjectDispObj* object) const { return nullptr; }
 };

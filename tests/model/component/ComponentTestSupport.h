@@ -48,6 +48,24 @@ public:
         return it == host.end() ? nullptr : dynamic_cast<CComponent*>(it->second);
     }
 
+    CComponent* FindContainedComponent(const CComponent* owner, BYTE partCode) const override
+    {
+        for (CProjectDispObj* o : objects) {
+            auto* c = dynamic_cast<CComponent*>(o);
+            if (c && c->GetOwner() == owner && c->GetPartType() == partCode)
+                return c;
+        }
+        return nullptr;
+    }
+    void GetAttachedComponentsSorted(CObArray& out, const CProjectDispObj* h, BOOL) const override
+    {
+        for (const auto& [attached, hostObj] : host)
+            if (hostObj == h)
+                out.Add(const_cast<CProjectDispObj*>(attached));
+    }
+    void RecordComponentModify(CComponent*) override { ++undoItems; }
+
+    int undoItems = 0;
     BYTE controlPointOption = 0;
     BOOL singleScenario = FALSE;
     int activeScenario = 0;
