@@ -2,6 +2,7 @@
 
 #include "platform/Prompt.h"
 #include "reports/CBillOfMaterials.h"
+#include "reports/CElectricalSchedule.h"
 #include "tests/io/export/ExportTestSupport.h"
 #include "tests/reports/CoordinationFixture.h"
 
@@ -24,6 +25,7 @@ public:
         AddSheet("Cells");
     }
     using CFileFormatExcel::m_Cells;
+    using CFileFormatExcel::m_SheetNames;
     using CFileFormatExcel::SaveBook;
     using CFileFormatExcel::WriteScheduleSheet;
     double NumberAt(int row, int col) const { return m_Cells.at({row, col}).m_dValue; }
@@ -79,6 +81,16 @@ TEST(CFileFormatExcel, EqualFormatsShareOneLibraryFormat)
     book.RepeatColumns(0, 1);
     book.SaveBook();
     EXPECT_TRUE(fs::exists(dir / "f.xlsx"));
+}
+
+TEST(CFileFormatExcel, PagesWithTheSameSheetNameGetSheetsOfTheirOwn)
+{
+    ScratchDir dir;
+    OpenWorkbook book(dir / "names.xlsx");
+    book.AddSheet("cells");
+    book.AddSheet("Pumps?");
+    EXPECT_EQ(book.m_SheetNames, (std::vector<CString>{"Cells", "cells (2)", "Pumps_"}));
+    book.SaveBook();
 }
 
 TEST(CFileFormatExcel, TextHelpers)
@@ -185,4 +197,35 @@ TEST(CFileFormatExcel, BillOfMaterialsWorkbookKeepsItsSheetAndTotals)
     EXPECT_NE(csv.find("COST PER UNIT"), std::string::npos);
     EXPECT_NE(csv.find("INLINE PUMP,\"P-1, P-2\",2.0 EA.,1500.00,0.00,0.00,1500.00,3000,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("TOTAL,,,,,,,3000,"), std::string::npos);
+}
+
+TEST(CFileFormatExcel, ElectricalScheduleKeepsItsTwoLineGroupHeadings)
+{
+    if (!HaveOffice())
+        GTEST_SKIP() << "no office suite installed";
+    ScratchDir dir;
+    TestProject project;
+    project.m_strName = "Clinic";
+    CElectricalSchedule schedule(&project);
+    CElectricalData d;
+    d.m_strDescription = "Exhaust fan";
+    d.m_strIdentification = "EF-1";
+    d.m_strLocation = "Roof";
+    d.m_VoltPhase = CVoltPhase(460, 3);
+    d.m_nDataType = CElectricalData::Data_FLA;
+    d.m_dValue = 4.2;
+    d.m_nVSDBy = 3;
+    schedule.m_pPage->InsertEntry(new CElectricalSchedulePage::CEntry(nullptr, d));
+    schedule.Build();
+    const std::string path = dir / "electrical.xlsx";
+    CFileFormatExcel writer(path.c_str(), FALSE);
+    ASSERT_TRUE(writer.WriteScheduleWorkbook(schedule));
+    ASSERT_TRUE(ConvertWithOffice(path, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
+        dir.path().string()));
+    const std::string csv = ReadFile(dir / "electrical-Electrical.csv");
+    EXPECT_NE(csv.find("CLINIC ELECTRICAL COORDINATION SCHEDULE"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("POWER,,,START-,,DISCON-,,VSD"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("BY,,,ER BY,,NECT BY,,BY"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("EXHAUST FAN,EF-1,ROOF,460/3/60,,,,,,4.2,X,,,X,,X,,,X,,1,EF-1"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("1. INTEGRAL VSD"), std::string::npos);
 }
