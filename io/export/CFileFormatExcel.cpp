@@ -38,6 +38,17 @@ uint8_t VerticalAlign(BYTE v)
     }
 }
 
+// The text cut to at most maxBytes without splitting a UTF-8 character.
+CString CutUtf8(const CString& text, int maxBytes)
+{
+    if (text.GetLength() <= maxBytes)
+        return text;
+    int n = maxBytes;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return text.Left(n);
+}
+
 } // namespace
 
 CFileFormatExcel::CFileFormatExcel(const char* path, BOOL keepWritable) : CFileFormat(path, keepWritable)
@@ -191,13 +202,7 @@ CString CFileFormatExcel::MakeSheetName(const CString& name)
         out += (c == '[' || c == ']' || c == ':' || c == '*' || c == '?' || c == '/' || c == '\\') ? '_' : c;
     }
     out.Trim();
-    if (out.GetLength() > 31) {
-        // Cut at a character boundary of the UTF-8 text.
-        int n = 31;
-        while (n > 0 && (static_cast<unsigned char>(out[n]) & 0xC0) == 0x80)
-            --n;
-        out = out.Left(n);
-    }
+    out = CutUtf8(out, 31);
     if (out.IsEmpty())
         out = "Sheet";
     return out;
@@ -216,7 +221,7 @@ void CFileFormatExcel::AddSheet(const CString& requested)
         if (!used)
             break;
         const CString suffix = CString::Formatted(" (%d)", n);
-        name = base.Left(31 - suffix.GetLength()) + suffix;
+        name = CutUtf8(base, 31 - suffix.GetLength()) + suffix;
     }
     m_pSheet = workbook_add_worksheet(m_pBook, name);
     if (!m_pSheet)

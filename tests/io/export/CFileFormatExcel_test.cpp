@@ -105,6 +105,8 @@ TEST(CFileFormatExcel, TextHelpers)
     EXPECT_EQ(CFileFormatExcel::MapScheduleBorder(7), 1);
     EXPECT_EQ(CFileFormatExcel::MakeSheetName("Pumps [A/B]: main *"), "Pumps _A_B__ main _");
     EXPECT_EQ(CFileFormatExcel::MakeSheetName(CString('x', 40)).GetLength(), 31);
+    // A name cut at 31 bytes keeps whole characters ("é" is two bytes).
+    EXPECT_EQ(CFileFormatExcel::MakeSheetName(CString('x', 30) + "\xC3\xA9"), CString('x', 30));
 }
 
 TEST(CFileFormatExcel, SpannedScheduleCellIsWrittenOnceWithTheSpanBorder)
