@@ -64,3 +64,11 @@ void ResetOrvaneGlobals(const SCatalogueLookups& lookups, PipeSizeProvider pipeS
 inline CUnitFormatter& DefaultUnitFormatter() { return OrvaneGlobals().m_DefaultUnitFormatter; }
 inline const CFluid& PlainWater() { return OrvaneGlobals().m_ToolDialogs.GetWater(); }
 inline CProgramDefaults& ProgramDefaults() { return OrvaneGlobals().m_Defaults; }
+
+// The default identification prefix of a type code ("???" when the defaults
+// hold none, as before the first project fills them), and its replacement.
+inline CString GetDefaultIDPrefix(short nType) { return ProgramDefaults().m_Prefixes.GetPrefix(nType); }
+inline void SetDefaultIDPrefix(short nType, const CString& strPrefix)
+{
+    ProgramDefaults().m_Prefixes.SetPrefix(nType, strPrefix);
+}

@@ -48,6 +48,18 @@ TEST_F(COrvaneGlobalsTest, ResetUndoesEveryChangeOfTheRun)
     EXPECT_EQ(fresh.m_Defaults.m_Project.WeatherCountry(), "USA");
 }
 
+TEST_F(COrvaneGlobalsTest, DefaultPrefixesExistOnceTheFirstProjectFillsThem)
+{
+    EXPECT_EQ(GetDefaultIDPrefix(7), "???");
+    ProgramDefaults().OnProjectCreated(true);
+    EXPECT_EQ(GetDefaultIDPrefix(7), "B");
+    EXPECT_EQ(GetDefaultIDPrefix(242), "???");
+    SetDefaultIDPrefix(266, "PW");
+    SetDefaultIDPrefix(242, "X");
+    EXPECT_EQ(GetDefaultIDPrefix(266), "PW");
+    EXPECT_EQ(GetDefaultIDPrefix(242), "???");
+}
+
 TEST_F(COrvaneGlobalsTest, ResetKeepsTheInstalledCatalogues)
 {
     SCatalogueLookups lookups;
