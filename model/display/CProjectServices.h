@@ -12,6 +12,7 @@
 #include "platform/GeometryD.h"
 #include "platform/Types.h"
 
+class COrvaneFont;
 class CProject;
 class CProjectDispObj;
 class CScenario;
@@ -80,6 +81,19 @@ public:
     virtual COLORREF GetDisplayColor(COLORREF colour, BOOL background) const { return colour; }
     virtual double ApplySchematicZoom(double length) const { return length; }
     virtual double ApplyFloorPlanZoom(double length) const { return length; }
+
+    // --- annotations ------------------------------------------------------
+    // Text style 1-17; null outside that range.
+    virtual COrvaneFont* GetAnnotationFont(int style) { return nullptr; }
+    // "Show colors in annotations".
+    virtual BOOL ShowAnnotationColors() const { return FALSE; }
+    // The colour of a value line: 1 heating, 2 cooling, 3 heating and cooling.
+    virtual COLORREF GetAnnotationColor(int colourStyle) const { return 0; }
+
+    // --- undo -------------------------------------------------------------------
+    // Records an undo item holding a copy of the object as it is now, before a
+    // change (nothing while undo recording is suspended).
+    virtual void RecordModify(CProjectDispObj* object) {}
 };
 
 class COrvaneFile;
