@@ -76,8 +76,11 @@ std::string FormatNumber(double value)
 bool ParseNumber(std::string_view text, double& value)
 {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+')
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+            return false;  // "+-5" is not a number
+    }
     if (text.empty())
         return false;
     double v = 0.0;
@@ -91,8 +94,11 @@ bool ParseNumber(std::string_view text, double& value)
 bool ParseInteger(std::string_view text, long long lo, long long hi, long long& value)
 {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+')
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+            return false;  // "+-5" is not a number
+    }
     if (text.empty())
         return false;
     long long v = 0;

@@ -38,7 +38,8 @@ TEST(StoredForms, MalformedTextsLeaveTheValueUnchanged)
 {
     bool rh = true;
     double db = 11, v = 22;
-    for (const char* bad : {"", "1,54", "1,54,0.8,3", "2,54,0.8", "1,x,0.8", "1,54,0.8x", "1,nan,3", "1,,3"}) {
+    for (const char* bad : {"", "1,54", "1,54,0.8,3", "2,54,0.8", "1,x,0.8", "1,54,0.8x", "1,nan,3", "1,,3",
+                            "1,+-54,0.8", "1,inf,0.8", "1,0x10,0.8"}) {
         EXPECT_FALSE(ReadAirState(bad, rh, db, v)) << bad;
         EXPECT_TRUE(rh);
         EXPECT_EQ(db, 11);
