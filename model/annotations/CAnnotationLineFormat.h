@@ -17,14 +17,6 @@ enum : int {
     AnnotationLayout_OneLine = 7,      // heating/cooling on one line
 };
 
-// Colour styles of annotation text segments.
-enum : int {
-    AnnotationColour_Plain = 0,
-    AnnotationColour_Heating = 1,
-    AnnotationColour_Cooling = 2,
-    AnnotationColour_Both = 3,
-};
-
 struct CAnnotationLineFormat {
     // Read by the heating/cooling lines only; above 7 they add nothing.
     int m_Layout = AnnotationLayout_Automatic;

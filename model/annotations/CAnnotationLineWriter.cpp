@@ -1,5 +1,6 @@
 #include "model/annotations/CAnnotationLineWriter.h"
 
+#include "model/display/CAnnotation.h"
 #include "model/units/CUnitFormatter.h"
 #include "model/values/CPsychrometricData.h"
 
@@ -86,12 +87,12 @@ void CAnnotationLineWriter::BeginLine(const CAnnotationLineFormat& format)
 {
     m_Sink.NewItem();
     m_Sink.NewLine();
-    Segment(format.m_Label, AnnotationColour_Plain);
+    Segment(format.m_Label, TextColour_Plain);
 }
 
 void CAnnotationLineWriter::EndLine(const CAnnotationLineFormat& format)
 {
-    Segment(format.m_Suffix, AnnotationColour_Plain);
+    Segment(format.m_Suffix, TextColour_Plain);
 }
 
 void CAnnotationLineWriter::AddText(const CString& text)
@@ -104,18 +105,18 @@ void CAnnotationLineWriter::AddTextBlock(const CAnnotationLineFormat& format, co
     if (text.IsEmpty())
         return;
     m_Sink.NewItem();
-    m_Sink.AddText(format.m_bVertical ? WithLineFeedBetweenCharacters(text) : text, AnnotationColour_Plain);
+    m_Sink.AddText(format.m_bVertical ? WithLineFeedBetweenCharacters(text) : text, TextColour_Plain);
 }
 
 void CAnnotationLineWriter::AddValueLine(const CAnnotationLineFormat& format, int kind, double value, bool fine)
 {
     BeginLine(format);
     const CString primary = m_Formatter.FormatValueString(kind, value, fine, true);
-    Segment(primary, AnnotationColour_Plain);
+    Segment(primary, TextColour_Plain);
     if (IsDual()) {
         const CString secondary = SecondaryValueWithUnits(kind, value);
         if (secondary != primary)
-            Segment(" (" + secondary + ")", AnnotationColour_Plain);
+            Segment(" (" + secondary + ")", TextColour_Plain);
     }
     EndLine(format);
 }
@@ -127,13 +128,13 @@ void CAnnotationLineWriter::AddValuePairLine(const CAnnotationLineFormat& format
     const CString units = Units(kind);
     Segment(m_Formatter.FormatValue(kind, value1, fine1) + format.m_Separator +
                 m_Formatter.FormatValue(kind, value2, fine2) + units,
-            AnnotationColour_Plain);
+            TextColour_Plain);
     if (IsDual()) {
         const CString secondaryUnits = SecondaryUnits(kind);
         if (secondaryUnits != units)
             Segment(" (" + SecondaryValue(kind, value1) + format.m_Separator + SecondaryValue(kind, value2) +
                         secondaryUnits + ")",
-                    AnnotationColour_Plain);
+                    TextColour_Plain);
     }
     EndLine(format);
 }
@@ -146,13 +147,13 @@ void CAnnotationLineWriter::AddValueTripleLine(const CAnnotationLineFormat& form
     const CString& sep = format.m_Separator;
     Segment(m_Formatter.FormatValue(kind, value1, fine1) + sep + m_Formatter.FormatValue(kind, value2, fine2) + sep +
                 m_Formatter.FormatValue(kind, value3, fine3) + units,
-            AnnotationColour_Plain);
+            TextColour_Plain);
     if (IsDual()) {
         const CString secondaryUnits = SecondaryUnits(kind);
         if (secondaryUnits != units)
             Segment(" (" + SecondaryValue(kind, value1) + sep + SecondaryValue(kind, value2) + sep +
                         SecondaryValue(kind, value3) + secondaryUnits + ")",
-                    AnnotationColour_Plain);
+                    TextColour_Plain);
     }
     EndLine(format);
 }
@@ -163,12 +164,12 @@ void CAnnotationLineWriter::AddQuantityPairLine(const CAnnotationLineFormat& for
     BeginLine(format);
     const CString p1 = m_Formatter.FormatValueString(kind1, value1, fine1, true);
     const CString p2 = m_Formatter.FormatValueString(kind2, value2, fine2, true);
-    Segment(p1 + format.m_Separator + p2, AnnotationColour_Plain);
+    Segment(p1 + format.m_Separator + p2, TextColour_Plain);
     if (IsDual()) {
         const CString s1 = SecondaryValueWithUnits(kind1, value1);
         const CString s2 = SecondaryValueWithUnits(kind2, value2);
         if (s1 != p1 || s2 != p2)
-            Segment(" (" + s1 + format.m_Separator + s2 + ")", AnnotationColour_Plain);
+            Segment(" (" + s1 + format.m_Separator + s2 + ")", TextColour_Plain);
     }
     EndLine(format);
 }
@@ -182,13 +183,13 @@ void CAnnotationLineWriter::AddQuantityTripleLine(const CAnnotationLineFormat& f
     const CString p1 = m_Formatter.FormatValueString(kind1, value1, fine1, true);
     const CString p2 = m_Formatter.FormatValueString(kind2, value2, fine2, true);
     const CString p3 = m_Formatter.FormatValueString(kind3, value3, fine3, true);
-    Segment(p1 + sep + p2 + sep + p3, AnnotationColour_Plain);
+    Segment(p1 + sep + p2 + sep + p3, TextColour_Plain);
     if (IsDual()) {
         const CString s1 = SecondaryValueWithUnits(kind1, value1);
         const CString s2 = SecondaryValueWithUnits(kind2, value2);
         const CString s3 = SecondaryValueWithUnits(kind3, value3);
         if (s1 != p1 || s2 != p2 || s3 != p3)
-            Segment(" (" + s1 + sep + s2 + sep + s3 + ")", AnnotationColour_Plain);
+            Segment(" (" + s1 + sep + s2 + sep + s3 + ")", TextColour_Plain);
     }
     EndLine(format);
 }
@@ -244,36 +245,36 @@ void CAnnotationLineWriter::AddQuantityLine(CAnnotationLineFormat& format, int k
     // One value with its units and its second-system parenthesis.
     auto valueRun = [&](const CString& value, const CString& secondary, int style) {
         Segment(value, style);
-        Segment(units, AnnotationColour_Plain);
+        Segment(units, TextColour_Plain);
         if (parenthesis) {
-            Segment(" (", AnnotationColour_Plain);
+            Segment(" (", TextColour_Plain);
             Segment(secondary, style);
-            Segment(secondaryUnits + ")", AnnotationColour_Plain);
+            Segment(secondaryUnits + ")", TextColour_Plain);
         }
     };
 
     BeginLine(format);
     switch (layout) {
-    case AnnotationLayout_NotSet: valueRun(U, SU, AnnotationColour_Plain); break;
-    case AnnotationLayout_Heating: valueRun(H, SH, AnnotationColour_Heating); break;
-    case AnnotationLayout_Cooling: valueRun(C, SC, AnnotationColour_Cooling); break;
-    case AnnotationLayout_Both: valueRun(H, SH, AnnotationColour_Both); break;
+    case AnnotationLayout_NotSet: valueRun(U, SU, TextColour_Plain); break;
+    case AnnotationLayout_Heating: valueRun(H, SH, TextColour_Heating); break;
+    case AnnotationLayout_Cooling: valueRun(C, SC, TextColour_Cooling); break;
+    case AnnotationLayout_Both: valueRun(H, SH, TextColour_Both); break;
     case AnnotationLayout_TwoLines:
-        valueRun(H, SH, AnnotationColour_Heating);
+        valueRun(H, SH, TextColour_Heating);
         m_Sink.NewLine();
-        valueRun(C, SC, AnnotationColour_Cooling);
+        valueRun(C, SC, TextColour_Cooling);
         break;
     case AnnotationLayout_OneLine:
-        Segment(H, AnnotationColour_Heating);
-        Segment("/", AnnotationColour_Plain);
-        Segment(C, AnnotationColour_Cooling);
-        Segment(units, AnnotationColour_Plain);
+        Segment(H, TextColour_Heating);
+        Segment("/", TextColour_Plain);
+        Segment(C, TextColour_Cooling);
+        Segment(units, TextColour_Plain);
         if (parenthesis) {
-            Segment(" (", AnnotationColour_Plain);
-            Segment(SH, AnnotationColour_Heating);
-            Segment("/", AnnotationColour_Plain);
-            Segment(SC, AnnotationColour_Cooling);
-            Segment(secondaryUnits + ")", AnnotationColour_Plain);
+            Segment(" (", TextColour_Plain);
+            Segment(SH, TextColour_Heating);
+            Segment("/", TextColour_Plain);
+            Segment(SC, TextColour_Cooling);
+            Segment(secondaryUnits + ")", TextColour_Plain);
         }
         break;
     default: break;
@@ -357,14 +358,14 @@ void CAnnotationLineWriter::AddAirStateLine(CAnnotationLineFormat& format, BOOL 
 
     BeginLine(format);
     switch (layout) {
-    case AnnotationLayout_NotSet: stateRun(Udb, unsetDryBulb, Urh, AnnotationColour_Plain); break;
-    case AnnotationLayout_Heating: stateRun(Hdb, hDryBulb, Hrh, AnnotationColour_Heating); break;
-    case AnnotationLayout_Cooling: stateRun(Cdb, cDryBulb, Crh, AnnotationColour_Cooling); break;
-    case AnnotationLayout_Both: stateRun(Hdb, hDryBulb, Hrh, AnnotationColour_Both); break;
+    case AnnotationLayout_NotSet: stateRun(Udb, unsetDryBulb, Urh, TextColour_Plain); break;
+    case AnnotationLayout_Heating: stateRun(Hdb, hDryBulb, Hrh, TextColour_Heating); break;
+    case AnnotationLayout_Cooling: stateRun(Cdb, cDryBulb, Crh, TextColour_Cooling); break;
+    case AnnotationLayout_Both: stateRun(Hdb, hDryBulb, Hrh, TextColour_Both); break;
     case AnnotationLayout_TwoLines:
-        stateRun(Hdb, hDryBulb, Hrh, AnnotationColour_Heating);
+        stateRun(Hdb, hDryBulb, Hrh, TextColour_Heating);
         m_Sink.NewLine();
-        stateRun(Cdb, cDryBulb, Crh, AnnotationColour_Cooling);
+        stateRun(Cdb, cDryBulb, Crh, TextColour_Cooling);
         break;
     default: break;
     }
@@ -410,17 +411,17 @@ void CAnnotationLineWriter::AddTextPairLine(CAnnotationLineFormat& format, BOOL 
         else
             m_Sink.AddSegment(text, style);
     };
-    put(format.m_Label, AnnotationColour_Plain);
+    put(format.m_Label, TextColour_Plain);
     switch (layout) {
-    case AnnotationLayout_Heating: put(H, AnnotationColour_Heating); break;
-    case AnnotationLayout_Cooling: put(C, AnnotationColour_Cooling); break;
-    case AnnotationLayout_Both: put(H, AnnotationColour_Both); break;
+    case AnnotationLayout_Heating: put(H, TextColour_Heating); break;
+    case AnnotationLayout_Cooling: put(C, TextColour_Cooling); break;
+    case AnnotationLayout_Both: put(H, TextColour_Both); break;
     case AnnotationLayout_OneLine:
-        put(H, AnnotationColour_Heating);
-        put(format.m_Separator, AnnotationColour_Plain);
-        put(C, AnnotationColour_Cooling);
+        put(H, TextColour_Heating);
+        put(format.m_Separator, TextColour_Plain);
+        put(C, TextColour_Cooling);
         break;
     default: break;
     }
-    put(format.m_Suffix, AnnotationColour_Plain);
+    put(format.m_Suffix, TextColour_Plain);
 }

@@ -154,8 +154,10 @@ void CProjectShape::Offset(const CSizeD&) {}
 
 void CProjectShape::PushUndoModify()
 {
-    // The modify record of a shape belongs to the project's undo list,
-    // which records it through the document layer; nothing to do here.
+    // The project keeps a clone of the shape as it is now; undoing copies it
+    // back with CopyFrom.
+    if (m_pProject)
+        m_pProject->RecordModify(this);
 }
 
 void CProjectShape::AddToTypeGroups(CTypeGroupList& list)

@@ -70,6 +70,12 @@ void CControlsViewport::Serialize(CArchive& ar, COrvaneFile* file)
         ReadClassVersion(ar, file, CLASS_ID, CURRENT_VERSION, "CControlsViewport");
 }
 
+void CControlsViewport::PushUndoModify()
+{
+    if (m_pProject)
+        m_pProject->RecordModify(this);
+}
+
 CRectD CControlsViewport::GetDrawBounds(BOOL)
 {
     CRectD r = GetBounds();

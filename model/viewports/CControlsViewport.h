@@ -34,7 +34,7 @@ public:
     // misses.
     BOOL Intersects(const CRectD& band) override;
     // Records the modify undo item with the project's undo list.
-    void PushUndoModify() override {}
+    void PushUndoModify() override;
 
     virtual CControlsViewport* Clone() const = 0;
     // Copies source when it is of the same class; null otherwise.

@@ -155,6 +155,9 @@ TEST(CProjectShapeGroup, TurningRecordsOnceAndTurnsEveryMember)
     EXPECT_EQ(line->m_End, CPointD(0, 5));
     EXPECT_EQ(project.invalidations, 2);
     EXPECT_EQ(project.modified, 1);
+    // One undo record, the group's: it restores the members with it.
+    ASSERT_EQ(project.recorded.size(), 1u);
+    EXPECT_EQ(project.recorded[0], group.get());
 }
 
 TEST(CProjectShapeGroup, HitWhenAnyMemberIsHit)

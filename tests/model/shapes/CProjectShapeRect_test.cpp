@@ -151,6 +151,7 @@ TEST(CProjectShapeRect, TurningExchangesCornerWidthAndHeight)
         EXPECT_EQ(round.m_Corner, c.corner) << "op " << int(c.op);
         EXPECT_EQ(project.invalidations, 2);
         EXPECT_EQ(project.modified, 1);
+        EXPECT_EQ(project.recorded.size(), 1u);
     }
     CProjectShapeRect rect = Make<CProjectShapeRect>(CRectD(0, 0, 4, 2));
     rect.RotateFlip(1, CRectD(0, 0, 4, 2));

@@ -23,7 +23,9 @@ public:
     void SetModifiedFlag() override { ++modified; }
     void InvalidateObject(CProjectDispObj*) override { ++invalidations; }
     COLORREF GetDisplayColor(COLORREF colour, BOOL) const override { return grey ? 0x808080 : colour; }
+    void RecordModify(CProjectDispObj* object) override { recorded.push_back(object); }
 
+    std::vector<CProjectDispObj*> recorded;
     int modified = 0;
     int invalidations = 0;
     bool grey = false;

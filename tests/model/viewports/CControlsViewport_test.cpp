@@ -32,8 +32,10 @@ public:
     }
     void SetModifiedFlag() override { ++modified; }
     void InvalidateObject(CProjectDispObj*) override { ++invalidations; }
+    void RecordModify(CProjectDispObj* object) override { recorded.push_back(object); }
 
     std::vector<CProjectDispObj*> objects;
+    std::vector<CProjectDispObj*> recorded;
     int modified = 0;
     int invalidations = 0;
 };
@@ -94,6 +96,9 @@ TEST(CControlsViewport, DestinationFollowsTheSourceTopLeftHandle)
 
     source.MoveHandleTo(1, CPointD(1, 0));
     EXPECT_EQ(source.m_Rect, CRectD(1, 0, 4, 2));
+    // The destination records its own undo item before it follows.
+    ASSERT_EQ(project.recorded.size(), 1u);
+    EXPECT_EQ(project.recorded[0], &destination);
     EXPECT_EQ(destination.m_Position, CPointD(11, 0));
     EXPECT_EQ(destination.GetBounds(), CRectD(11, 0, 14, 2));
     EXPECT_TRUE(source.IsOutOfDate());
