@@ -42,6 +42,10 @@ enum : DWORD {
     UPDATE_SteamDripTrapNotice = 0x08120000,
     UPDATE_SteamBackPressureInfo = 0x08170000,
     UPDATE_SteamDripTrapInfo = 0x08180000,
+    UPDATE_SteamQuestion0 = 0x07000000,
+    UPDATE_SteamQuestion1 = 0x07010000,
+    UPDATE_SteamQuestion4 = 0x07040000,
+    UPDATE_SteamQuestion5 = 0x07050000,
 };
 
 // The answer of an object that did not answer a value request.
@@ -86,11 +90,19 @@ public:
 
     // Kinds of object some passes treat apart.
     enum ObjectKind { Kind_Other, Kind_TeePipeHydronic, Kind_HeaderHydronic, Kind_ManifoldHydronic,
-                      Kind_TeePipeDomestic, Kind_PipeDomestic, Kind_PipeSteam };
+                      Kind_TeePipeDomestic, Kind_PipeDomestic, Kind_PipeSteam, Kind_TeePipeSteam,
+                      Kind_ValveControl2Way, Kind_ValvePressureReducing };
     virtual ObjectKind GetObjectKind(const CProjectDispObj* object) const = 0;
     // A tee with, in the scenario, one inflow and two outflow ports or two
     // inflow ports and one outflow port: it splits or joins the flow.
     virtual BOOL TeeSplitsOrJoins(const CProjectDispObj* tee, int scenario) const = 0;
     // A pump whose option "Stop series pump head loss path at the next pump" is on.
     virtual BOOL StopsHeadPathAtNextPump(const CProjectDispObj* component) const = 0;
+    // The service code of a domestic or steam pipe.
+    virtual BYTE GetPipeServiceCode(const CProjectDispObj* pipe) const { return 0; }
+    // The per-scenario state byte of a domestic pipe.
+    virtual BYTE GetPipeScenarioState(const CProjectDispObj* pipe, int scenario) const { return 0; }
+    // Asks a connector a value request without a node (no component, no
+    // connection).
+    virtual int QueryConnector(CProjectDispObj* connector, void* out, DWORD code, int scenario) { return QUERY_NOT_ANSWERED; }
 };

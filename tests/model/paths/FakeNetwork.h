@@ -33,11 +33,18 @@ public:
         std::map<int, double> head;       // head by connection; absent: not answered
         CHydronicHeadInfo* headInfo = nullptr;
         int recalculated = 0;
+        std::map<DWORD, void*> infos;     // pointer answers by code
+        std::map<DWORD, double> values;   // value answers by code, any connection
+        std::map<DWORD, BYTE> flags;      // yes/no answers by code
     };
     struct Connector {
         FakeObject obj;
         double head = 0.0;
         bool answers = true;
+        std::map<DWORD, double> values;
+        ObjectKind kind = Kind_Other;
+        BYTE service = 0;
+        BYTE state = 0;
     };
     struct Node {
         int component = -1;    // index into components
@@ -142,6 +149,18 @@ public:
             if (n->component < 0)
                 return QUERY_NOT_ANSWERED;
             Component& c = components[n->component];
+            if (auto it = c.infos.find(code); it != c.infos.end()) {
+                *static_cast<void**>(out) = it->second;
+                return 0;
+            }
+            if (auto it = c.values.find(code); it != c.values.end()) {
+                *static_cast<double*>(out) = it->second;
+                return 0x10;
+            }
+            if (auto it = c.flags.find(code); it != c.flags.end()) {
+                *static_cast<BYTE*>(out) = it->second;
+                return 0;
+            }
             switch (code) {
             case UPDATE_HydronicHeadInfo: *static_cast<CHydronicHeadInfo**>(out) = c.headInfo; return 0;
             case UPDATE_HydronicFlow: *static_cast<double*>(out) = c.flow; return 0;
@@ -159,6 +178,10 @@ public:
         if (n->connector < 0)
             return QUERY_NOT_ANSWERED;
         Connector& k = connectors[n->connector];
+        if (auto it = k.values.find(code); it != k.values.end()) {
+            *static_cast<double*>(out) = it->second;
+            return 0x20;
+        }
         if (code == UPDATE_HydronicHead && k.answers) {
             *static_cast<double*>(out) = k.head;
             return 0x20;
@@ -182,8 +205,31 @@ public:
     }
     ObjectKind GetObjectKind(const CProjectDispObj* object) const override
     {
+        if (const Connector* k = FindConnector(object))
+            return k->kind;
         const Component* c = Find(object);
         return c ? c->kind : Kind_Other;
+    }
+    BYTE GetPipeServiceCode(const CProjectDispObj* pipe) const override
+    {
+        const Connector* k = FindConnector(pipe);
+        return k ? k->service : 0;
+    }
+    BYTE GetPipeScenarioState(const CProjectDispObj* pipe, int) const override
+    {
+        const Connector* k = FindConnector(pipe);
+        return k ? k->state : 0;
+    }
+    int QueryConnector(CProjectDispObj* connector, void* out, DWORD code, int) override
+    {
+        const Connector* k = FindConnector(connector);
+        if (!k)
+            return QUERY_NOT_ANSWERED;
+        auto it = k->values.find(code);
+        if (it == k->values.end())
+            return QUERY_NOT_ANSWERED;
+        *static_cast<double*>(out) = it->second;
+        return 0x20;
     }
     BOOL TeeSplitsOrJoins(const CProjectDispObj* tee, int) const override
     {
@@ -208,6 +254,13 @@ private:
     {
         const int node = ref & CONNECT_REF_NODE_MASK;
         return node >= 0 && node < static_cast<int>(nodes.size()) ? &nodes[node] : nullptr;
+    }
+    const Connector* FindConnector(const CProjectDispObj* object) const
+    {
+        for (const Connector& k : connectors)
+            if (reinterpret_cast<const CProjectDispObj*>(&k.obj) == object)
+                return &k;
+        return nullptr;
     }
     const Component* Find(const CProjectDispObj* object) const
     {
