@@ -1,6 +1,9 @@
 #include "model/values/CRelatedDocument.h"
 
+#include "model/display/CProjectDispObj.h"
+#include "model/display/CProjectServices.h"
 #include "model/document/Serialization.h"
+#include "model/equipment/CEquipment.h"
 #include "platform/CArchive.h"
 #include "platform/CMyInternet.h"
 #include "platform/numeric/Numeric.h"
@@ -90,6 +93,13 @@ CString MakeSafePathComponent(const CString& text)
 }
 
 // ---------------------------------------------------------------- CRelatedDocument
+
+CRelatedDocument::CRelatedDocument(const CMyPtrArray<CEquipment>& equipment)
+{
+    m_EquipmentArray.Copy(equipment);
+    if (!equipment.IsEmpty() && equipment.GetAt(0))
+        m_EquipmentType = equipment.GetAt(0)->GetTypeName();
+}
 
 CRelatedDocument::CRelatedDocument(const CRelatedDocument& other) : CObject(other)
 {
@@ -367,6 +377,56 @@ void CRelatedDocument::RemoveEquipmentList(const CMyPtrArray<CEquipment>& list)
 {
     for (CEquipment* e : list)
         RemoveEquipment(e);
+}
+
+CString CRelatedDocument::GetEquipmentNames()
+{
+    CObArray sorted;
+    for (CEquipment* e : m_EquipmentArray)
+        sorted.Add(e);
+    SortObjectsByIdentificationStable(sorted);
+    for (INT_PTR i = 0; i < sorted.GetSize(); ++i)
+        m_EquipmentArray.SetAt(i, static_cast<CEquipment*>(sorted.GetAt(i)));
+
+    CString names;
+    for (CEquipment* e : m_EquipmentArray) {
+        if (!e)
+            continue; // an index of the file that resolved to nothing
+        if (!names.IsEmpty())
+            names += ", ";
+        names += e->GetIdentification(-1);
+    }
+    return names;
+}
+
+void CRelatedDocument::Serialize(CArchive& ar, COrvaneFile* file)
+{
+    CProjectServices* project = GetFileProject(file);
+    if (ar.IsStoring()) {
+        file->SetVersion(kClassId, kVersion);
+        ar << static_cast<DWORD>(m_EquipmentArray.GetSize());
+        for (CEquipment* e : m_EquipmentArray)
+            ar << static_cast<int>(project && e ? project->IndexOfObject(e) : -1);
+        ar << m_Kind << m_Title << GetFileName() << m_EquipmentType << m_Manufacturer;
+        return;
+    }
+
+    ReadClassVersion(ar, file, kClassId, kVersion, "CRelatedDocument");
+    DWORD count = 0;
+    ar >> count;
+    ar.CheckCount(count, 4);
+    m_EquipmentArray.RemoveAll();
+    m_EquipmentArray.SetSize(static_cast<INT_PTR>(count));
+    for (DWORD i = 0; i < count; ++i) {
+        int index = -1;
+        ar >> index;
+        // Only equipment belongs in the list; anything else reads as nothing.
+        CProjectDispObj* obj = project && index >= 0 ? project->ObjectAtIndex(index) : nullptr;
+        m_EquipmentArray.SetAt(i, dynamic_cast<CEquipment*>(obj));
+    }
+    CString fileName;
+    ar >> m_Kind >> m_Title >> fileName >> m_EquipmentType >> m_Manufacturer;
+    SetFileName(fileName);
 }
 
 // ---------------------------------------------------------------- CRelatedDocumentArray

@@ -75,6 +75,9 @@ public:
     };
 
     CRelatedDocument() = default;
+    // Used by the given equipment; the equipment type is the first one's type
+    // name (none when the list is empty).
+    explicit CRelatedDocument(const CMyPtrArray<CEquipment>& equipment);
     CRelatedDocument(const CRelatedDocument& other);
     CRelatedDocument& operator=(const CRelatedDocument& other);
     ~CRelatedDocument() override = default;
@@ -148,6 +151,13 @@ public:
     void RemoveEquipment(const CEquipment* obj);
     void RemoveEquipmentList(const CMyPtrArray<CEquipment>& list);
     void ClearEquipment() { m_EquipmentArray.RemoveAll(); }
+    // The identifications of the equipment joined by ", ", after sorting the
+    // list in place by identification.
+    CString GetEquipmentNames();
+
+    // Only the equipment (as project-wide indexes), the kind and the four
+    // texts are stored.
+    virtual void Serialize(CArchive& ar, COrvaneFile* file);
 
 private:
     void CopyFrom(const CRelatedDocument& o);

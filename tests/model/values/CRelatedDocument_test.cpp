@@ -1,6 +1,8 @@
 #include "model/values/CRelatedDocument.h"
 
+#include "model/display/CProjectServices.h"
 #include "model/document/COrvaneFile.h"
+#include "model/equipment/CEquipment.h"
 #include "platform/CArchive.h"
 #include "platform/CFile.h"
 #include "platform/Prompt.h"
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -287,4 +290,124 @@ TEST(CRelatedDocument, OldPreferredFormatRecord)
     CArchive ar(&mem, CArchive::load);
     CRelatedDocumentPreferredFormatOld back;
     EXPECT_THROW(back.Serialize(ar, &newer), CUserException);
+}
+
+namespace {
+
+class TestPump : public CEquipment {
+public:
+    explicit TestPump(const char* id) { SetIdentification(id); }
+    CString GetTypeName() override { return "Pump"; }
+};
+
+// A project of a few objects, indexed by position.
+class TestProject : public CProjectServices {
+public:
+    int IndexOfObject(const CProjectDispObj* object) const override
+    {
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (objects[i] == object)
+                return static_cast<int>(i);
+        return -1;
+    }
+    CProjectDispObj* ObjectAtIndex(int index) const override
+    {
+        return index >= 0 && index < static_cast<int>(objects.size()) ? objects[index] : nullptr;
+    }
+    std::vector<CProjectDispObj*> objects;
+};
+
+class TestProjectFile : public COrvaneFile, public CProjectFileContext {
+public:
+    explicit TestProjectFile(CProjectServices* project) : m_project(project) {}
+    CProjectServices* GetProjectServices() const override { return m_project; }
+
+private:
+    CProjectServices* m_project;
+};
+
+} // namespace
+
+TEST(CRelatedDocument, MadeForEquipmentAndNamedByIt)
+{
+    TestPump p10("P-10"), p2("P-2"), p1("P-1");
+    CMyPtrArray<CEquipment> list;
+    list.Add(&p10);
+    list.Add(&p2);
+    list.Add(&p1);
+    CRelatedDocument d(list);
+    EXPECT_EQ(d.GetEquipmentType(), CString("Pump"));
+    EXPECT_EQ(d.GetEquipmentCount(), 3);
+    EXPECT_EQ(d.GetEquipmentNames(), CString("P-1, P-2, P-10"));
+    EXPECT_EQ(d.GetEquipmentAt(0), &p1); // sorted in place
+
+    EXPECT_TRUE(CRelatedDocument(CMyPtrArray<CEquipment>()).GetEquipmentType().IsEmpty());
+}
+
+TEST(CRelatedDocument, StoredRecord)
+{
+    TestPump p1("P-1"), p2("P-2");
+    CProjectDispObj notEquipment;
+    TestProject project;
+    project.objects = {&notEquipment, &p1, &p2};
+
+    CRelatedDocument d;
+    d.AddEquipment(&p2);
+    d.AddEquipment(&p1);
+    d.SetKind(CRelatedDocument::kKindManual);
+    d.SetTitle("IOM");
+    d.SetFileName("iom.pdf");
+    d.SetEquipmentType("Pump");
+    d.SetManufacturer("Kavo");
+    d.SetRemoteFile("not-stored.pdf");
+
+    CMemFile mem;
+    TestProjectFile file(&project);
+    {
+        CArchive ar(&mem, CArchive::store);
+        d.Serialize(ar, &file);
+        ar.Close();
+    }
+    const std::vector<BYTE>& b = mem.GetData();
+    ASSERT_GE(b.size(), 13u);
+    EXPECT_EQ((std::vector<BYTE>(b.begin(), b.begin() + 13)),
+              (std::vector<BYTE>{2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 7}));
+    EXPECT_EQ(file.GetVersion(CRelatedDocument::kClassId), 0);
+
+    mem.SeekToBegin();
+    CArchive in(&mem, CArchive::load);
+    CRelatedDocument back;
+    back.Serialize(in, &file);
+    EXPECT_FALSE(back != d);
+    EXPECT_TRUE(back.GetRemoteUrl().IsEmpty());
+
+    // Indexes that resolve to nothing, or to something that is not equipment,
+    // leave empty places.
+    CMemFile odd(std::vector<BYTE>{3, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0, 0});
+    CArchive oddIn(&odd, CArchive::load);
+    CRelatedDocument partial;
+    partial.Serialize(oddIn, &file);
+    ASSERT_EQ(partial.GetEquipmentCount(), 3);
+    EXPECT_EQ(partial.GetEquipmentAt(0), nullptr);
+    EXPECT_EQ(partial.GetEquipmentAt(1), nullptr);
+    EXPECT_EQ(partial.GetEquipmentAt(2), nullptr);
+}
+
+TEST(CRelatedDocument, LoadRejectsHugeCountsAndNewerVersions)
+{
+    TestProject project;
+    TestProjectFile file(&project);
+    file.SetVersion(CRelatedDocument::kClassId, 0);
+    CMemFile huge(std::vector<BYTE>{0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0});
+    CArchive in(&huge, CArchive::load);
+    CRelatedDocument d;
+    EXPECT_THROW(d.Serialize(in, &file), CArchiveException);
+
+    CScriptedPrompt prompt;
+    CPromptServiceScope scope(&prompt);
+    COrvaneFile newer;
+    newer.SetVersion(CRelatedDocument::kClassId, 1);
+    CMemFile mem(std::vector<BYTE>{0, 0, 0, 0});
+    CArchive ar(&mem, CArchive::load);
+    EXPECT_THROW(d.Serialize(ar, &newer), CUserException);
 }
