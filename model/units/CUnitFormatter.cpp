@@ -1,5 +1,6 @@
 #include "model/units/CUnitFormatter.h"
 
+#include "model/globals/COrvaneGlobals.h"
 #include "platform/numeric/Numeric.h"
 
 #include <clocale>
@@ -767,20 +768,7 @@ void CUnitFormatter::SnapPipeSizeToStandard(double& inches) const
         inches = ConvertUnitValue(mm, 856, 855);
 }
 
-namespace {
-std::unique_ptr<CUnitFormatter>& ProgramFormatterSlot()
-{
-    static std::unique_ptr<CUnitFormatter> formatter;
-    return formatter;
-}
-} // namespace
+// The program-wide instance lives with the other program-wide objects.
+CUnitFormatter& GetProgramUnitFormatter() { return DefaultUnitFormatter(); }
 
-CUnitFormatter& GetProgramUnitFormatter()
-{
-    std::unique_ptr<CUnitFormatter>& slot = ProgramFormatterSlot();
-    if (!slot)
-        slot = std::make_unique<CUnitFormatter>();
-    return *slot;
-}
-
-void ResetProgramUnitFormatter() { ProgramFormatterSlot().reset(); }
+void ResetProgramUnitFormatter() { DefaultUnitFormatter() = CUnitFormatter(); }

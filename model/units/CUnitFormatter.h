@@ -153,7 +153,8 @@ private:
     BYTE m_marks = 0;
 };
 
-// The program-wide formatter that dialogs use when no project is at hand.
+// The program-wide formatter that dialogs use when no project is at hand (the
+// one of the program-wide objects; ResetOrvaneGlobals rebuilds it).
 CUnitFormatter& GetProgramUnitFormatter();
 // Puts the program-wide formatter back to its start-up state (tests).
 void ResetProgramUnitFormatter();

@@ -70,7 +70,7 @@ void CNote::Serialize(CArchive& ar, COrvaneFile* file)
     } else {
         BYTE flags = 0;
         ar >> flags;
-        m_documentFlags = (m_documentFlags & ~DWORD(3)) | (flags & 3);
+        m_documentFlags = (m_documentFlags & ~DWORD(3)) | flags;
         if (version <= 2 && (m_documentFlags & 0x001))
             m_documentFlags |= 0x002;
         if (version == 0) {

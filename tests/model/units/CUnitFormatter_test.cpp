@@ -1,5 +1,7 @@
 #include "model/units/CUnitFormatter.h"
 
+#include "model/globals/COrvaneGlobals.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -239,8 +241,9 @@ TEST(CUnitFormatter, FormattingIgnoresTheUserLocale)
 TEST(CUnitFormatter, ProgramWideFormatterCanBeReset)
 {
     CUnitFormatter& f = GetProgramUnitFormatter();
+    EXPECT_EQ(&f, &DefaultUnitFormatter());
     f.SetPrimarySystem(UnitSystem_SI);
-    ResetProgramUnitFormatter();
+    ResetOrvaneGlobals();
     EXPECT_EQ(GetProgramUnitFormatter().GetPrimarySystem(), UnitSystem_InchPound);
     EXPECT_EQ(GetProgramUnitFormatter().GetSecondarySystem(), UnitSystem_SI);
     EXPECT_FALSE(GetProgramUnitFormatter().IsDualDisplay());
