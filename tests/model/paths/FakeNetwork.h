@@ -92,6 +92,24 @@ public:
         return kIndex;
     }
 
+    // A connector from (from, fromPoint) whose far end is joined to nothing.
+    int ConnectOpen(int from, int fromPoint, BYTE flowAtFrom)
+    {
+        Connector k;
+        k.obj.id = 1000 + static_cast<int>(connectors.size());
+        connectors.push_back(k);
+        const int kIndex = static_cast<int>(connectors.size()) - 1;
+        if (nodes.size() % 2)
+            nodes.push_back(Node{});
+        const int a = static_cast<int>(nodes.size());
+        nodes.push_back(Node{from, fromPoint, kIndex, flowAtFrom});
+        nodes.push_back(Node{-1, -1, kIndex, 0});
+        nodes[components[from].nodes[fromPoint]] = Node{};
+        components[from].nodes[fromPoint] = a;
+        ends[kIndex] = {a, a + 1};
+        return kIndex;
+    }
+
     CProjectDispObj* Obj(int component) { return reinterpret_cast<CProjectDispObj*>(&components[component].obj); }
     CProjectDispObj* ConnObj(int connector) { return reinterpret_cast<CProjectDispObj*>(&connectors[connector].obj); }
 
