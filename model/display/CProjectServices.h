@@ -13,6 +13,7 @@
 #include "platform/Types.h"
 
 class COrvaneFont;
+class CAnnotation;
 class CProject;
 class CProjectDispObj;
 class CScenario;
@@ -89,6 +90,13 @@ public:
     virtual BOOL ShowAnnotationColors() const { return FALSE; }
     // The colour of a value line: 1 heating, 2 cooling, 3 heating and cooling.
     virtual COLORREF GetAnnotationColor(int colourStyle) const { return 0; }
+    // Which annotation texts are shown: 0x001/0x002 identification/other
+    // fields of major components, 0x004/0x008 of connectors, 0x010 project
+    // annotations, 0x020 text annotations, 0x040/0x080 of floor-plan rooms,
+    // 0x100/0x200 of minor components. Outside a project everything shows.
+    virtual DWORD GetAnnotationDisplayFlags() const { return 0x3FF; }
+    // Writes the text of a project-annotation field into the annotation.
+    virtual void WriteProjectAnnotationField(WORD code, CAnnotation* annotation) {}
 
     // --- undo -------------------------------------------------------------------
     // Records an undo item holding a copy of the object as it is now, before a
