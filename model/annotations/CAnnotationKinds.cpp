@@ -1,6 +1,7 @@
 #include "model/annotations/CAnnotationKinds.h"
 
 #include "model/annotations/AnnotationFieldNames.h"
+#include "model/annotations/CAnnotationPoint.h"
 #include "model/annotations/CAnnotationValueWriter.h"
 #include "model/component/CComponent.h"
 #include "model/display/CProjectServices.h"
@@ -480,4 +481,16 @@ CString CAnnotationComponent::GetTypeAbbreviation()
 CString CAnnotationComponent::GetFullTypeName()
 {
     return AnnotationFullTypeName(GetTypeName(), m_Fields);
+}
+
+CAnnotationComponent* CreateComponentAnnotation(CProjectServices* project, const CAnnotationPoint& point,
+                                                CComponent* component, BYTE orientation, double sx, double sy)
+{
+    if (point.m_Fields.GetSize() == 0)
+        return nullptr;
+    CAnnotationPoint placed(point);
+    placed.Transform(orientation, CRectD(0, 0, 0, 0));
+    placed.Scale(sx, sy);
+    return new CAnnotationComponent(project, placed.m_Position, BYTE(placed.m_Alignment), component,
+                                    placed.m_Fields);
 }

@@ -140,3 +140,12 @@ public:
 private:
     BOOL IsMajor();
 };
+
+class CAnnotationPoint;
+
+// The annotation a placed component gets from one annotation point of its
+// symbol: the point turned by the component's orientation code about the
+// symbol's origin, then scaled (sx, sy already include the project's factor).
+// Null when the point has no fields. The caller owns the result.
+CAnnotationComponent* CreateComponentAnnotation(CProjectServices* project, const CAnnotationPoint& point,
+                                                CComponent* component, BYTE orientation, double sx, double sy);

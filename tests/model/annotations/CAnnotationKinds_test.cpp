@@ -1,5 +1,6 @@
 #include "model/annotations/CAnnotationKinds.h"
 
+#include "model/annotations/CAnnotationPoint.h"
 #include "model/component/CComponent.h"
 #include "model/display/CProjectServices.h"
 #include "model/document/COrvaneFile.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,23 @@ TEST(CAnnotationComponent, StoredFormAndOlderVersions)
     } catch (const CUserException& e) {
         EXPECT_EQ(std::string(e.what()).rfind("CAnnotationComponent (", 0), 0u) << e.what();
     }
+}
+
+TEST(CAnnotationComponent, MadeFromAnAnnotationPointOfTheSymbol)
+{
+    TestComponent pump(nullptr);
+    CAnnotationPoint point(CPointD(1, 0.5), 1, Fields({2}));
+    std::unique_ptr<CAnnotationComponent> annotation(
+        CreateComponentAnnotation(nullptr, point, &pump, 4, 2.0, 3.0));
+    ASSERT_NE(annotation, nullptr);
+    EXPECT_EQ(annotation->GetPosition(), CPointD(-2, 1.5));
+    EXPECT_EQ(annotation->GetAlignment(), 3);
+    EXPECT_EQ(annotation->m_pComponent, &pump);
+    EXPECT_EQ(annotation->GetItemCount(), 1);
+    EXPECT_EQ(point.m_Position, CPointD(1, 0.5)); // the symbol's point stays
+
+    const CAnnotationPoint empty(CPointD(1, 1), 0, CMyArray<WORD>());
+    EXPECT_EQ(CreateComponentAnnotation(nullptr, empty, &pump, 0, 1, 1), nullptr);
 }
 
 TEST(CAnnotationProject, VersionZeroHoldsOneField)
