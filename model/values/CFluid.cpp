@@ -24,14 +24,17 @@ constexpr WaterRow kWaterTable[] = {
     {-999, {0, 0, 0, 0}},
 };
 
+// Unit codes of the temperature scales.
+constexpr int kFahrenheit = 450, kCelsius = 451, kKelvin = 453;
+
 double ToKelvin(double f)
 {
-    return (f - 32.0) / 1.8 + 273.15;
+    return ConvertUnitValue(f, kFahrenheit, kKelvin);
 }
 
 double ToCelsius(double f)
 {
-    return (f - 32.0) / 1.8;
+    return ConvertUnitValue(f, kFahrenheit, kCelsius);
 }
 
 // g/cm3 -> lb/ft3, kJ/kg K -> Btu/lb F, cP -> lb/ft s.

@@ -1,6 +1,7 @@
 #include "model/values/CPsychrometricData.h"
 
 #include "model/document/Serialization.h"
+#include "model/units/CUnitFormatter.h"
 #include "model/units/DataExchange.h"
 #include "platform/numeric/Numeric.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr double kGrainsPerLb = 7000.0;
 constexpr double kRankineOffset = 459.67;
+// Unit codes of the temperature scales.
+constexpr int kFahrenheit = 450, kRankine = 452;
 
 // The wet-bulb search moves by at most this many steps in all; the search of
 // a sane state needs a few hundred. It keeps a state that has no wet bulb
@@ -28,7 +31,7 @@ double GetSaturationPressure(double t)
 {
     if (t == CPsychrometricData::kNotSet)
         return 0.0;
-    const double T = t + kRankineOffset;
+    const double T = ConvertUnitValue(t, kFahrenheit, kRankine);
     double x;
     if (t < 32.0) {
         x = -10214.165 / T - 4.8932428 - 0.0053765794 * T + 1.9202377e-7 * T * T
