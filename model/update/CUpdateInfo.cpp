@@ -1,6 +1,7 @@
 #include "model/update/CUpdateInfo.h"
 
 #include "model/display/CProjectDispObj.h"
+#include "model/equipment/CEquipment.h"
 #include "model/update/CUpdateServices.h"
 #include "model/update/UpdateCodeTable.h"
 #include "model/values/CFluid.h"
@@ -47,6 +48,14 @@ CString JoinSorted(const CStringArray& list)
 }
 
 bool Differ(double a, double b, double tolerance) { return std::fabs(a - b) >= tolerance; }
+
+// The own update operation of the answering object; 0 for objects that are
+// not equipment.
+int ApplyToObject(CProjectDispObj* object, CUpdateInfo& info)
+{
+    CEquipment* equipment = dynamic_cast<CEquipment*>(object);
+    return equipment ? equipment->ApplyUpdateInfo(&info) : 0;
+}
 
 }  // namespace
 
@@ -369,15 +378,10 @@ BOOL CUpdateInfo::Process(CUpdateServices* project)
 {
     const DWORD flags = m_nFlags;
     m_nFlags = (m_nFlags & ~(UPDFLAG_Deferred | UPDFLAG_Incomplete)) | UPDFLAG_InProgress;
-    if (project) {
-        if (flags & UPDFLAG_OwnTarget) {
-            CProjectDispObj* answering = m_pConnector ? m_pConnector : m_pObject;
-            if (answering)
-                project->ApplyUpdateInfo(answering, *this);
-        } else {
-            project->ProcessUpdate(*this);
-        }
-    }
+    if (flags & UPDFLAG_OwnTarget)
+        ApplyToObject(m_pConnector ? m_pConnector : m_pObject, *this);
+    else if (project)
+        project->ProcessUpdate(*this);
     const DWORD after = m_nFlags;
     m_nFlags &= ~(UPDFLAG_Deferred | UPDFLAG_Incomplete | UPDFLAG_InProgress);
     return (after & UPDFLAG_Incomplete) ? TRUE : FALSE;
@@ -418,9 +422,7 @@ BOOL CUpdateInfo::Run(CUpdateServices* project)
 {
     BOOL changed = FALSE;
     if (m_nFlags & UPDFLAG_OwnTarget) {
-        CProjectDispObj* answering = m_pConnector ? m_pConnector : m_pObject;
-        if (project && answering)
-            changed = project->ApplyUpdateInfo(answering, *this) != 0;
+        changed = ApplyToObject(m_pConnector ? m_pConnector : m_pObject, *this) != 0;
     } else {
         const UpdateCodeRow* row = FindUpdateCode(m_nCode);
         const UpdateTest test = row ? row->m_test : UpdateTest::None;

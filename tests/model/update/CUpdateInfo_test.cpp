@@ -1,6 +1,6 @@
 #include "model/update/CUpdateInfo.h"
 
-#include "model/display/CProjectDispObj.h"
+#include "model/equipment/CEquipment.h"
 #include "model/update/CUpdateServices.h"
 #include "model/update/UpdateCodeTable.h"
 #include "model/values/CFluid.h"
@@ -39,7 +39,6 @@ double GetUpdateChangeValue(const TestPathRecord& r) { return r.critical; }
 class ScriptedProject : public CUpdateServices {
 public:
     std::function<void(CUpdateInfo&)> answer;
-    std::function<int(CProjectDispObj*, CUpdateInfo&)> own;
     std::vector<CUpdateInfo*> withdrawn;
     bool deleteWithdrawn = true;
 
@@ -48,7 +47,6 @@ public:
         if (answer)
             answer(info);
     }
-    int ApplyUpdateInfo(CProjectDispObj* object, CUpdateInfo& info) override { return own ? own(object, info) : 0; }
     void RemoveQueuedUpdate(CUpdateInfo* info) override
     {
         withdrawn.push_back(info);
@@ -57,9 +55,16 @@ public:
     }
 };
 
-class CountingObject : public CProjectDispObj {
+class CountingObject : public CEquipment {
 public:
     std::vector<std::pair<DWORD, int>> updates;
+    std::vector<CUpdateInfo*> ownAnswers;
+    int ownResult = 0;
+    int ApplyUpdateInfo(CUpdateInfo* info) override
+    {
+        ownAnswers.push_back(info);
+        return ownResult;
+    }
     CProjectDispObj* startObject = nullptr;
     CProjectDispObj* endObject = nullptr;
     void OnUpdateCode(DWORD code, int scenario) override { updates.emplace_back(code, scenario); }
@@ -305,19 +310,15 @@ TEST(CUpdateInfo, ProcessHandsOwnTargetRecordsToTheObject)
 {
     ScriptedProject project;
     CountingObject origin, target;
-    CProjectDispObj* asked = nullptr;
-    project.own = [&](CProjectDispObj* o, CUpdateInfo&) {
-        asked = o;
-        return 1;
-    };
     project.answer = [](CUpdateInfo&) { FAIL() << "dispatcher asked"; };
     CUpdateInfo info(0x02180000, 0, &target);
     info.m_nFlags = UPDFLAG_OwnTarget;
     info.Process(&project);
-    EXPECT_EQ(asked, &target);
+    EXPECT_EQ(target.ownAnswers.size(), 1u);
     info.m_pConnector = &origin;
     info.Process(&project);
-    EXPECT_EQ(asked, &origin);
+    EXPECT_EQ(origin.ownAnswers.size(), 1u);
+    EXPECT_EQ(target.ownAnswers.size(), 1u);
     EXPECT_EQ(info.m_nFlags, UPDFLAG_OwnTarget);
 }
 
@@ -491,7 +492,7 @@ TEST(CUpdateInfo, RunOfOwnTargetRecordTakesTheObjectsAnswer)
     CountingObject target;
     CUpdateInfo info(0x02180000, 0, &target);
     info.m_nFlags = UPDFLAG_OwnTarget | UPDFLAG_RunOnce;
-    project.own = [](CProjectDispObj*, CUpdateInfo&) { return 1; };
+    target.ownResult = 1;
     EXPECT_TRUE(info.Run(&project));
     EXPECT_EQ(target.updates.size(), 1u);
     EXPECT_EQ(project.withdrawn.size(), 1u);

@@ -1,0 +1,99 @@
+// Undo items that keep a saved state of one object: modify items keep a full
+// copy made by the object's own clone operation, move items the old position.
+// Undo swaps the saved state with the current one, so redo is the same
+// operation and the item always holds the state the object does not have.
+#pragma once
+
+#include "model/undo/CUndoItem.h"
+#include "platform/GeometryD.h"
+
+class CComponent;
+class CControlsViewport;
+class CPhysicalConnection;
+class CProjectShape;
+class CUndoProjectState;
+
+// Kept only when the component lies in its own project's component array;
+// otherwise the item holds nothing and is not valid.
+class CUndoComponentModify : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoComponentModify)
+public:
+    explicit CUndoComponentModify(CComponent* component);
+    ~CUndoComponentModify() override;
+    BOOL IsValid() override { return m_pComponent != nullptr; }
+    void Undo(CUndoServices* project) override;
+    const void* GetMatchKey() const override { return m_pComponent; }
+    CComponent* GetComponent() const { return m_pComponent; }
+    const CComponent* GetSaved() const { return m_pSaved; }
+
+private:
+    CComponent* m_pComponent = nullptr;
+    CComponent* m_pSaved = nullptr;  // owned
+};
+
+class CUndoComponentMove : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoComponentMove)
+public:
+    explicit CUndoComponentMove(CComponent* component);
+    void Undo(CUndoServices* project) override;
+    const void* GetMatchKey() const override { return m_pComponent; }
+    const CPointD& GetSavedPosition() const { return m_SavedPosition; }
+
+private:
+    CComponent* m_pComponent;
+    CPointD m_SavedPosition;  // drawing inches
+};
+
+class CUndoControlsViewportModify : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoControlsViewportModify)
+public:
+    explicit CUndoControlsViewportModify(CControlsViewport* viewport);
+    ~CUndoControlsViewportModify() override;
+    void Undo(CUndoServices* project) override;
+    const void* GetMatchKey() const override { return m_pViewport; }
+
+private:
+    CControlsViewport* m_pViewport;
+    CControlsViewport* m_pSaved;  // owned
+};
+
+class CUndoProjectShapeModify : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoProjectShapeModify)
+public:
+    explicit CUndoProjectShapeModify(CProjectShape* shape);
+    ~CUndoProjectShapeModify() override;
+    void Undo(CUndoServices* project) override;
+    const void* GetMatchKey() const override { return m_pShape; }
+
+private:
+    CProjectShape* m_pShape;
+    CProjectShape* m_pSaved;  // owned
+};
+
+class CUndoPhysicalConnectionModify : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoPhysicalConnectionModify)
+public:
+    explicit CUndoPhysicalConnectionModify(CPhysicalConnection* connection);
+    ~CUndoPhysicalConnectionModify() override;
+    void Undo(CUndoServices* project) override;
+    const void* GetMatchKey() const override { return m_pConnection; }
+
+private:
+    CPhysicalConnection* m_pConnection;
+    CPhysicalConnection* m_pSaved;  // owned
+};
+
+// The project's settings; not valid when the project keeps no settings copy.
+class CUndoProjectModify : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoProjectModify)
+public:
+    explicit CUndoProjectModify(CUndoServices* project);
+    ~CUndoProjectModify() override;
+    BOOL IsValid() override { return m_pSaved != nullptr; }
+    void Undo(CUndoServices* project) override;
+    const void* GetMatchKey() const override { return m_pProject; }
+
+private:
+    CUndoServices* m_pProject;
+    CUndoProjectState* m_pSaved;  // owned
+};
