@@ -323,6 +323,26 @@ TEST(CProjectShapeRect, GoldenDrawingAtTwoZooms)
     EXPECT_NE(Record(*shapes[0], 1.0).find("#808080"), std::string::npos);
 }
 
+TEST(CProjectShapeRect, SquareKindsDrawAsTheirBoxKinds)
+{
+    for (BOOL filled : {TRUE, FALSE}) {
+        const CRectD box(1, 0.5, 1.5, 1);
+        CProjectShapeRect rect = Make<CProjectShapeRect>(box, filled);
+        CProjectShapeSquare square = Make<CProjectShapeSquare>(box, filled);
+        CProjectShapeEllipse ellipse = Make<CProjectShapeEllipse>(box, filled);
+        CProjectShapeCircle circle = Make<CProjectShapeCircle>(box, filled);
+        CProjectShapeRoundRect round = Make<CProjectShapeRoundRect>(box, filled);
+        CProjectShapeRoundSquare roundSquare = Make<CProjectShapeRoundSquare>(box, filled);
+        round.m_Corner = roundSquare.m_Corner = CPointD(0.2, 0.2);
+        for (double zoom : {1.0, 2.5}) {
+            EXPECT_EQ(Record(square, zoom), Record(rect, zoom));
+            EXPECT_EQ(Record(circle, zoom), Record(ellipse, zoom));
+            EXPECT_EQ(Record(roundSquare, zoom), Record(round, zoom));
+            EXPECT_FALSE(Record(roundSquare, zoom).empty());
+        }
+    }
+}
+
 TEST(CProjectShapeRect, TrackerPaintsOnlyFilledShapes)
 {
     CProjectShapeRect solid = Make<CProjectShapeRect>(CRectD(1, 0.5, 2, 1), TRUE);
