@@ -178,6 +178,18 @@ public:
     void CollectShownControlPoints(CMyArray<int>& out);
     void BuildAddedPoints();
 
+    // --- connectors at the points ------------------------------------------------------
+    void SwapConnectorsAtPoints(int a, int b);
+    // Makes a the inlet and b the outlet; TRUE when the points were changed.
+    BOOL MakeFlowThrough(int a, int b);
+    void OrientToConnectors(int a, int b);
+    void MirrorKeepingPoints(BYTE op, int a, int b);
+    void AlignToComponent(int a, int b, CComponent* other, int c, int d);
+    void RemoveConnectorsOnAddedPoints();
+    void JoinTwoConnectors(CProjectDispObj* c1, CProjectDispObj* c2);
+    void JoinIntoTee(CProjectDispObj* c1, CProjectDispObj* c2, CProjectDispObj* c3);
+    void JoinIntoTwoTees(CProjectDispObj* c1, CProjectDispObj* c2, CProjectDispObj* c3, CProjectDispObj* c4);
+
     // --- drawing ----------------------------------------------------------------------
     COLORREF GetConnectPointColor(int index);
     // 16 (short dashes) for demolished equipment, 17 (long dashes) for
@@ -270,6 +282,8 @@ public:
     // the network part of networked controls shown in a controls viewport.
     virtual void AddMissingParts(CInsertNextArray& steps);
     virtual BOOL CorrectFlowDirection() { return FALSE; }
+    // Joins the connectors of each flow path before the component goes.
+    virtual int JoinConnectorsOnRemove();
     virtual void ConvertMotorSpeeds() {}
     virtual BOOL ChangeKind(BYTE kind, int mode);
     virtual BYTE GetFlowDirection(int scenario, int index);

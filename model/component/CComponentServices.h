@@ -45,6 +45,42 @@ public:
     virtual void GetAttachedComponentsSorted(CObArray& out, const CProjectDispObj* host, BOOL recursive) const {}
     // Records an undo item that keeps the component's state before a change.
     virtual void RecordComponentModify(CComponent* component) {}
+    // --- connectors (opaque here: the project drives them) ----------------------
+    // The single connector attached at (object, index); null for none or more.
+    virtual CProjectDispObj* FindConnectorAt(const CProjectDispObj* object, int index) const { return nullptr; }
+    // The connector's start (not its end) is attached at (object, index).
+    virtual BOOL IsConnectorStartAt(const CProjectDispObj* connector, const CProjectDispObj* object, int index) const { return FALSE; }
+    // The connector's start or end object is the object.
+    virtual BOOL IsConnectorAttachedTo(const CProjectDispObj* connector, const CProjectDispObj* object) const { return FALSE; }
+    // Attaches the connector's start (or end) at (object, index), bringing
+    // both up to date.
+    virtual void SetConnectorEnd(CProjectDispObj* connector, BOOL start, CProjectDispObj* object, int index) {}
+    virtual void RecordConnectorModify(CProjectDispObj* connector) {}
+    // The computed flow of a scenario: 1 start to end, 2 end to start.
+    virtual BYTE GetConnectorComputedFlow(const CProjectDispObj* connector, int scenario) const { return 0; }
+    // Clears the stored flow setting of a scenario.
+    virtual void ClearConnectorFlowSetting(CProjectDispObj* connector, int scenario) {}
+    virtual BYTE GetConnectorMedium(const CProjectDispObj* connector) const { return 0xFE; }
+    // The side toward which the connector leaves (component, index); 0 when it
+    // is not attached there.
+    virtual BYTE GetDepartureSide(const CProjectDispObj* connector, const CComponent* component, int index) const { return 0; }
+    // The connection-graph nodes of (object, index), and their flow by scenario.
+    virtual void GetConnectInfoIndexes(CMyArray<int>& out, const CProjectDispObj* object, int index) const {}
+    virtual void SetConnectInfoFlow(int node, int scenario, BYTE code) {}
+    // Merges c2 into c1 where both meet at the component.
+    virtual void JoinConnectors(CProjectDispObj* c1, CProjectDispObj* c2, CComponent* at) {}
+    // The polyline point at which the connector ends at the object.
+    virtual CPointD GetConnectorEndPointAt(const CProjectDispObj* connector, const CProjectDispObj* object) const { return CPointD(); }
+    // A new tee of the connector's medium; the caller owns it.
+    virtual CComponent* CreateTee(CProjectDispObj* connector) { return nullptr; }
+    // A new connector copied from this one, joining two tees; owned by the project.
+    virtual CProjectDispObj* AddConnectorCopy(CProjectDispObj* connector, CComponent* startTee, CComponent* endTee) { return nullptr; }
+    virtual void AddComponent(CComponent* component) {}
+    // Moves whichever end of the connector is attached to from onto (to, index).
+    virtual void ReattachConnectorEnd(CProjectDispObj* connector, CProjectDispObj* from, CProjectDispObj* to, int index) {}
+    virtual void RemoveObject(CProjectDispObj* object) {}
+    // Every component whose owner is owner.
+    virtual void GetParts(CObArray& out, const CComponent* owner) const {}
     // The outermost component host of the object by physical connections.
     virtual CComponent* GetOutermostHost(const CProjectDispObj* object) const { return nullptr; }
 };
