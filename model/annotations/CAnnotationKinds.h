@@ -57,6 +57,15 @@ public:
 
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     CAnnotation* Clone() const override { return new CAnnotationProject(*this); }
+    // The whole annotation of this kind, not only the common part.
+    CProjectDispObj* CopyFrom(const CAnnotation& other) override
+    {
+        const auto* same = dynamic_cast<const CAnnotationProject*>(&other);
+        if (!same || same->GetRuntimeClass() != GetRuntimeClass())
+            return nullptr;
+        *this = *same;
+        return this;
+    }
     void RebuildText() override;
     BOOL UsesAlternateStyles() override { return FALSE; }
     CString GetTypeName() override { return "Annotation, Project"; }
@@ -89,6 +98,15 @@ public:
 
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     CAnnotation* Clone() const override { return new CAnnotationText(*this); }
+    // The whole annotation of this kind, not only the common part.
+    CProjectDispObj* CopyFrom(const CAnnotation& other) override
+    {
+        const auto* same = dynamic_cast<const CAnnotationText*>(&other);
+        if (!same || same->GetRuntimeClass() != GetRuntimeClass())
+            return nullptr;
+        *this = *same;
+        return this;
+    }
     void RebuildText() override;
     BOOL UsesAlternateStyles() override { return m_bFloorPlanStyle ? TRUE : FALSE; }
     CString GetTypeName() override { return "Annotation, Text"; }
@@ -120,6 +138,15 @@ public:
 
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     CAnnotation* Clone() const override { return new CAnnotationComponent(*this); }
+    // The whole annotation of this kind, not only the common part.
+    CProjectDispObj* CopyFrom(const CAnnotation& other) override
+    {
+        const auto* same = dynamic_cast<const CAnnotationComponent*>(&other);
+        if (!same || same->GetRuntimeClass() != GetRuntimeClass())
+            return nullptr;
+        *this = *same;
+        return this;
+    }
     void RebuildText() override;
     CPointD GetAnchorPoint() override;
     BOOL UsesAlternateStyles() override;

@@ -2,6 +2,7 @@
 
 #include "model/component/CComponent.h"
 #include "model/component/CComponentServices.h"
+#include "model/display/CAnnotation.h"
 #include "model/display/CPhysicalConnection.h"
 #include "model/shapes/CProjectShape.h"
 #include "model/undo/CUndoServices.h"
@@ -76,6 +77,41 @@ void SwapDisplayState(T* object, T*& saved, CLONE&& clone, COPY&& copy)
 }
 
 }  // namespace
+
+IMPLEMENT_DYNAMIC(CUndoAnnotationModify, CUndoItem)
+
+CUndoAnnotationModify::CUndoAnnotationModify(CAnnotation* annotation)
+    : m_pAnnotation(annotation), m_pSaved(annotation ? annotation->Clone() : nullptr)
+{
+}
+
+CUndoAnnotationModify::~CUndoAnnotationModify() { delete m_pSaved; }
+
+void CUndoAnnotationModify::Undo(CUndoServices*)
+{
+    SwapDisplayState(
+        m_pAnnotation, m_pSaved, [](CAnnotation* a) { return a->Clone(); },
+        [](CAnnotation* a, CAnnotation* saved) { a->CopyFrom(*saved); });
+}
+
+IMPLEMENT_DYNAMIC(CUndoAnnotationMove, CUndoItem)
+
+CUndoAnnotationMove::CUndoAnnotationMove(CAnnotation* annotation)
+    : m_pAnnotation(annotation), m_SavedPosition(annotation ? annotation->GetPosition() : CPointD())
+{
+}
+
+void CUndoAnnotationMove::Undo(CUndoServices*)
+{
+    if (!m_pAnnotation)
+        return;
+    const CPointD current = m_pAnnotation->GetPosition();
+    m_pAnnotation->Invalidate();
+    m_pAnnotation->SetPosition(m_SavedPosition);
+    m_pAnnotation->SetModified();
+    m_pAnnotation->Invalidate();
+    m_SavedPosition = current;
+}
 
 IMPLEMENT_DYNAMIC(CUndoControlsViewportModify, CUndoItem)
 

@@ -7,6 +7,7 @@
 #include "model/undo/CUndoItem.h"
 #include "platform/GeometryD.h"
 
+class CAnnotation;
 class CComponent;
 class CControlsViewport;
 class CPhysicalConnection;
@@ -41,6 +42,33 @@ public:
 
 private:
     CComponent* m_pComponent;
+    CPointD m_SavedPosition;  // drawing inches
+};
+
+class CUndoAnnotationModify : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoAnnotationModify)
+public:
+    explicit CUndoAnnotationModify(CAnnotation* annotation);
+    ~CUndoAnnotationModify() override;
+    void Undo(CUndoServices* project) override;
+    const void* GetMatchKey() const override { return m_pAnnotation; }
+
+private:
+    CAnnotation* m_pAnnotation;
+    CAnnotation* m_pSaved;  // owned
+};
+
+// The annotation's position point.
+class CUndoAnnotationMove : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoAnnotationMove)
+public:
+    explicit CUndoAnnotationMove(CAnnotation* annotation);
+    void Undo(CUndoServices* project) override;
+    const void* GetMatchKey() const override { return m_pAnnotation; }
+    const CPointD& GetSavedPosition() const { return m_SavedPosition; }
+
+private:
+    CAnnotation* m_pAnnotation;
     CPointD m_SavedPosition;  // drawing inches
 };
 

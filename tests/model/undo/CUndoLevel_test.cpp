@@ -1,5 +1,6 @@
 #include "model/undo/CUndoLevel.h"
 
+#include "model/annotations/CAnnotationKinds.h"
 #include "model/display/CPhysicalConnection.h"
 #include "model/undo/CUndoInsertRemove.h"
 #include "model/undo/CUndoModify.h"
@@ -331,6 +332,25 @@ TEST(CUndoItem, PhysicalConnectionAndProjectModifySwapTheirStates)
     CUndoServices stand;  // keeps no settings
     CUndoProjectModify none(&stand);
     EXPECT_FALSE(none.IsValid());
+}
+
+TEST(CUndoItem, AnnotationModifyAndMoveSwapTheirStates)
+{
+    UndoProject project;
+    CAnnotationText note(&project, CPointD(1.0, 1.0), 0, nullptr, "Boiler room");
+    CUndoLevel level(&project);
+    level.Add(new CUndoAnnotationModify(&note), TRUE);
+    level.Add(new CUndoAnnotationMove(&note), TRUE);
+    note.m_Text = "Plant room";
+    note.SetPosition(CPointD(3.0, 2.0));
+    level.Add(new CUndoAnnotationModify(&note), TRUE);  // repeat: dropped
+    EXPECT_EQ(level.GetCount(), 2);
+    level.Undo();
+    EXPECT_EQ(note.m_Text, "Boiler room");
+    EXPECT_EQ(note.GetPosition(), CPointD(1.0, 1.0));
+    level.Redo();
+    EXPECT_EQ(note.m_Text, "Plant room");
+    EXPECT_EQ(note.GetPosition(), CPointD(3.0, 2.0));
 }
 
 }  // namespace
