@@ -1,5 +1,6 @@
 #include "floorplan/CFloorPlanObj.h"
 
+#include "model/annotations/CAnnotationLineWriter.h"
 #include "model/document/Serialization.h"
 #include "platform/CArchive.h"
 #include "platform/CDCObjects.h"
@@ -181,10 +182,10 @@ CFloorPlanObj* CFloorPlanObj::CopyFrom(const CProjectDispObj* src)
 
 const WORD* CFloorPlanObj::GetAnnotationFieldIds() const { return kBaseFields; }
 
-void CFloorPlanObj::GetAnnotationFieldText(WORD field, CStringArray& lines)
+void CFloorPlanObj::AddAnnotationField(WORD field, CAnnotationLineWriter& writer)
 {
     if (field == kFieldIdentification)
-        lines.Add(GetIdentification(-1));
+        writer.AddText(GetIdentification(-1));
 }
 
 void CFloorPlanObj::ArrangeWithHosts()

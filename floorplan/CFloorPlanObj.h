@@ -17,21 +17,11 @@
 #include "floorplan/CFloorPlanProject.h"
 #include "model/display/CProjectDispObj.h"
 #include "model/draw/CDispObj.h"
+#include "model/draw/StandardCursor.h"
 #include "platform/CStringArray.h"
 
+class CAnnotationLineWriter;
 class CFloorPlanWall;
-
-// Cursors the floor-plan handles ask for; the view maps them to its own.
-enum FloorPlanCursor : int {
-    kCursorCross = 0,
-    kCursorSizeWE = 1,
-    kCursorSizeNS = 2,
-    kCursorSizeAll = 3,
-    kCursorSizeNWSE = 4,
-    kCursorSizeNESW = 5,
-};
-inline HCURSOR FloorPlanCursorHandle(FloorPlanCursor c) { return reinterpret_cast<HCURSOR>(static_cast<intptr_t>(c)); }
-inline int FloorPlanCursorId(HCURSOR h) { return static_cast<int>(reinterpret_cast<intptr_t>(h)); }
 
 // Annotation field ids of the floor plan.
 enum : WORD { kFieldIdentification = 2, kFieldLoadData = 14, kFieldDimensions = 15 };
@@ -75,11 +65,9 @@ public:
     virtual void AddLegacyAnnotationFields(CArray<WORD>& fields, BYTE legacyKind) { fields.Add(kFieldIdentification); }
     // Ended by 0xFFFF.
     virtual const WORD* GetAnnotationFieldIds() const;
-    // The text lines an annotation shows for a field (empty for none).
-    virtual void GetAnnotationFieldText(WORD field, CStringArray& lines);
-    // A field shown as one number in display units of unitKind; false for a
-    // field of text lines or none.
-    virtual bool GetAnnotationFieldValue(WORD field, int& unitKind, double& value) { return false; }
+    // Writes one field of the object's annotation: "Identification" as a
+    // line of text; fields the kind does not show add nothing.
+    virtual void AddAnnotationField(WORD field, CAnnotationLineWriter& writer);
     virtual BOOL ConfirmInsert() { return TRUE; }
 
     // --- helpers the kinds share -------------------------------------------------

@@ -54,10 +54,10 @@ CPointD CFloorPlanOpening::GetHandle(int handle)
 HCURSOR CFloorPlanOpening::GetHandleCursor(int)
 {
     if (IsEqual(m_ptStart.y, m_ptEnd.y, 0.1))
-        return FloorPlanCursorHandle(kCursorSizeWE);
+        return GetStandardCursor(StandardCursor::SizeWE);
     if (IsEqual(m_ptStart.x, m_ptEnd.x, 0.1))
-        return FloorPlanCursorHandle(kCursorSizeNS);
-    return FloorPlanCursorHandle(kCursorSizeAll);
+        return GetStandardCursor(StandardCursor::SizeNS);
+    return GetStandardCursor(StandardCursor::SizeAll);
 }
 
 int CFloorPlanOpening::MoveHandleTo(int handle, const CPointD& point)
@@ -371,20 +371,7 @@ CPointD CFloorPlanSkylight::GetHandle(int handle)
     }
 }
 
-HCURSOR CFloorPlanSkylight::GetHandleCursor(int handle)
-{
-    switch (handle) {
-    case 1:
-    case 5: return FloorPlanCursorHandle(kCursorSizeNWSE);
-    case 2:
-    case 6: return FloorPlanCursorHandle(kCursorSizeNS);
-    case 3:
-    case 7: return FloorPlanCursorHandle(kCursorSizeNESW);
-    case 4:
-    case 8: return FloorPlanCursorHandle(kCursorSizeWE);
-    default: return FloorPlanCursorHandle(kCursorSizeAll);
-    }
-}
+HCURSOR CFloorPlanSkylight::GetHandleCursor(int handle) { return GetRectangleHandleCursor(handle); }
 
 int CFloorPlanSkylight::MoveHandleTo(int handle, const CPointD& point)
 {

@@ -1,6 +1,7 @@
 #include "floorplan/CFloorPlanWall.h"
 
 #include "floorplan/CFloorPlanOpening.h"
+#include "model/annotations/CAnnotationLineWriter.h"
 #include "model/document/Serialization.h"
 #include "model/values/CIntersectPolygon.h"
 #include "platform/CArchive.h"
@@ -130,10 +131,6 @@ void CFloorPlanWall::AddLegacyAnnotationFields(CArray<WORD>& fields, BYTE legacy
 
 const WORD* CFloorPlanWall::GetAnnotationFieldIds() const { return kWallFields; }
 
-void CFloorPlanWall::GetAnnotationFieldText(WORD field, CStringArray& lines)
-{
-    CFloorPlanObj::GetAnnotationFieldText(field, lines);
-}
 
 // --- geometry ---------------------------------------------------------------
 
@@ -230,13 +227,12 @@ void CFloorPlanWall::Calculate()
     }
 }
 
-bool CFloorPlanWall::GetAnnotationFieldValue(WORD field, int& unitKind, double& value)
+void CFloorPlanWall::AddAnnotationField(WORD field, CAnnotationLineWriter& writer)
 {
-    if (field != kFieldDimensions)
-        return false;
-    unitKind = 807;
-    value = GetModelBounds().Width();
-    return true;
+    if (field == kFieldDimensions)
+        writer.AddValueLine(CAnnotationLineFormat(), 807, GetModelBounds().Width(), false);
+    else
+        CFloorPlanObj::AddAnnotationField(field, writer);
 }
 
 // --- drawing with gaps ----------------------------------------------------------

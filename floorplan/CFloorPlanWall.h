@@ -39,7 +39,7 @@ public:
     CString GetTypeAbbreviation() override;
     int GetHandleCount() override { return 2; }
     CPointD GetHandle(int handle) override;
-    HCURSOR GetHandleCursor(int handle) override { return FloorPlanCursorHandle(kCursorSizeAll); }
+    HCURSOR GetHandleCursor(int handle) override { return GetStandardCursor(StandardCursor::SizeAll); }
     int MoveHandleTo(int handle, const CPointD& point) override;
     BOOL Intersects(const CRectD& rect) override;
     void ArrangeContents() override;
@@ -56,8 +56,8 @@ public:
     double GetLineWidth() const override;
     void AddLegacyAnnotationFields(CArray<WORD>& fields, BYTE legacyKind) override;
     const WORD* GetAnnotationFieldIds() const override;
-    void GetAnnotationFieldText(WORD field, CStringArray& lines) override;
-    bool GetAnnotationFieldValue(WORD field, int& unitKind, double& value) override;
+    // Field "Dimensions": the horizontal extent of the wall as a length.
+    void AddAnnotationField(WORD field, CAnnotationLineWriter& writer) override;
 
     // --- wall -------------------------------------------------------------------
     // Merges other, which meets this wall at shared, into this one: this wall's

@@ -57,7 +57,7 @@ TEST(CFloorPlanOpening, DraggingAnEndStopsAtTheWallEnd)
     door->m_ptEnd = CPointD(96, 0);
     door->MoveHandleTo(2, CPointD(200, 0));
     EXPECT_EQ(door->m_ptEnd, CPointD(120, 0));
-    EXPECT_EQ(door->GetHandleCursor(2), FloorPlanCursorHandle(kCursorSizeWE));
+    EXPECT_EQ(door->GetHandleCursor(2), GetStandardCursor(StandardCursor::SizeWE));
 }
 
 TEST(CFloorPlanOpening, WiderDoorSlidesBackTowardsTheWallStart)
@@ -114,7 +114,7 @@ TEST(CFloorPlanOpening, SkylightHandlesResizeItsRectangle)
     CFloorPlanSkylight sky(&p);  // 24 x 24 about (0, 0)
     EXPECT_EQ(sky.GetHandle(1), CPointD(-12, -12));
     EXPECT_EQ(sky.GetHandle(4), CPointD(12, 0));
-    EXPECT_EQ(sky.GetHandleCursor(3), FloorPlanCursorHandle(kCursorSizeNESW));
+    EXPECT_EQ(sky.GetHandleCursor(3), GetStandardCursor(StandardCursor::SizeNESW));
     sky.MoveHandleTo(5, CPointD(36, 24));
     EXPECT_EQ(sky.m_dWidth, 48.0);
     EXPECT_EQ(sky.m_dLength, 36.0);

@@ -330,3 +330,80 @@ TEST(CFloorPlanWall, LoadRefusesNewerVersionAndMissingBaseEntry)
         EXPECT_ANY_THROW(Load(in, bytes, [&](CArchive& ar, COrvaneFile* f) { back.Serialize(ar, f); }));
     }
 }
+
+// --- drawing and annotation fields ----------------------------------------------
+
+#include "model/annotations/CAnnotationLineWriter.h"
+#include "model/units/CUnitFormatter.h"
+#include "platform/CMyDC.h"
+#include "platform/CRecordingDC.h"
+
+namespace {
+
+class LineSink : public IAnnotationTextSink {
+public:
+    void NewItem() override { lines.emplace_back(); }
+    void NewLine() override { lines.emplace_back(); }
+    void AddSegment(const CString& text, int) override { Last() += text.GetString(); }
+    void AddText(const CString& text, int) override { Last() += text.GetString(); }
+    void AddVerticalText(const CString& text, int) override { Last() += text.GetString(); }
+    std::string& Last()
+    {
+        if (lines.empty())
+            lines.emplace_back();
+        return lines.back();
+    }
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST(CFloorPlanWall, DrawsItsSegmentsWithTheWallPenAtTheFloorPlanZoom)
+{
+    TestFloorPlan p;
+    p.zoom = 0.5;
+    auto* wall = p.Wall(0, 0, 240, 0);
+    DoorOn(p, wall, 100, 0, 136, 0);
+    CRecordingDC rec;
+    CMyDC dc(&rec, 1.0);
+    wall->Draw(&dc);
+    const auto& lines = rec.GetLines();
+    ASSERT_EQ(lines.size(), 2u);
+    // 50 and 68 drawing inches at 96 pixels per inch; a 5 inch exterior pen.
+    EXPECT_NE(lines[0].find("0,0 -> 4800,0"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("6528,0 -> 11520,0"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[0].find("w480 #C8B4A0"), std::string::npos) << lines[0];
+
+    wall->m_bVirtual = 1;
+    rec.ClearLines();
+    wall->Draw(&dc);
+    ASSERT_EQ(rec.GetLines().size(), 2u);
+    EXPECT_NE(rec.GetLines()[0].find("pen=dash"), std::string::npos) << rec.GetLines()[0];
+}
+
+TEST(CFloorPlanWall, AnnotationFieldsWriteIdentificationAndDimensions)
+{
+    TestFloorPlan p;
+    CFloorPlanWall wall(&p, CPointD(0, 0), CPointD(120, 50));
+    const WORD* ids = wall.GetAnnotationFieldIds();
+    EXPECT_EQ(ids[0], 2);
+    EXPECT_EQ(ids[1], 15);
+    EXPECT_EQ(ids[2], 0xFFFF);
+    CArray<WORD> legacy;
+    wall.AddLegacyAnnotationFields(legacy, 0x20);
+    wall.AddLegacyAnnotationFields(legacy, 0x01);
+    EXPECT_EQ(legacy[0], 15);
+    EXPECT_EQ(legacy[1], 2);
+
+    LineSink sink;
+    CUnitFormatter formatter{CUnitFormatter::NoLocale{}};
+    CAnnotationLineWriter writer(sink, formatter);
+    wall.AddAnnotationField(15, writer);
+    const auto written = sink.lines;
+    wall.AddAnnotationField(14, writer);  // not a wall field: nothing
+    EXPECT_EQ(sink.lines, written);
+    std::string all;
+    for (const auto& l : written)
+        all += l;
+    EXPECT_NE(all.find("10"), std::string::npos) << all;  // 120 in = 10 ft
+}
