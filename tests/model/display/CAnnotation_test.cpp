@@ -362,3 +362,43 @@ TEST(CAnnotation, DrawsColouredSegmentsInMeasuredCells)
     lone.Draw(&dc);
     EXPECT_EQ(target.GetLines().size(), 1u);
 }
+
+#include <random>
+
+TEST(CAnnotation, LoadSurvivesDamagedFiles)
+{
+    PromptGuard guard;
+    // A valid stream with notes and an own font, then cut short and damaged
+    // byte by byte: every read ends either loaded or with an archive or
+    // format error, never with a crash or a huge allocation.
+    AnnotationProject project;
+    COrvaneFont font("Arial", 9, true);
+    TestAnnotation source(&project, CPointD(1, 2), Align_Right, &font);
+    source.SetIdentification("A-1");
+    source.AddNote(new CNote("note", 3));
+    TestFile file(&project);
+    const Bytes good = Store(file, [&](CArchive& ar, COrvaneFile* f) { source.Serialize(ar, f); });
+
+    std::mt19937 random(12345);
+    int loaded = 0, rejected = 0;
+    for (int round = 0; round < 400; ++round) {
+        Bytes bytes = good;
+        if (round < static_cast<int>(good.size())) {
+            bytes.resize(static_cast<size_t>(round));
+        } else {
+            for (int k = 0; k < 3; ++k)
+                bytes[random() % bytes.size()] = static_cast<BYTE>(random());
+        }
+        TestAnnotation target(&project);
+        try {
+            Load(file, bytes, [&](CArchive& ar, COrvaneFile* f) { target.Serialize(ar, f); });
+            ++loaded;
+        } catch (const CArchiveException&) {
+            ++rejected;
+        } catch (const CUserException&) {
+            ++rejected;
+        }
+    }
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(rejected, 0);
+}
