@@ -2,6 +2,7 @@
 
 #include "floorplan/CFloorPlanRoom.h"
 #include "floorplan/CFloorPlanWall.h"
+#include "model/values/CIntersectPolygon.h"
 #include "platform/numeric/Numeric.h"
 
 #include <algorithm>
@@ -306,4 +307,192 @@ void RebuildFloorPlanRooms(CFloorPlanProject& project)
         wall->SetExterior(exterior ? TRUE : FALSE);
         wall->SetLevel(project.GetLevelAtPoint(wall->GetBounds().TopLeft()));
     }
+}
+
+// --- wall normalisation --------------------------------------------------------------
+
+int ComparePoints(const CPointD& p, const CPointD& q)
+{
+    if (p.IsNear(q, 0.1))
+        return 0;
+    if (!IsEqual(p.y, q.y, 0.1))
+        return q.y > p.y ? 1 : -1;
+    return q.x > p.x ? 1 : -1;
+}
+
+namespace {
+
+CPointD Rounded(const CPointD& p) { return CPointD(RoundNearest(p.x, 0.01), RoundNearest(p.y, 0.01)); }
+
+bool Contains(const std::vector<CFloorPlanWall*>& list, const CFloorPlanWall* wall)
+{
+    return std::find(list.begin(), list.end(), wall) != list.end();
+}
+
+void SplitWallAt(CFloorPlanProject& project, CFloorPlanWall* wall, const CPointD& x)
+{
+    auto* copy = new CFloorPlanWall(*wall);
+    copy->SetStart(x);
+    project.AddUndoFloorPlanObjModify(wall);
+    wall->SetEnd(x);
+    project.AddFloorPlanWall(copy);
+}
+
+// The overlap of two collinear walls: which of them goes, or how B is cut
+// back to A; nothing when they only touch end to end.
+void ResolveCollinear(CFloorPlanProject& project, CFloorPlanWall* A, CFloorPlanWall* B, const CPointD& a1,
+                      const CPointD& a2, const CPointD& b1, const CPointD& b2, std::vector<CFloorPlanWall*>& deleted,
+                      BOOL& changed)
+{
+    const int dA = ComparePoints(a1, a2), dB = ComparePoints(b1, b2);
+    const int s11 = ComparePoints(a1, b1), s12 = ComparePoints(a1, b2);
+    const int s21 = ComparePoints(a2, b1), s22 = ComparePoints(a2, b2);
+    CFloorPlanWall* gone = nullptr;
+    if (s11 == 0 && s22 == 0)
+        gone = B;
+    else if (s11 == 0 && s22 == dA && s22 == dB)
+        gone = A;
+    else if (s11 == 0 && s22 != dA && s22 != dB)
+        gone = B;
+    else if (s11 != 0 && s12 == 0 && s21 == 0)
+        gone = B;
+    else if (s11 != 0 && s12 == 0 && s21 == dA && s21 != dB)
+        gone = A;
+    else if (s11 != 0 && s12 == 0 && s21 != dA && s21 == dB)
+        gone = B;
+    else if (s11 != 0 && s12 != 0 && s21 == 0 && s12 != dA && s12 == dB)
+        gone = A;
+    else if (s11 != 0 && s12 != 0 && s21 == 0 && s12 == dA && s12 != dB)
+        gone = B;
+    else if (s11 != 0 && s12 != 0 && s21 != 0 && s22 == 0 && s11 == dA && s11 == dB)
+        gone = B;
+    else if (s11 != 0 && s12 != 0 && s21 != 0 && s22 == 0 && s11 != dA && s11 != dB)
+        gone = A;
+    else if (s11 != 0 && s12 != 0 && s21 != 0 && s22 != 0) {
+        if (s11 == s12 && s21 != s11 && s22 != s11) {
+            gone = B;
+        } else if (s11 != s12 && s21 == s11 && s22 != s11) {
+            gone = A;
+        } else if (s22 == s12 && s12 == dB) {
+            project.AddUndoFloorPlanObjModify(B);
+            B->SetStart(s21 == dB ? a1 : a2);
+            changed = TRUE;
+        } else if (s11 == s21 && s21 != dB) {
+            project.AddUndoFloorPlanObjModify(B);
+            B->SetEnd(s22 == dB ? a2 : a1);
+            changed = TRUE;
+        }
+    }
+    if (gone && !Contains(deleted, gone))
+        deleted.push_back(gone);
+}
+
+}  // namespace
+
+BOOL NormalizeFloorPlanWalls(CFloorPlanProject& project)
+{
+    BOOL changed = FALSE;
+    if (project.GetFloorPlanWallCount() == 0)
+        return FALSE;
+
+    std::vector<CFloorPlanWall*> deleted;
+    for (int i = 0; i < project.GetFloorPlanWallCount(); ++i) {
+        CFloorPlanWall* w = project.GetFloorPlanWall(i);
+        if (w && w->IsDegenerate())
+            deleted.push_back(w);
+    }
+
+    // Overlaps and crossings; walls appended by splits take part as well.
+    for (int ia = 0; ia + 1 < project.GetFloorPlanWallCount(); ++ia) {
+        CFloorPlanWall* A = project.GetFloorPlanWall(ia);
+        if (!A || Contains(deleted, A))
+            continue;
+        const CPointD a1 = Rounded(A->m_ptStart);
+        CPointD a2 = Rounded(A->m_ptEnd);
+        for (int ib = ia + 1; ib < project.GetFloorPlanWallCount(); ++ib) {
+            CFloorPlanWall* B = project.GetFloorPlanWall(ib);
+            if (!B || Contains(deleted, B))
+                continue;
+            const CPointD b1 = Rounded(B->m_ptStart), b2 = Rounded(B->m_ptEnd);
+            CPointDArray points;
+            const int meet = AddSegmentIntersection(a1, a2, b1, b2, points, 0.01);
+            if (meet == 1 && points.GetSize() > 0) {
+                const CPointD X = points[0];
+                const bool endOfA = ComparePoints(X, a1) == 0 || ComparePoints(X, a2) == 0;
+                const bool endOfB = ComparePoints(X, b1) == 0 || ComparePoints(X, b2) == 0;
+                if (endOfA && endOfB)
+                    continue;
+                if (!endOfB) {
+                    if (!endOfA) {
+                        SplitWallAt(project, A, X);
+                        a2 = X;
+                    }
+                    SplitWallAt(project, B, X);
+                } else {
+                    SplitWallAt(project, A, X);
+                    a2 = X;
+                }
+                changed = TRUE;
+            } else if (meet == -1) {
+                ResolveCollinear(project, A, B, a1, a2, b1, b2, deleted, changed);
+            }
+        }
+    }
+
+    // Merges of collinear walls that continue each other.
+    CWallEntryArray list;
+    for (int i = 0; i < project.GetFloorPlanWallCount(); ++i) {
+        CFloorPlanWall* wall = project.GetFloorPlanWall(i);
+        if (!wall || Contains(deleted, wall))
+            continue;
+        list.Add(CWallEntry{wall, 1});
+        list.Add(CWallEntry{wall, 0});
+    }
+    SortWallEntries(list);
+    for (int i = 0; i < list.GetSize();) {
+        const int g = GetWallEndGroupSize(list, i);
+        if (g != 2) {
+            i += g;
+            continue;
+        }
+        CFloorPlanWall* W = list[i].m_pWall;
+        CFloorPlanWall* V = list[i + 1].m_pWall;
+        const int far = FindOtherWallEnd(list, i + 1);
+        const bool straight =
+            W != V && IsEqual(W->GetAngleAt(list[i].GetPoint()), V->GetAngleAt(list[far].GetPoint()), 0.01);
+        if (!straight || W->DiffersInData(V)) {
+            i += g;
+            continue;
+        }
+        project.AddUndoFloorPlanObjModify(W);
+        if (ComparePoints(W->m_ptStart, V->m_ptStart) == 0)
+            W->SetStart(V->m_ptEnd);
+        else if (ComparePoints(W->m_ptStart, V->m_ptEnd) == 0)
+            W->SetStart(V->m_ptStart);
+        else if (ComparePoints(W->m_ptEnd, V->m_ptStart) != 0)
+            W->SetEnd(V->m_ptStart);
+        else
+            W->SetEnd(V->m_ptEnd);
+        deleted.push_back(V);
+        RemoveWallEntries(list, V);
+        project.AddUndoFloorPlanObjModify(V);
+        V->m_ptStart = CPointD(0, 0);
+        V->m_ptEnd = CPointD(0, 0);
+        CFloorPlanObjList attached;
+        project.GetAttachedFloorPlanObjectsSorted(attached, V, false);
+        for (INT_PTR k = attached.GetSize() - 1; k >= 0; --k)
+            project.ReattachFloorPlanObject(attached[k], W);
+        changed = TRUE;
+        i = 0;
+    }
+
+    for (CFloorPlanWall* wall : deleted) {
+        project.RemoveObject(wall);
+        CFloorPlanObjList one;
+        one.Add(wall);
+        project.NotifyObjectsRemoved(one);
+    }
+    if (!deleted.empty())
+        changed = TRUE;
+    return changed;
 }

@@ -54,3 +54,15 @@ std::vector<CWallLoop> TraceWallLoops(const CFloorPlanProject& project);
 
 // The project's room pass (see above).
 void RebuildFloorPlanRooms(CFloorPlanProject& project);
+
+// Point order of the wall normalisation: 0 when both coordinates are within
+// 0.1 in; +1 when q lies lower (greater y) or on the same level and to the
+// right; -1 otherwise.
+int ComparePoints(const CPointD& p, const CPointD& q);
+
+// Brings the project's walls into the form rooms are traced from: walls of
+// no length and walls lying within another go, overlapping walls are cut
+// back, crossing walls are split at the crossing, and collinear walls that
+// continue each other with equal properties become one (their openings move
+// to the wall that remains). TRUE when any wall changed.
+BOOL NormalizeFloorPlanWalls(CFloorPlanProject& project);

@@ -207,3 +207,157 @@ TEST(WallEntries, SortAndGroups)
     EXPECT_DOUBLE_EQ(list[1].GetAngle(), 270.0);
     EXPECT_EQ(FindOtherWallEnd(list, FindOtherWallEnd(list, 0)), 0);
 }
+
+// --- wall normalisation -----------------------------------------------------------
+
+namespace {
+
+bool HasWallFromTo(const TestFloorPlan& p, CPointD a, CPointD b)
+{
+    for (auto* w : p.walls)
+        if ((w->m_ptStart == a && w->m_ptEnd == b) || (w->m_ptStart == b && w->m_ptEnd == a))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(WallNormalization, NothingToDoReturnsFalse)
+{
+    TestFloorPlan empty;
+    EXPECT_FALSE(NormalizeFloorPlanWalls(empty));
+    EXPECT_TRUE(empty.log.empty());
+    TestFloorPlan corner;
+    corner.Wall(0, 0, 100, 0);
+    corner.Wall(100, 0, 100, 100);  // meeting at their ends, at an angle
+    EXPECT_FALSE(NormalizeFloorPlanWalls(corner));
+    EXPECT_EQ(corner.walls.size(), 2u);
+}
+
+TEST(WallNormalization, ClickWithoutDragIsDeleted)
+{
+    TestFloorPlan p;
+    p.Wall(0, 0, 100, 0);
+    p.Wall(50, 50, 50.05, 50);
+    EXPECT_TRUE(NormalizeFloorPlanWalls(p));
+    EXPECT_EQ(p.walls.size(), 1u);
+    EXPECT_EQ(p.notified, 1);
+}
+
+TEST(WallNormalization, CrossingWallsBecomeFour)
+{
+    TestFloorPlan p;
+    auto* a = p.Wall(0, 50, 100, 50);
+    auto* b = p.Wall(50, 0, 50, 100);
+    EXPECT_TRUE(NormalizeFloorPlanWalls(p));
+    ASSERT_EQ(p.walls.size(), 4u);
+    EXPECT_EQ(p.walls[0], a);
+    EXPECT_EQ(p.walls[1], b);
+    EXPECT_EQ(a->m_ptEnd, CPointD(50, 50));
+    EXPECT_EQ(b->m_ptEnd, CPointD(50, 50));
+    EXPECT_TRUE(HasWallFromTo(p, CPointD(50, 50), CPointD(100, 50)));
+    EXPECT_TRUE(HasWallFromTo(p, CPointD(50, 50), CPointD(50, 100)));
+}
+
+TEST(WallNormalization, TeeSplitsTheCrossedWallOnly)
+{
+    TestFloorPlan p;
+    p.Wall(0, 0, 100, 0);
+    auto* stem = p.Wall(40, 0, 40, 60);
+    EXPECT_TRUE(NormalizeFloorPlanWalls(p));
+    ASSERT_EQ(p.walls.size(), 3u);
+    EXPECT_EQ(stem->m_ptEnd, CPointD(40, 60));
+    EXPECT_TRUE(HasWallFromTo(p, CPointD(0, 0), CPointD(40, 0)));
+    EXPECT_TRUE(HasWallFromTo(p, CPointD(40, 0), CPointD(100, 0)));
+}
+
+TEST(WallNormalization, CollinearOverlaps)
+{
+    {
+        TestFloorPlan p;  // drawn twice: the later one goes
+        auto* first = p.Wall(0, 0, 100, 0);
+        p.Wall(0, 0, 100, 0);
+        EXPECT_TRUE(NormalizeFloorPlanWalls(p));
+        ASSERT_EQ(p.walls.size(), 1u);
+        EXPECT_EQ(p.walls[0], first);
+    }
+    {
+        TestFloorPlan p;  // a short wall over the middle of a long one
+        auto* longWall = p.Wall(0, 0, 100, 0);
+        p.Wall(30, 0, 60, 0);
+        EXPECT_TRUE(NormalizeFloorPlanWalls(p));
+        ASSERT_EQ(p.walls.size(), 1u);
+        EXPECT_EQ(p.walls[0], longWall);
+    }
+    {
+        // Overlapping by half: the later one is cut back (a different height
+        // keeps the two from merging afterwards).
+        TestFloorPlan p;
+        p.Wall(0, 0, 100, 0);
+        auto* later = p.Wall(50, 0, 150, 0);
+        later->m_dHeight = 120;
+        EXPECT_TRUE(NormalizeFloorPlanWalls(p));
+        ASSERT_EQ(p.walls.size(), 2u);
+        EXPECT_EQ(later->m_ptStart, CPointD(100, 0));
+        EXPECT_EQ(later->m_ptEnd, CPointD(150, 0));
+        EXPECT_EQ(p.Count("modify"), 1);
+    }
+}
+
+TEST(WallNormalization, CollinearWallsMergeAndTheirDoorsMove)
+{
+    TestFloorPlan p;
+    p.Wall(0, 0, 100, 0);
+    auto* second = p.Wall(100, 0, 200, 0);
+    auto* door = p.Attach(second, new CFloorPlanDoor(&p));
+    door->m_ptStart = CPointD(140, 0);
+    door->m_ptEnd = CPointD(176, 0);
+    EXPECT_TRUE(NormalizeFloorPlanWalls(p));
+    ASSERT_EQ(p.walls.size(), 1u);
+    EXPECT_TRUE(HasWallFromTo(p, CPointD(0, 0), CPointD(200, 0)));
+    EXPECT_EQ(p.GetFloorPlanHost(door), p.walls[0]);
+    EXPECT_EQ(door->m_ptStart, CPointD(140, 0));
+}
+
+TEST(WallNormalization, ThreeCollinearWallsBecomeTheThird)
+{
+    TestFloorPlan p;
+    p.Wall(0, 0, 10, 0);
+    p.Wall(10, 0, 20, 0);
+    auto* third = p.Wall(20, 0, 30, 0);
+    EXPECT_TRUE(NormalizeFloorPlanWalls(p));
+    ASSERT_EQ(p.walls.size(), 1u);
+    EXPECT_EQ(p.walls[0], third);
+    EXPECT_EQ(third->m_ptStart, CPointD(0, 0));
+    EXPECT_EQ(third->m_ptEnd, CPointD(30, 0));
+}
+
+TEST(WallNormalization, DifferentWallsAndJunctionsStaySeparate)
+{
+    TestFloorPlan p;
+    p.Wall(0, 0, 100, 0);
+    auto* other = p.Wall(100, 0, 200, 0);
+    other->m_dHeight = 120;  // different properties
+    EXPECT_FALSE(NormalizeFloorPlanWalls(p));
+    EXPECT_EQ(p.walls.size(), 2u);
+
+    TestFloorPlan q;  // three walls meeting at one point never merge
+    q.Wall(0, 0, 100, 0);
+    q.Wall(100, 0, 200, 0);
+    q.Wall(100, 0, 100, 100);
+    EXPECT_FALSE(NormalizeFloorPlanWalls(q));
+    EXPECT_EQ(q.walls.size(), 3u);
+}
+
+TEST(WallNormalization, NormalizedCrossingGivesFourRooms)
+{
+    TestFloorPlan p;
+    p.Chain({CPointD(0, 0), CPointD(200, 0), CPointD(200, 200), CPointD(0, 200)});
+    p.Wall(100, 0, 100, 200);
+    p.Wall(0, 100, 200, 100);
+    NormalizeFloorPlanWalls(p);
+    RebuildFloorPlanRooms(p);
+    ASSERT_EQ(p.rooms.size(), 4u);
+    for (auto* r : p.rooms)
+        EXPECT_NEAR(r->GetFloorArea(), 10000.0 / 144.0, 1e-9);
+}
