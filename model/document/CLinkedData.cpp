@@ -2,6 +2,7 @@
 
 #include "model/component/CComponent.h"
 #include "model/display/CProjectServices.h"
+#include "model/document/CLinkedFileReader.h"
 #include "model/document/COrvaneFile.h"
 #include "model/document/Serialization.h"
 #include "platform/CArchive.h"
@@ -23,6 +24,45 @@ bool NameDiffers(const CString& a, const CString& b) { return a.CompareNoCase(b)
 // The temperatures that mean "not given" until the file says otherwise.
 const int kUnsetTemperatures[] = {LSS_WinterDryBulb, LSS_SummerDryBulb, LSS_LeavingHeatingCoilDryBulb,
                                   LSS_LeavingCoolingCoilDryBulb, LSS_LeavingCoolingCoilWetBulb, -1};
+
+// The three-level search: system, then zone within it, then room within the
+// zone; each level is searched only when its name is given, and the record is
+// filled from the deepest level found when all given levels were found.
+BOOL MatchThreeLevels(CLinkedData& record, const CLinkedImportData& data, const CString& system,
+                      const CString& zone, const CString& room, const CString& number, int& systemIndex,
+                      int& zoneIndex, int& roomIndex)
+{
+    zoneIndex = -1;
+    roomIndex = -1;
+    systemIndex = data.FindSystem(system);
+    if (systemIndex == -1)
+        return FALSE;
+    if (zone.IsEmpty()) {
+        data.Fill(record, systemIndex, -1, -1);
+        return TRUE;
+    }
+    zoneIndex = data.FindZone(systemIndex, zone);
+    if (zoneIndex == -1)
+        return FALSE;
+    if (room.IsEmpty()) {
+        data.Fill(record, systemIndex, zoneIndex, -1);
+        return TRUE;
+    }
+    roomIndex = data.FindRoom(systemIndex, zoneIndex, room, number);
+    if (roomIndex == -1)
+        return FALSE;
+    data.Fill(record, systemIndex, zoneIndex, roomIndex);
+    return TRUE;
+}
+
+BOOL MatchOneLevel(CLinkedData& record, const CLinkedImportData& data, const CString& name, int& index)
+{
+    index = data.FindUnit(name);
+    if (index == -1)
+        return FALSE;
+    data.FillUnit(record, index);
+    return TRUE;
+}
 
 template <class T>
 const T* SameKind(const CLinkedData& other)
@@ -309,4 +349,37 @@ BOOL CLinkedDataKavoLoad::IsDifferent(const CLinkedData& other) const
 {
     const auto* o = SameKind<CLinkedDataKavoLoad>(other);
     return !o || IsBaseDifferent(*o) || NameDiffers(m_strRoom, o->m_strRoom);
+}
+
+// --- matching -----------------------------------------------------------------------------
+
+BOOL CLinkedDataChvac::Match(const CLinkedImportData& data)
+{
+    // Copies: filling rewrites the names as the file writes them.
+    const CString system = m_strSystem, zone = m_strZone, room = m_strRoom, number = m_strRoomNumber;
+    return MatchThreeLevels(*this, data, system, zone, room, number, m_nSystem, m_nZone, m_nRoom);
+}
+
+BOOL CLinkedDataOrvaneLoadImport::Match(const CLinkedImportData& data)
+{
+    const CString system = m_strSystem, zone = m_strZone, space = m_strSpace;
+    return MatchThreeLevels(*this, data, system, zone, space, CString(), m_nSystem, m_nZone, m_nSpace);
+}
+
+BOOL CLinkedDataGbXML::Match(const CLinkedImportData& data)
+{
+    const CString zone = m_strZone;
+    return MatchOneLevel(*this, data, zone, m_nZone);
+}
+
+BOOL CLinkedDataCalmeris::Match(const CLinkedImportData& data)
+{
+    const CString zone = m_strZone;
+    return MatchOneLevel(*this, data, zone, m_nZone);
+}
+
+BOOL CLinkedDataKavoLoad::Match(const CLinkedImportData& data)
+{
+    const CString room = m_strRoom;
+    return MatchOneLevel(*this, data, room, m_nRoom);
 }

@@ -26,6 +26,7 @@
 
 class CArchive;
 class CComponent;
+class CLinkedImportData;
 class COrvaneFile;
 
 // One value a file may give: the given flag is 1 when the file supplied it.
@@ -62,6 +63,10 @@ public:
     // Active flag, target, rename flag or a name (without regard to case)
     // differ; indices and values are not compared.
     virtual BOOL IsDifferent(const CLinkedData& other) const = 0;
+    // Finds the record's unit in the data of a read file and takes its
+    // values; the indices of levels not found are -1. The answer is whether
+    // the unit was found.
+    virtual BOOL Match(const CLinkedImportData& data) = 0;
 
     // The kind's record for a class id; null for any other code.
     static CLinkedData* CreateForClassId(WORD classId);
@@ -136,6 +141,7 @@ public:
     CLinkedData* Clone() const override { return new CLinkedDataChvac(*this); }
     BOOL IsComplete() const override;
     BOOL IsDifferent(const CLinkedData& other) const override;
+    BOOL Match(const CLinkedImportData& data) override;
     BOOL HasSlot(int slot) const override { return slot >= 0 && slot < LSS_CeilingHeight; }
 
     // "101: Lobby", or the room name alone when there is no number.
@@ -157,6 +163,7 @@ public:
     CLinkedData* Clone() const override { return new CLinkedDataGbXML(*this); }
     BOOL IsComplete() const override { return m_nZone != -1; }
     BOOL IsDifferent(const CLinkedData& other) const override;
+    BOOL Match(const CLinkedImportData& data) override;
     BOOL HasSlot(int slot) const override;
 
     CString m_strZone;
@@ -175,6 +182,7 @@ public:
     CLinkedData* Clone() const override { return new CLinkedDataOrvaneLoadImport(*this); }
     BOOL IsComplete() const override;
     BOOL IsDifferent(const CLinkedData& other) const override;
+    BOOL Match(const CLinkedImportData& data) override;
     BOOL HasSlot(int slot) const override;
 
     CString m_strSystem, m_strZone, m_strSpace;
@@ -194,6 +202,7 @@ public:
     CLinkedData* Clone() const override { return new CLinkedDataCalmeris(*this); }
     BOOL IsComplete() const override { return m_nZone != -1; }
     BOOL IsDifferent(const CLinkedData& other) const override;
+    BOOL Match(const CLinkedImportData& data) override;
 
     CString m_strZone;
     int m_nZone = -1;
@@ -213,6 +222,7 @@ public:
     CLinkedData* Clone() const override { return new CLinkedDataKavoLoad(*this); }
     BOOL IsComplete() const override { return m_nRoom != -1; }
     BOOL IsDifferent(const CLinkedData& other) const override;
+    BOOL Match(const CLinkedImportData& data) override;
 
     CString m_strRoom;
     int m_nRoom = -1;

@@ -61,7 +61,7 @@ CLinkedFile::CLinkedFile(const CString& path) : m_strPath(path)
 
 CLinkedFile::CLinkedFile(const CLinkedFile& other)
     : CObject(other), m_wType(other.m_wType), m_strPath(other.m_strPath), m_nStamp(other.m_nStamp),
-      m_bUpdate(other.m_bUpdate)
+      m_bUpdate(other.m_bUpdate), m_pReader(other.m_pReader ? other.m_pReader->CreateFor(other.m_strPath) : nullptr)
 {
 }
 
@@ -161,8 +161,24 @@ CLinkedFile* CLinkedFile::Assign(const CLinkedFile& other)
 
 void CLinkedFile::Load()
 {
-    m_strLoadError = "Unsupported format.";
+    if (!m_pReader || !GetLinkedDataClass()) {
+        m_strLoadError = "Unsupported format.";
+    } else {
+        m_pReader->SetPath(m_strPath);
+        m_strLoadError = m_pReader->Read();
+    }
     Match();
+}
+
+void CLinkedFile::Match()
+{
+    const CRuntimeClass* kind = GetLinkedDataClass();
+    if (!m_strLoadError.IsEmpty() || !m_pReader || !kind)
+        return;
+    const CLinkedImportData& data = m_pReader->GetImportData();
+    for (CLinkedData* record : m_LinkedDataArray)
+        if (record && record->IsKindOf(kind))
+            record->Match(data);
 }
 
 BOOL CLinkedFile::IsValid() const
@@ -293,6 +309,14 @@ BOOL CLinkedFileChvac::IsDifferent(const CLinkedFile& other) const
 {
     const CLinkedFileChvac* o = SameKind<CLinkedFileChvac>(other);
     return CLinkedFile::IsDifferent(other) || !o || m_bUnits != o->m_bUnits || m_dCfmRounding != o->m_dCfmRounding;
+}
+
+void CLinkedFileChvac::Match()
+{
+    // The reader converts the values it fills by the project's units.
+    if (m_strLoadError.IsEmpty() && m_pReader)
+        m_pReader->SetUnits(m_bUnits);
+    CLinkedFile::Match();
 }
 
 BOOL CLinkedFileRounded::IsDifferent(const CLinkedFile& other) const

@@ -13,18 +13,21 @@
 //   CLinkedFileGbXML 0x3006, CLinkedFileOrvaneLoadImport 0x3008
 //                    v1: CFM rounding; v0: nothing (rounding 10 cfm)
 //
-// Reading the files themselves and applying their values belong to the load
-// readers and their wizards; a kind that has no reader reports
-// "Unsupported format." when asked to load.
+// The files themselves are read by the readers of their formats
+// (CLinkedFileReader), given to each linked file by whoever creates it; a
+// linked file without a reader reports "Unsupported format." when asked to
+// load.
 #pragma once
 
 #include "model/document/CLinkedData.h"
+#include "model/document/CLinkedFileReader.h"
 #include "platform/CObject.h"
 #include "platform/CString.h"
 #include "platform/Collections.h"
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <memory>
 
 class CArchive;
 class COrvaneFile;
@@ -84,14 +87,22 @@ public:
     virtual CLinkedFile* Assign(const CLinkedFile& other);
     virtual CLinkedFile* Clone() const { return new CLinkedFile(*this); }
     virtual const CRuntimeClass* GetLinkedDataClass() const { return nullptr; }
+    // Reads the file again with the reader and matches every record.
     virtual void Load();
-    virtual void Match() {}
+    // Matches every record of the kind against the data just read; nothing
+    // when the last read failed.
+    virtual void Match();
     // The last read succeeded and every active record is complete.
     virtual BOOL IsValid() const;
 
     // The kind for a class id with its default constructor; null for any
     // other code.
     static CLinkedFile* CreateForClassId(WORD classId);
+
+    // The reader of the file's format; the linked file owns it. Clones get a
+    // reader of the same format for their path.
+    void SetReader(std::unique_ptr<CLinkedFileReader> reader) { m_pReader = std::move(reader); }
+    CLinkedFileReader* GetReader() const { return m_pReader.get(); }
 
 protected:
     explicit CLinkedFile(WORD type);
@@ -102,6 +113,7 @@ protected:
     CLinkedDataArray m_LinkedDataArray;
     BYTE m_bUpdate = 1;
     CString m_strLoadError;
+    std::unique_ptr<CLinkedFileReader> m_pReader;
 };
 
 class CLinkedFileArray : public CMyObArray<CLinkedFile> {};
@@ -138,6 +150,7 @@ public:
     CLinkedFile* Clone() const override { return new CLinkedFileChvac(*this); }
     const CRuntimeClass* GetLinkedDataClass() const override { return RUNTIME_CLASS(CLinkedDataChvac); }
     BOOL IsDifferent(const CLinkedFile& other) const override;
+    void Match() override;
 
     BYTE m_bUnits = 0;            // of the Chvac project: 0 English, 1 Metric
     double m_dCfmRounding = 10.0;  // cfm increment imported airflows are rounded up to

@@ -276,4 +276,99 @@ TEST(CLinkedData, CompletenessNamesAndDifferences)
     EXPECT_EQ(li.GetSlot(LSS_LeavingCoolingCoilWetBulb).m_dValue, -999.0);
 }
 
+// A Chvac-like file: one system with one zone holding room 101 "Lobby".
+class FakeData : public CLinkedImportData {
+public:
+    int FindSystem(const CString& n) const override { return n.CompareNoCase("ahu-1") == 0 ? 0 : -1; }
+    int FindZone(int s, const CString& n) const override { return s == 0 && n.CompareNoCase("east") == 0 ? 4 : -1; }
+    int FindRoom(int s, int z, const CString& n, const CString& number) const override
+    {
+        return z == 4 && n == "Lobby" && (number.IsEmpty() || number == "101") ? 9 : -1;
+    }
+    void Fill(CLinkedData& record, int s, int z, int r) const override
+    {
+        auto& chvac = static_cast<CLinkedDataChvac&>(record);
+        chvac.m_strSystem = "AHU-1";  // as the file writes it
+        chvac.SetSlot(LSS_CoolingSupplyAirflow, TRUE, r >= 0 ? 450.0 : z >= 0 ? 1200.0 : 5000.0 * units);
+    }
+    int FindUnit(const CString& n) const override { return n == "Zone 1" ? 2 : -1; }
+    void FillUnit(CLinkedData& record, int unit) const override
+    {
+        static_cast<CLinkedDataGbXML&>(record).SetSlot(LSS_HeatingLoad, TRUE, 8000.0);
+    }
+    mutable int units = 1;
+};
+
+class FakeReader : public CLinkedFileReader {
+public:
+    void SetPath(const CString& p) override { path = p; }
+    CString Read() override { return error; }
+    void SetUnits(BYTE u) override { data.units = u + 1; }
+    const CLinkedImportData& GetImportData() const override { return data; }
+    std::unique_ptr<CLinkedFileReader> CreateFor(const CString& p) const override
+    {
+        auto r = std::make_unique<FakeReader>();
+        r->path = p;
+        return r;
+    }
+    CString path;
+    CString error;
+    FakeData data;
+};
+
+TEST(CLinkedFile, LoadReadsWithTheReaderAndMatchesEveryRecord)
+{
+    CLinkedFileChvac f("/loads/job.txt");
+    auto reader = std::make_unique<FakeReader>();
+    FakeReader* r = reader.get();
+    f.SetReader(std::move(reader));
+    f.m_bUnits = 1;
+    CComponent space;
+    auto add = [&](const char* system, const char* zone, const char* room) {
+        auto* rec = new CLinkedDataChvac;
+        rec->SetActive(TRUE);
+        rec->SetTarget(&space);
+        rec->m_strSystem = system;
+        rec->m_strZone = zone;
+        rec->m_strRoom = room;
+        f.GetLinkedData().Add(rec);
+        return rec;
+    };
+    CLinkedDataChvac* systemOnly = add("ahu-1", "", "");
+    CLinkedDataChvac* room = add("AHU-1", "East", "Lobby");
+    CLinkedDataChvac* missingZone = add("AHU-1", "West", "");
+    f.Load();
+    EXPECT_EQ(r->path, "/loads/job.txt");
+    EXPECT_TRUE(f.GetLoadError().IsEmpty());
+    EXPECT_TRUE(systemOnly->IsComplete());
+    EXPECT_EQ(systemOnly->m_strSystem, "AHU-1");  // the file's spelling
+    EXPECT_EQ(systemOnly->GetSlot(LSS_CoolingSupplyAirflow).m_dValue, 10000.0);  // units handed over first
+    EXPECT_EQ(room->m_nRoom, 9);
+    EXPECT_EQ(room->GetSlot(LSS_CoolingSupplyAirflow).m_dValue, 450.0);
+    EXPECT_EQ(missingZone->m_nSystem, 0);
+    EXPECT_FALSE(missingZone->IsComplete());  // the system was found, the zone was not
+    EXPECT_FALSE(f.IsValid());
+    missingZone->SetActive(FALSE);
+    EXPECT_TRUE(f.IsValid());
+
+    // A failed read keeps the indices of the last successful match.
+    r->error = "Unable to open Chvac ASCII spreadsheet file.";
+    f.Load();
+    EXPECT_EQ(room->m_nRoom, 9);
+    EXPECT_FALSE(f.IsValid());
+
+    std::unique_ptr<CLinkedFile> clone(f.Clone());
+    ASSERT_NE(clone->GetReader(), nullptr);
+    EXPECT_EQ(static_cast<FakeReader*>(clone->GetReader())->path, "/loads/job.txt");
+
+    CLinkedFileGbXML gb;
+    gb.SetReader(std::make_unique<FakeReader>());
+    auto* zone = new CLinkedDataGbXML;
+    zone->m_strZone = "Zone 1";
+    gb.GetLinkedData().Add(zone);
+    gb.Load();
+    EXPECT_EQ(zone->m_nZone, 2);
+    EXPECT_EQ(zone->GetSlot(LSS_HeatingLoad).m_dValue, 8000.0);
+}
+
 }  // namespace
