@@ -82,6 +82,10 @@ public:
     virtual COLORREF GetDisplayColor(COLORREF colour, BOOL background) const { return colour; }
     virtual double ApplySchematicZoom(double length) const { return length; }
     virtual double ApplyFloorPlanZoom(double length) const { return length; }
+    // The number of the floor-plan level band that holds a drawing point
+    // (levels are stacked bands of the floor-plan drawing); 0 outside a
+    // project or without levels.
+    virtual int GetFloorPlanLevel(const CPointD& point) const { return 0; }
 
     // --- annotations ------------------------------------------------------
     // Text style 1-17; null outside that range.

@@ -1,0 +1,985 @@
+#include "model/connectors/CConnector.h"
+
+#include "model/component/CComponent.h"
+#include "model/display/CProjectServices.h"
+#include "model/document/COrvaneFile.h"
+#include "model/document/Serialization.h"
+#include "model/equipment/CEquipmentServices.h"
+#include "platform/CArchive.h"
+#include "platform/numeric/Numeric.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+IMPLEMENT_DYNAMIC(CConnector, CEquipment)
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// One step of the drawing grid a connector leaves its connect point with.
+constexpr double kFirstStep = 0.02;
+
+CComponent* AsComponent(CProjectDispObj* obj)
+{
+    return (obj && obj->IsKindOf(RUNTIME_CLASS(CComponent))) ? static_cast<CComponent*>(obj) : nullptr;
+}
+
+BOOL IsFreeShape(CProjectDispObj* obj)
+{
+    CComponent* c = AsComponent(obj);
+    return c && c->GetShapeId(*c) == SHAPE_FREE;
+}
+
+}  // namespace
+
+// --- construction -------------------------------------------------------------
+
+CConnector::CConnector(CProjectServices* project) : CEquipment(project)
+{
+    SetObjectType(ClassId);
+    SyncScenarioRecords();
+}
+
+CConnector::CConnector(const CConnector& other) : CEquipment(other)
+{
+    CopyFrom(other);
+}
+
+CConnector::CConnector(CProjectServices* project, CProjectDispObj* start, int connection) : CConnector(project)
+{
+    if (!start)
+        return;
+    m_pStartObject = start;
+    m_nStartConnection = connection;
+    InvalidateObject(start);
+    const CPointD p = ConnectPointPosition(start, connection);
+    m_PointArray.Add(p);
+    CPointD q = p;
+    switch (ConnectPointDirection(start, connection)) {
+    case 1: q.x -= kFirstStep; break;
+    case 2: q.x += kFirstStep; break;
+    case 3: q.y -= kFirstStep; break;
+    case 4: q.y += kFirstStep; break;
+    default: {
+        // Leave through the nearest side of the object's bounds; ties go top,
+        // bottom, left, right in that order.
+        const CRectD b = start->GetBounds();
+        const double top = std::fabs(p.y - b.top);
+        const double bottom = std::fabs(b.bottom - p.y);
+        const double left = std::fabs(p.x - b.left);
+        const double right = std::fabs(b.right - p.x);
+        if (bottom >= top && top <= left && top <= right)
+            q.y -= kFirstStep;
+        else if (bottom <= top && bottom <= left && bottom <= right)
+            q.y += kFirstStep;
+        else if (top >= left && bottom >= left && right >= left)
+            q.x -= kFirstStep;
+        else if (top >= right && bottom >= right && right <= left)
+            q.x += kFirstStep;
+        break;
+    }
+    }
+    m_PointArray.Add(q);
+}
+
+CConnector::~CConnector() = default;
+
+void CConnector::SyncScenarioRecords()
+{
+    if (!m_pProject)
+        return;
+    const int n = std::clamp(m_pProject->GetScenarioCount(), 0, ORVN_MaxConditions);
+    const INT_PTR old = m_ScenarioDataArray.GetSize();
+    m_ScenarioDataArray.SetSize(n);
+    for (INT_PTR i = old; i < n; ++i)
+        m_ScenarioDataArray[i] = CScenarioData{};
+}
+
+// --- attachment -----------------------------------------------------------------
+
+void CConnector::InvalidateObject(CProjectDispObj* obj)
+{
+    if (obj)
+        obj->Invalidate();
+}
+
+CPointD CConnector::ConnectPointPosition(CProjectDispObj* obj, int connection) const
+{
+    CComponent* c = AsComponent(obj);
+    if (!c || connection < 0)
+        return obj ? obj->GetBounds().CenterPoint() : CPointD();
+    return c->GetConnectPointLocation(connection);
+}
+
+BYTE CConnector::ConnectPointDirection(CProjectDispObj* obj, int connection) const
+{
+    CComponent* c = AsComponent(obj);
+    if (!c || connection < 0)
+        return 0;
+    return c->GetConnectPointDirection(connection);
+}
+
+int CConnector::SetStart(CProjectDispObj* obj, int connection, BOOL tidy)
+{
+    m_pStartObject = obj;
+    m_nStartConnection = obj ? connection : -1;
+    InvalidateObject(obj);
+    Route(FALSE);
+    return 0;
+}
+
+int CConnector::SetEnd(CProjectDispObj* obj, int connection, BOOL tidy)
+{
+    m_pEndObject = obj;
+    m_nEndConnection = obj ? connection : -1;
+    InvalidateObject(obj);
+    Route(FALSE);
+    return 0;
+}
+
+void CConnector::SetEnds(CProjectDispObj* start, int startConnection, CProjectDispObj* end, int endConnection)
+{
+    m_pStartObject = start;
+    m_nStartConnection = startConnection;
+    m_pEndObject = end;
+    m_nEndConnection = endConnection;
+}
+
+void CConnector::Detach()
+{
+    m_pStartObject = m_pEndObject = nullptr;
+    m_nStartConnection = m_nEndConnection = -1;
+    m_PointArray.RemoveAll();
+}
+
+void CConnector::SetMaster(CConnector* master)
+{
+    m_pMaster = master;
+    if (master)
+        m_bSingleLine = master->m_bSingleLine;
+}
+
+BOOL CConnector::IsStartAttachedTo(const CProjectDispObj* obj, int connection) const
+{
+    return m_pStartObject == obj && m_nStartConnection == connection;
+}
+
+BOOL CConnector::IsEndAttachedTo(const CProjectDispObj* obj, int connection) const
+{
+    return m_pEndObject == obj && m_nEndConnection == connection;
+}
+
+BOOL CConnector::IsAttachedTo(const CProjectDispObj* obj, int connection) const
+{
+    return IsStartAttachedTo(obj, connection) || IsEndAttachedTo(obj, connection);
+}
+
+// --- geometry ---------------------------------------------------------------------
+
+CPointD CConnector::GetPointAt(int i) const
+{
+    const int n = GetPointCount();
+    if (n == 0)
+        return CPointD();
+    if (i < 0)
+        i += n;
+    return m_PointArray[std::clamp(i, 0, n - 1)];
+}
+
+CPointD CConnector::GetEndPointAt(const CProjectDispObj* obj) const
+{
+    if (GetPointCount() == 0 || !obj)
+        return CPointD();
+    if (obj == m_pStartObject)
+        return m_PointArray[0];
+    if (obj == m_pEndObject)
+        return GetPointAt(-1);
+    return CPointD();
+}
+
+CPointD CConnector::GetSegmentMidpoint(int i) const
+{
+    const int n = GetPointCount();
+    if (n < 2)
+        return GetPointAt(0);
+    i = std::clamp(i, 0, n - 2);
+    return m_PointArray[i].MidPoint(m_PointArray[i + 1]);
+}
+
+BOOL CConnector::IsOnFloorPlan() const
+{
+    CComponent* start = AsComponent(m_pStartObject);
+    if (!start || !start->IsFloorPlanSymbol())
+        return FALSE;
+    if (!m_pEndObject)
+        return TRUE;
+    CComponent* end = AsComponent(m_pEndObject);
+    return end && end->IsFloorPlanSymbol();
+}
+
+double CConnector::GetUnitLength() const
+{
+    if (IsOnFloorPlan())
+        return m_pProject ? m_pProject->ApplyFloorPlanZoom(1.0) : 1.0;
+    return m_pProject ? m_pProject->ApplySchematicZoom(0.02) : 0.02;
+}
+
+double CConnector::GetMinSegmentLength() const
+{
+    if (IsOnFloorPlan())
+        return m_pProject ? m_pProject->ApplyFloorPlanZoom(1.0) : 1.0;
+    return m_pProject ? m_pProject->ApplySchematicZoom(0.125) : 0.125;
+}
+
+double CConnector::GetHalfExtent() const
+{
+    if (m_bSingleLine)
+        return GetScale();
+    return 2.0 * GetUnitLength() + 2.0 * GetScale();
+}
+
+int CConnector::GetLevelChange(const CPointD& p1, const CPointD& p2) const
+{
+    // Level bands belong to the floor plan; the project answers them there.
+    if (!IsOnFloorPlan() || !m_pProject)
+        return 0;
+    return m_pProject->GetFloorPlanLevel(p2) - m_pProject->GetFloorPlanLevel(p1);
+}
+
+BOOL CConnector::IsRiserSegment(int i) const
+{
+    if (i < 0 || i > GetPointCount() - 2)
+        return FALSE;
+    return GetLevelChange(m_PointArray[i], m_PointArray[i + 1]) != 0;
+}
+
+BOOL CConnector::IsSegmentVertical(int i) const
+{
+    const int n = GetPointCount();
+    if (n == 0)
+        return FALSE;
+    if (m_pStartObject && n <= 2) {
+        switch (ConnectPointDirection(m_pStartObject, m_nStartConnection)) {
+        case 1:
+        case 2: return FALSE;
+        case 3:
+        case 4: return TRUE;
+        default:
+            if (n == 1)
+                return TRUE;
+            break;
+        }
+    }
+    if (n < 2)
+        return FALSE;
+    i = std::clamp(i, 1, n - 1);
+    auto geometric = [&](int k) { return m_PointArray[k - 1].x == m_PointArray[k].x; };
+    auto zeroLength = [&](int k) { return m_PointArray[k - 1] == m_PointArray[k]; };
+    if (!zeroLength(i))
+        return geometric(i);
+    // A zero-length segment takes the orientation opposite to its neighbour:
+    // look backwards, flipping the expected answer at each step, then forwards.
+    BOOL flip = FALSE;
+    int k = i;
+    while (k > 1 && zeroLength(k)) {
+        --k;
+        flip = !flip;
+    }
+    if (zeroLength(k)) {
+        k = i;
+        flip = FALSE;
+        while (k < n - 1 && zeroLength(k)) {
+            ++k;
+            flip = !flip;
+        }
+    }
+    const BOOL v = geometric(k);
+    return flip ? !v : v;
+}
+
+BOOL CConnector::IsMostlyVertical() const
+{
+    double vertical = 0.0, horizontal = 0.0;
+    for (int i = 1; i < GetPointCount(); ++i) {
+        const CPointD& a = m_PointArray[i - 1];
+        const CPointD& b = m_PointArray[i];
+        if (a.x == b.x)
+            vertical += std::fabs(b.y - a.y);
+        else
+            horizontal += std::fabs(b.x - a.x);
+    }
+    return vertical > horizontal;
+}
+
+BOOL CConnector::AreEndsLevel() const
+{
+    return GetPointCount() > 0 && IsEqual(GetPointAt(0).y, GetPointAt(-1).y, 0.001);
+}
+
+BOOL CConnector::IsStartMovable() const
+{
+    if (!m_pStartObject)
+        return TRUE;
+    return IsFreeShape(m_pStartObject) && !IsRiserSegment(0);
+}
+
+BOOL CConnector::IsEndMovable() const
+{
+    if (!m_pEndObject)
+        return TRUE;
+    return IsFreeShape(m_pEndObject) && !IsRiserSegment(GetPointCount() - 2);
+}
+
+void CConnector::GetSegmentLengths(CArray<double>& lengths)
+{
+    const double fpZoom = m_pProject ? m_pProject->ApplyFloorPlanZoom(1.0) : 1.0;
+    const double scale = CProjectDispObj::GetScale() != 0.0 ? CProjectDispObj::GetScale() : 1.0;
+    for (int i = 1; i < GetPointCount(); ++i) {
+        const CPointD& a = m_PointArray[i - 1];
+        const CPointD& b = m_PointArray[i];
+        double L;
+        if (IsEqual(a.y, b.y, 0.001))
+            L = std::fabs(b.x - a.x);
+        else if (!IsEqual(a.x, b.x, 0.001))
+            L = a.DistanceTo(b);
+        else if (IsRiserSegment(i - 1))
+            L = 120.0 * fpZoom;  // one storey, whatever its drawn height
+        else
+            L = std::fabs(b.y - a.y);
+        // Drawing inches at the floor-plan zoom to feet at the object's scale.
+        const double unzoomed = fpZoom != 0.0 ? L / fpZoom : L;
+        lengths.Add(unzoomed / 12.0 / scale);
+    }
+}
+
+double CConnector::GetTotalLength()
+{
+    CArray<double> lengths;
+    CConnector::GetSegmentLengths(lengths);
+    double total = 0.0;
+    for (INT_PTR i = 0; i < lengths.GetSize(); ++i)
+        total += lengths[i];
+    return total;
+}
+
+int CConnector::CountBends(double angle) const
+{
+    int count = 0;
+    for (int i = 2; i < GetPointCount(); ++i) {
+        const double a1 = m_PointArray[i - 2].AngleTo(m_PointArray[i - 1]);
+        const double a2 = m_PointArray[i - 1].AngleTo(m_PointArray[i]);
+        double turn = std::fabs(a2 - a1);
+        while (turn > kPi)
+            turn -= 2.0 * kPi;
+        if (IsEqual(std::fabs(turn), angle, 0.05 * angle))
+            ++count;
+    }
+    return count;
+}
+
+int CConnector::GetConnectionSide(const CProjectDispObj* obj, int connection) const
+{
+    if (GetPointCount() < 2)
+        return 0;
+    CPointD a, b;
+    BOOL vertical;
+    if (IsStartAttachedTo(obj, connection)) {
+        a = m_PointArray[0];
+        b = m_PointArray[1];
+        vertical = IsSegmentVertical(1);
+    } else if (IsEndAttachedTo(obj, connection)) {
+        a = GetPointAt(-1);
+        b = GetPointAt(-2);
+        vertical = IsSegmentVertical(GetPointCount() - 1);
+    } else {
+        return 0;
+    }
+    if (vertical)
+        return b.y >= a.y ? 4 : 3;
+    return b.x >= a.x ? 2 : 1;
+}
+
+// --- routing ---------------------------------------------------------------------------
+
+void CConnector::PlaceStart(const CPointD& a)
+{
+    if (m_PointArray.IsEmpty()) {
+        m_PointArray.Add(a);
+        return;
+    }
+    CPointD p = a;
+    if (p == m_PointArray[0])
+        return;
+    const BOOL vertical = IsSegmentVertical(1);
+    if (GetPointCount() > 1 && p == GetPointAt(-1)) {
+        // The two ends never coincide.
+        if (vertical)
+            p.y += 0.001;
+        else
+            p.x += 0.001;
+    }
+    if (!m_bAllowAnyAngle && GetPointCount() > 1) {
+        if (vertical)
+            m_PointArray[1].x = p.x;
+        else
+            m_PointArray[1].y = p.y;
+    }
+    m_PointArray[0] = p;
+}
+
+void CConnector::PlaceEnd(const CPointD& a)
+{
+    const int n = GetPointCount();
+    if (n < 2) {
+        m_PointArray.Add(a);
+        return;
+    }
+    CPointD p = a;
+    if (p == m_PointArray[n - 1])
+        return;
+    const BOOL vertical = IsSegmentVertical(n - 1);
+    if (p == m_PointArray[0]) {
+        if (vertical)
+            p.y += 0.001;
+        else
+            p.x += 0.001;
+    }
+    if (n == 2) {
+        if (m_bAllowAnyAngle)
+            m_PointArray[1] = p;
+        else if (vertical)
+            m_PointArray[1].y = p.y;
+        else
+            m_PointArray[1].x = p.x;
+        return;
+    }
+    if (!m_bAllowAnyAngle) {
+        if (vertical)
+            m_PointArray[n - 2].x = p.x;
+        else
+            m_PointArray[n - 2].y = p.y;
+    }
+    m_PointArray[n - 1] = p;
+}
+
+void CConnector::Route(BOOL dragDetails)
+{
+    if (m_pStartObject)
+        PlaceStart(ConnectPointPosition(m_pStartObject, m_nStartConnection));
+    if (m_pEndObject)
+        PlaceEnd(ConnectPointPosition(m_pEndObject, m_nEndConnection));
+    if (GetPointCount() != 2 || !m_pStartObject || !m_pEndObject || m_bAllowAnyAngle)
+        return;
+    const CPointD s = ConnectPointPosition(m_pStartObject, m_nStartConnection);
+    const CPointD e = ConnectPointPosition(m_pEndObject, m_nEndConnection);
+    const BYTE d = ConnectPointDirection(m_pEndObject, m_nEndConnection);
+    if (IsEqual(s.x, e.x, 1e-6) || IsEqual(s.y, e.y, 1e-6))
+        return;
+    const double stub = GetStubLength();
+    auto bend = [&](double from, double to) {
+        switch (m_nBendPosition) {
+        case 1: return from + (to > from ? stub : -stub);
+        case 2: return to + (from > to ? stub : -stub);
+        default: return (from + to) / 2.0;
+        }
+    };
+    if (IsSegmentVertical(1)) {
+        if (d == 1 || d == 2) {
+            m_PointArray.InsertAt(1, CPointD(m_PointArray[0].x, m_PointArray[1].y));
+            PlaceEnd(e);
+        } else {
+            const double b = bend(s.y, e.y);
+            m_PointArray.RemoveAll();
+            m_PointArray.Add(s);
+            m_PointArray.Add(CPointD(s.x, b));
+            m_PointArray.Add(CPointD(e.x, b));
+            m_PointArray.Add(e);
+        }
+    } else {
+        if (d == 3 || d == 4) {
+            m_PointArray.InsertAt(1, CPointD(m_PointArray[1].x, m_PointArray[0].y));
+            PlaceEnd(e);
+        } else {
+            const double b = bend(s.x, e.x);
+            m_PointArray.RemoveAll();
+            m_PointArray.Add(s);
+            m_PointArray.Add(CPointD(b, s.y));
+            m_PointArray.Add(CPointD(b, e.y));
+            m_PointArray.Add(e);
+        }
+    }
+    Invalidate();
+    SetModified();
+}
+
+int CConnector::AddPoint(const CPointD& p)
+{
+    return static_cast<int>(m_PointArray.Add(p));
+}
+
+void CConnector::InsertPoint(int index, const CPointD& p)
+{
+    m_PointArray.InsertAt(std::clamp<INT_PTR>(index, 0, m_PointArray.GetSize()), p);
+    SetModified();
+}
+
+void CConnector::Reverse()
+{
+    const int n = GetPointCount();
+    for (int i = 0; i < n / 2; ++i)
+        std::swap(m_PointArray[i], m_PointArray[n - 1 - i]);
+    std::swap(m_pStartObject, m_pEndObject);
+    std::swap(m_nStartConnection, m_nEndConnection);
+    // A direction or state along the line turns round with it.
+    auto turn = [](BYTE& code) {
+        if (code == 1)
+            code = 2;
+        else if (code == 2)
+            code = 1;
+    };
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i) {
+        turn(m_ScenarioDataArray[i].m_nFlowDirection);
+        turn(m_ScenarioDataArray[i].m_nFlowState);
+    }
+}
+
+// --- scenario records ----------------------------------------------------------------
+
+BYTE CConnector::GetFlowState(int scenario) const
+{
+    if (scenario < 0 || scenario >= m_ScenarioDataArray.GetSize())
+        return FlowState_Unknown;
+    return m_ScenarioDataArray[scenario].m_nFlowState;
+}
+
+BYTE CConnector::GetFlowDirection(int scenario) const
+{
+    if (scenario < 0 || scenario >= m_ScenarioDataArray.GetSize())
+        return FlowDirection_Automatic;
+    return m_ScenarioDataArray[scenario].m_nFlowDirection;
+}
+
+void CConnector::SetAllFlowDirections(BYTE code)
+{
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i)
+        m_ScenarioDataArray[i].m_nFlowDirection = code;
+}
+
+BOOL CConnector::AnyFixedFlowDirection() const
+{
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i)
+        if (m_ScenarioDataArray[i].m_nFlowDirection != FlowDirection_Automatic)
+            return TRUE;
+    return FALSE;
+}
+
+void CConnector::ResetDictatedFlowDirections()
+{
+    CComponent* start = AsComponent(m_pStartObject);
+    CComponent* end = AsComponent(m_pEndObject);
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i) {
+        const int s = static_cast<int>(i);
+        if ((start && start->GetFlowDirection(s, m_nStartConnection) != 0) ||
+            (end && end->GetFlowDirection(s, m_nEndConnection) != 0))
+            m_ScenarioDataArray[i].m_nFlowDirection = FlowDirection_Automatic;
+    }
+}
+
+void CConnector::MergeFlowState(int scenario, BYTE code, BYTE current)
+{
+    // Rows: the code reported across the connector; columns: the current state.
+    static constexpr BYTE kMerge[5][5] = {
+        {0, 1, 2, 3, 4},
+        {2, 5, 2, 5, 5},
+        {1, 1, 5, 5, 5},
+        {3, 5, 5, 3, 3},
+        {4, 5, 5, 3, 4},
+    };
+    if (code <= 4 && current <= 4 && scenario >= 0 && scenario < m_ScenarioDataArray.GetSize())
+        m_ScenarioDataArray[scenario].m_nFlowState = kMerge[code][current];
+    Invalidate();
+}
+
+template <class F>
+BOOL CConnector::AnyConsidered(F&& test) const
+{
+    CEquipmentServices* services = GetServices();
+    if (services && services->IsSingleScenarioMode()) {
+        const int s = services->GetActiveScenario();
+        return s >= 0 && s < m_ScenarioDataArray.GetSize() && test(m_ScenarioDataArray[s]);
+    }
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i)
+        if (test(m_ScenarioDataArray[i]))
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CConnector::AnyFlowDirectionIs(BYTE code) const
+{
+    return AnyConsidered([code](const CScenarioData& r) { return r.m_nFlowDirection == code; });
+}
+
+BOOL CConnector::AnyFlowStateIs(BYTE code) const
+{
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i)
+        if (m_ScenarioDataArray[i].m_nFlowState == code)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CConnector::AllFlowStatesAre(BYTE code) const
+{
+    return !AnyConsidered([code](const CScenarioData& r) { return r.m_nFlowState != code; });
+}
+
+BOOL CConnector::FlowStatesAllEqual(BYTE a, BYTE b) const
+{
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i) {
+        const BYTE s = m_ScenarioDataArray[i].m_nFlowState;
+        if (s != a || s == b)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CConnector::ApplyScenarioEdits(const CArray<int>& ops)
+{
+    INT_PTR k = 0;
+    const INT_PTR n = ops.GetSize();
+    auto valid = [&](int i, BOOL inserting) {
+        return i >= 0 && i <= m_ScenarioDataArray.GetSize() - (inserting ? 0 : 1);
+    };
+    while (k < n) {
+        const int op = ops[k];
+        if (op == -1 && k + 1 < n) {
+            if (valid(ops[k + 1], FALSE))
+                m_ScenarioDataArray.RemoveAt(ops[k + 1]);
+            k += 2;
+        } else if (op == -2 && k + 1 < n) {
+            if (valid(ops[k + 1], TRUE))
+                m_ScenarioDataArray.InsertAt(ops[k + 1], CScenarioData{});
+            k += 2;
+        } else if (op == -3 && k + 2 < n) {
+            const int i = ops[k + 1], j = ops[k + 2];
+            if (valid(i, TRUE) && valid(j, FALSE)) {
+                const CScenarioData copy = m_ScenarioDataArray[j];
+                m_ScenarioDataArray.InsertAt(i, copy);
+            }
+            k += 3;
+        } else if (op == -4 && k + 2 < n) {
+            const int i = ops[k + 1], j = ops[k + 2];
+            if (valid(i, FALSE)) {
+                const CScenarioData moved = m_ScenarioDataArray[i];
+                m_ScenarioDataArray.RemoveAt(i);
+                if (valid(j, TRUE))
+                    m_ScenarioDataArray.InsertAt(j, moved);
+                else
+                    m_ScenarioDataArray.Add(moved);
+            }
+            k += 3;
+        } else {
+            ++k;
+        }
+    }
+}
+
+// --- copy and compare -----------------------------------------------------------------------
+
+void CConnector::CopyFrom(const CConnector& other)
+{
+    m_pStartObject = other.m_pStartObject;
+    m_pEndObject = other.m_pEndObject;
+    m_nStartConnection = other.m_nStartConnection;
+    m_nEndConnection = other.m_nEndConnection;
+    m_bOverrideColor = other.m_bOverrideColor;
+    m_OverrideColor = other.m_OverrideColor;
+    m_bSolidLines = other.m_bSolidLines;
+    m_bAllowAnyAngle = other.m_bAllowAnyAngle;
+    m_PointArray.Copy(other.m_PointArray);
+    if (GetPointCount() == 2 && !IsEqual(m_PointArray[0].x, m_PointArray[1].x, 0.001) &&
+        !IsEqual(m_PointArray[0].y, m_PointArray[1].y, 0.001))
+        Route(FALSE);
+    m_bViewportCopy = other.m_bViewportCopy;
+    m_pMaster = other.m_pMaster;
+    m_bSingleLine = other.m_bSingleLine;
+    m_bNoFlowColors = other.m_bNoFlowColors;
+    m_bNoFlowLineStyles = other.m_bNoFlowLineStyles;
+    m_bFlowArrows = other.m_bFlowArrows;
+    m_bWireIndicators = other.m_bWireIndicators;
+    m_bShowAsReference = other.m_bShowAsReference;
+    m_ScenarioDataArray.Copy(other.m_ScenarioDataArray);
+}
+
+BOOL CConnector::Compare(const CConnector& other) const
+{
+    if (IsDifferent(other))
+        return TRUE;
+    if (m_pStartObject != other.m_pStartObject || m_pEndObject != other.m_pEndObject ||
+        m_nStartConnection != other.m_nStartConnection || m_nEndConnection != other.m_nEndConnection ||
+        (m_bOverrideColor != 0) != (other.m_bOverrideColor != 0) || m_OverrideColor != other.m_OverrideColor ||
+        (m_bSolidLines != 0) != (other.m_bSolidLines != 0) ||
+        (m_bAllowAnyAngle != 0) != (other.m_bAllowAnyAngle != 0) ||
+        (m_bViewportCopy != 0) != (other.m_bViewportCopy != 0) || m_pMaster != other.m_pMaster)
+        return TRUE;
+    if (m_ScenarioDataArray.GetSize() != other.m_ScenarioDataArray.GetSize())
+        return TRUE;
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i)
+        if (m_ScenarioDataArray[i].m_nFlowDirection != other.m_ScenarioDataArray[i].m_nFlowDirection)
+            return TRUE;
+    if (m_PointArray.GetSize() != other.m_PointArray.GetSize())
+        return TRUE;
+    for (INT_PTR i = 0; i < m_PointArray.GetSize(); ++i)
+        if (!(m_PointArray[i] == other.m_PointArray[i]))
+            return TRUE;
+    return FALSE;
+}
+
+CProjectDispObj* CConnector::CopyProperties(const CEquipment* other)
+{
+    if (!other || other == this)
+        return this;
+    CEquipment::operator=(*other);
+    if (other->IsKindOf(RUNTIME_CLASS(CConnector)))
+        CopyFrom(*static_cast<const CConnector*>(other));
+    return this;
+}
+
+// --- overrides ----------------------------------------------------------------------------------
+
+BOOL CConnector::IsDeletable()
+{
+    return m_pMaster ? m_pMaster->IsDeletable() : TRUE;
+}
+
+CString CConnector::GetIdentificationPrefix()
+{
+    return m_pMaster ? m_pMaster->GetIdentificationPrefix() : CEquipment::GetIdentificationPrefix();
+}
+
+CString CConnector::GetTypeAbbreviation()
+{
+    return m_pMaster ? m_pMaster->GetTypeAbbreviation() : CEquipment::GetTypeAbbreviation();
+}
+
+CString CConnector::GetTypeName()
+{
+    return m_pMaster ? m_pMaster->GetTypeName() : CEquipment::GetTypeName();
+}
+
+CString CConnector::GetFullTypeName()
+{
+    return m_pMaster ? m_pMaster->GetFullTypeName() : CEquipment::GetFullTypeName();
+}
+
+CRectD CConnector::GetBounds()
+{
+    if (m_PointArray.IsEmpty())
+        return CRectD();
+    CRectD r(m_PointArray[0].x, m_PointArray[0].y, m_PointArray[0].x, m_PointArray[0].y);
+    for (INT_PTR i = 1; i < m_PointArray.GetSize(); ++i) {
+        r.left = std::min(r.left, m_PointArray[i].x);
+        r.right = std::max(r.right, m_PointArray[i].x);
+        r.top = std::min(r.top, m_PointArray[i].y);
+        r.bottom = std::max(r.bottom, m_PointArray[i].y);
+    }
+    return r;
+}
+
+void CConnector::Offset(const CSizeD& delta)
+{
+    for (INT_PTR i = 0; i < m_PointArray.GetSize(); ++i)
+        m_PointArray[i] += delta;
+}
+
+void CConnector::ScaleAbout(const CPointD& centre, const double& factor)
+{
+    for (INT_PTR i = 0; i < m_PointArray.GetSize(); ++i) {
+        CPointD& p = m_PointArray[i];
+        p.x = (1.0 - factor) * centre.x + factor * p.x;
+        p.y = (1.0 - factor) * centre.y + factor * p.y;
+    }
+}
+
+void CConnector::PushUndoModify()
+{
+    if (m_pProject)
+        m_pProject->RecordModify(this);
+}
+
+void CConnector::CollectEquipment(CObArray& list)
+{
+    if (!m_pMaster)
+        list.Add(this);
+}
+
+BYTE CConnector::GetInstallationStatus()
+{
+    return m_pMaster ? m_pMaster->GetInstallationStatus() : CEquipment::GetInstallationStatus();
+}
+
+BYTE CConnector::GetMediumType()
+{
+    return m_pMaster ? m_pMaster->GetMediumType() : Medium_Unknown;
+}
+
+COLORREF CConnector::GetWarningColor()
+{
+    return m_pMaster ? m_pMaster->GetWarningColor() : 0;
+}
+
+BYTE CConnector::GetWarningState(BOOL printing)
+{
+    return m_pMaster ? m_pMaster->GetWarningState(printing) : 0;
+}
+
+double CConnector::GetScale() const
+{
+    if (m_pMaster)
+        return m_pMaster->GetScale();
+    if (IsOnFloorPlan())
+        return (m_pProject ? m_pProject->ApplyFloorPlanZoom(1.0) : 1.0) * CProjectDispObj::GetScale();
+    return 0.01;
+}
+
+void CConnector::Refresh()
+{
+    SetModified();
+    Invalidate();
+}
+
+BYTE CConnector::QueryFlag(DWORD updateCode, int scenario, CProjectDispObj* requester, int connection)
+{
+    BYTE flag = 0;
+    QueryValue(&flag, updateCode, scenario, requester, connection);
+    return flag;
+}
+
+// --- stored form ------------------------------------------------------------------------------------
+
+void CConnector::ReadPoints(CArchive& ar, WORD version)
+{
+    int count = 0;
+    ar >> count;
+    // Each point takes at least 8 bytes; a count the rest of the stream cannot
+    // hold is damage, not a reason to allocate.
+    const ULONGLONG pointBytes = version >= 3 ? 16 : 8;
+    if (count < 0 || static_cast<ULONGLONG>(count) * pointBytes > ar.GetRemaining())
+        throw CArchiveException(CArchiveException::endOfFile, CString(), "CConnector: point count");
+    m_PointArray.RemoveAll();
+    m_PointArray.SetSize(count);
+    for (int i = 0; i < count; ++i) {
+        if (version >= 3) {
+            ar >> m_PointArray[i].x >> m_PointArray[i].y;
+        } else {
+            int x = 0, y = 0;
+            ar >> x >> y;
+            m_PointArray[i] = CPointD(x / 100.0, y / 100.0);
+        }
+    }
+    // Drop repeated points, keeping at least two.
+    BOOL removed = TRUE;
+    while (removed && m_PointArray.GetSize() > 2) {
+        removed = FALSE;
+        for (INT_PTR i = m_PointArray.GetSize() - 1; i >= 1; --i) {
+            if (m_PointArray[i].IsNear(m_PointArray[i - 1], 1e-5)) {
+                m_PointArray.RemoveAt(i);
+                removed = TRUE;
+                break;
+            }
+        }
+    }
+}
+
+void CConnector::Serialize(CArchive& ar, COrvaneFile* file)
+{
+    CEquipment::Serialize(ar, file);
+    CProjectServices* project = GetFileProject(file);
+    if (!project)
+        project = m_pProject;
+    if (ar.IsStoring()) {
+        file->SetVersion(ClassId, CurrentVersion);
+        const int start = (m_pStartObject && project) ? project->IndexOfObject(m_pStartObject) : -1;
+        const int end = (m_pEndObject && project) ? project->IndexOfObject(m_pEndObject) : -1;
+        ar << start << end << m_nStartConnection << m_nEndConnection;
+        ar << static_cast<BYTE>(m_bOverrideColor ? 1 : 0) << static_cast<DWORD>(m_OverrideColor)
+           << static_cast<BYTE>(m_bSolidLines ? 1 : 0) << static_cast<BYTE>(m_bAllowAnyAngle ? 1 : 0);
+        // One byte per project scenario; records the connector lacks are written
+        // as Automatic so the reader stays in step with the project.
+        const int scenarios = project ? std::clamp(project->GetScenarioCount(), 0, ORVN_MaxConditions)
+                                      : static_cast<int>(m_ScenarioDataArray.GetSize());
+        for (int i = 0; i < scenarios; ++i)
+            ar << static_cast<BYTE>(i < m_ScenarioDataArray.GetSize() ? m_ScenarioDataArray[i].m_nFlowDirection : 0);
+        ar << static_cast<int>(m_PointArray.GetSize());
+        for (INT_PTR i = 0; i < m_PointArray.GetSize(); ++i)
+            ar << m_PointArray[i].x << m_PointArray[i].y;
+        const int master = (m_pMaster && project) ? project->IndexOfObject(m_pMaster) : -1;
+        ar << static_cast<BYTE>(m_bViewportCopy ? 1 : 0) << master;
+        return;
+    }
+
+    const WORD version = ReadClassVersion(ar, file, ClassId, CurrentVersion, "CConnector");
+    auto resolve = [&](int index) -> CProjectDispObj* {
+        if (index == -1 || !project)
+            return nullptr;
+        return AsComponent(project->ObjectAtIndex(index));
+    };
+    int start = -1, end = -1;
+    ar >> start >> end;
+    m_pStartObject = resolve(start);
+    m_pEndObject = resolve(end);
+    ar >> m_nStartConnection >> m_nEndConnection;
+    if (version >= 4) {
+        BYTE b = 0;
+        DWORD colour = 0;
+        ar >> b;
+        m_bOverrideColor = b != 0;
+        ar >> colour;
+        m_OverrideColor = colour;
+        ar >> b;
+        m_bSolidLines = b != 0;
+    }
+    if (version >= 6) {
+        BYTE b = 0;
+        ar >> b;
+        m_bAllowAnyAngle = b != 0;
+    }
+    // One record per project scenario; a connector outside a project keeps
+    // the records it has.
+    const int scenarios = project ? std::clamp(project->GetScenarioCount(), 0, ORVN_MaxConditions)
+                                  : static_cast<int>(m_ScenarioDataArray.GetSize());
+    m_ScenarioDataArray.SetSize(scenarios);
+    for (int i = 0; i < scenarios; ++i)
+        m_ScenarioDataArray[i] = CScenarioData{};
+    if (version == 1) {
+        // Old files kept one direction for the first two scenarios; a project
+        // with fewer scenarios keeps what fits.
+        BYTE direction = 0;
+        ar >> direction;
+        for (int i = 0; i < std::min(scenarios, 2); ++i)
+            m_ScenarioDataArray[i].m_nFlowDirection = direction;
+    } else {
+        for (int i = 0; i < scenarios; ++i)
+            ar >> m_ScenarioDataArray[i].m_nFlowDirection;
+    }
+    ReadPoints(ar, version);
+    if (version >= 5) {
+        BYTE b = 0;
+        int master = -1;
+        ar >> b >> master;
+        m_bViewportCopy = b != 0;
+        CProjectDispObj* obj = (master != -1 && project) ? project->ObjectAtIndex(master) : nullptr;
+        if (obj && obj->IsKindOf(RUNTIME_CLASS(CConnector)) && obj != this)
+            SetMaster(static_cast<CConnector*>(obj));
+    }
+    auto mapConnection = [&](CProjectDispObj* obj, int& connection) {
+        CComponent* c = AsComponent(obj);
+        if (c && connection != -1) {
+            CComponent* top = c->GetTopOwner();
+            connection = (top ? top : c)->MapStoredConnectionIndex(connection, file);
+        }
+    };
+    mapConnection(m_pStartObject, m_nStartConnection);
+    mapConnection(m_pEndObject, m_nEndConnection);
+}

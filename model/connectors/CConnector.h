@@ -1,0 +1,229 @@
+// The common base of every line that joins two components on a drawing: the
+// pipe kinds, the duct and the control-wiring kinds. It owns the polyline (in
+// drawing inches, y growing downwards), the attachment of each end to a
+// connect point, one small record per design scenario with the flow direction
+// the user set and the flow state the project's flow pass found, and the
+// display options the kinds switch on or off.
+//
+// A plain CConnector (not a kind) exists only as the mirror copy a controls
+// viewport makes of a connector it shows; it answers its identity, medium and
+// scale from its master.
+//
+// Stored form (class id 0x210), after the CEquipment part:
+//   version 7: start index, end index (project serial indexes, -1 none), start
+//              connection, end connection, override flag, override colour,
+//              solid-lines flag, any-angle flag, one flow-direction byte per
+//              project scenario, point count, points (two doubles each),
+//              viewport-copy flag, master index
+//   version 6: the same (6 added the any-angle flag, 7 changed nothing the
+//              reader must know)
+//   version 5: no any-angle flag
+//   version 4: no viewport-copy flag or master
+//   version 3: no override colour or solid-lines flag
+//   version 2: points as two 32-bit integers in hundredths of an inch
+//   version 1: as 2 with a single flow-direction byte for the first two
+//              scenarios
+#pragma once
+
+#include "model/display/CConnectPoint.h"
+#include "model/equipment/CEquipment.h"
+#include "platform/Collections.h"
+#include "platform/GeometryD.h"
+#include "platform/Types.h"
+
+class CComponent;
+
+// Flow direction the user sets, per scenario.
+enum : BYTE {
+    FlowDirection_Automatic = 0,
+    FlowDirection_Forward = 1,   // start to end
+    FlowDirection_Backward = 2,  // end to start
+    FlowDirection_Dual = 3,
+    FlowDirection_None = 4,
+};
+
+// Flow state the project's flow pass finds, per scenario.
+enum : BYTE {
+    FlowState_Unknown = 0,
+    FlowState_Forward = 1,
+    FlowState_Backward = 2,
+    FlowState_Dual = 3,
+    FlowState_None = 4,
+    FlowState_Conflict = 5,
+};
+
+class CConnector : public CEquipment {
+    DECLARE_DYNAMIC(CConnector)
+
+public:
+    static constexpr WORD ClassId = 0x210;
+    static constexpr WORD CurrentVersion = 7;
+
+    struct CScenarioData {
+        BYTE m_nFlowDirection = FlowDirection_Automatic;
+        BYTE m_nFlowState = FlowState_Unknown;
+    };
+
+    explicit CConnector(CProjectServices* project = nullptr);
+    CConnector(const CConnector& other);
+    // Starts a new line at a connect point of start.
+    CConnector(CProjectServices* project, CProjectDispObj* start, int connection);
+    CConnector& operator=(const CConnector&) = delete;
+    ~CConnector() override;
+
+    // --- attachment --------------------------------------------------------
+    int SetStart(CProjectDispObj* obj, int connection, BOOL tidy);
+    int SetEnd(CProjectDispObj* obj, int connection, BOOL tidy);
+    void SetEnds(CProjectDispObj* start, int startConnection, CProjectDispObj* end, int endConnection);
+    void Detach();
+    void SetMaster(CConnector* master);
+    void MarkViewportCopy() { m_bViewportCopy = TRUE; }
+
+    CProjectDispObj* GetStartObject() const { return m_pStartObject; }
+    CProjectDispObj* GetEndObject() const { return m_pEndObject; }
+    int GetStartConnection() const { return m_nStartConnection; }
+    int GetEndConnection() const { return m_nEndConnection; }
+    CConnector* GetMaster() const { return m_pMaster; }
+    BOOL IsViewportCopy() const { return m_bViewportCopy != 0; }
+
+    BOOL IsStartAttachedTo(const CProjectDispObj* obj, int connection) const;
+    BOOL IsEndAttachedTo(const CProjectDispObj* obj, int connection) const;
+    BOOL IsAttachedTo(const CProjectDispObj* obj, int connection) const;
+
+    // --- geometry ------------------------------------------------------------
+    CPointDArray& GetPoints() { return m_PointArray; }
+    const CPointDArray& GetPoints() const { return m_PointArray; }
+    int GetPointCount() const { return static_cast<int>(m_PointArray.GetSize()); }
+    // Negative indexes count from the end; any index is clamped into the line.
+    CPointD GetPointAt(int i) const;
+    CPointD GetEndPointAt(const CProjectDispObj* obj) const;
+    CPointD GetSegmentMidpoint(int i) const;
+    BOOL IsTwoPointLine() const { return m_PointArray.GetSize() == 2; }
+    BOOL IsOnFloorPlan() const;
+    double GetUnitLength() const;
+    double GetStubLength() const { return 4.0 * GetUnitLength(); }
+    double GetMinSegmentLength() const;
+    double GetHalfExtent() const;
+    // The level change of a segment on the floor plan; 0 elsewhere.
+    int GetLevelChange(const CPointD& p1, const CPointD& p2) const;
+    BOOL IsRiserSegment(int i) const;
+    // The segment that ends at point i.
+    BOOL IsSegmentVertical(int i) const;
+    BOOL IsMostlyVertical() const;
+    BOOL AreEndsLevel() const;
+    BOOL IsStartMovable() const;
+    BOOL IsEndMovable() const;
+    double GetTotalLength();
+    int CountBends(double angle) const;
+    // 1 left, 2 right, 3 top, 4 bottom: the side of obj the attached end leaves.
+    int GetConnectionSide(const CProjectDispObj* obj, int connection) const;
+
+    // --- routing ---------------------------------------------------------------
+    void Route(BOOL dragDetails);
+    void PlaceStart(const CPointD& a);
+    void PlaceEnd(const CPointD& a);
+    int AddPoint(const CPointD& p);
+    void InsertPoint(int index, const CPointD& p);
+    void Reverse();
+
+    // --- scenario records ---------------------------------------------------------
+    CMyArray<CScenarioData>& GetScenarioData() { return m_ScenarioDataArray; }
+    const CMyArray<CScenarioData>& GetScenarioData() const { return m_ScenarioDataArray; }
+    int GetScenarioRecordCount() const { return static_cast<int>(m_ScenarioDataArray.GetSize()); }
+    // The flow state of a scenario; 0 (not determined) for a scenario without
+    // a record.
+    BYTE GetFlowState(int scenario) const;
+    BYTE GetFlowDirection(int scenario) const;
+    void SetAllFlowDirections(BYTE code);
+    BOOL AnyFixedFlowDirection() const;
+    void ResetDictatedFlowDirections();
+    void MergeFlowState(int scenario, BYTE code, BYTE current);
+    BOOL AnyFlowDirectionIs(BYTE code) const;
+    BOOL AnyFlowStateIs(BYTE code) const;
+    BOOL AllFlowStatesAre(BYTE code) const;
+    BOOL FlowStatesAllEqual(BYTE a, BYTE b) const;
+    // Sizes the records to the project's scenario count (new ones zero).
+    void SyncScenarioRecords();
+
+    // --- display options ------------------------------------------------------
+    BOOL m_bOverrideColor = FALSE;
+    COLORREF m_OverrideColor = 0;
+    BOOL m_bSolidLines = FALSE;
+    BOOL m_bAllowAnyAngle = FALSE;
+    BYTE m_bSingleLine = 1;
+    BYTE m_bNoFlowColors = 0;
+    BYTE m_bNoFlowLineStyles = 0;
+    BYTE m_bFlowArrows = 1;
+    BYTE m_bWireIndicators = 0;
+    // Where a three-segment route bends: 0 half way, 1 a stub from the start,
+    // 2 a stub from the end. Set by callers before routing; not stored.
+    int m_nBendPosition = 0;
+    BYTE m_bShowAsReference = 0;
+
+    // --- copy and compare ----------------------------------------------------------
+    void CopyFrom(const CConnector& other);
+    // TRUE when different.
+    BOOL Compare(const CConnector& other) const;
+
+    // --- overrides --------------------------------------------------------------
+    void Serialize(CArchive& ar, COrvaneFile* file) override;
+    BOOL IsDeletable() override;
+    void ApplyScenarioEdits(const CArray<int>& edits) override;
+    CString GetIdentificationPrefix() override;
+    CString GetTypeAbbreviation() override;
+    CString GetTypeName() override;
+    CString GetFullTypeName() override;
+    CRectD GetBounds() override;
+    void Offset(const CSizeD& delta) override;
+    void ScaleAbout(const CPointD& centre, const double& factor) override;
+    void PushUndoModify() override;
+    void CollectEquipment(CObArray& list) override;
+    BYTE GetInstallationStatus() override;
+    BOOL IsControlPointOptionApplicable() override { return TRUE; }
+    BYTE GetConnectorFlowCode(int scenario) override { return GetFlowState(scenario); }
+    CProjectDispObj* GetConnectorEnd(BOOL start) override { return start ? m_pStartObject : m_pEndObject; }
+    int GetConnectorEndPoint(BOOL start) override { return start ? m_nStartConnection : m_nEndConnection; }
+
+    // --- operations of the connector kinds --------------------------------------
+    virtual CConnector* CreateCopy() const { return new CConnector(*this); }
+    virtual CProjectDispObj* CopyProperties(const CEquipment* other);
+    virtual BYTE GetMediumType();
+    virtual BYTE GetWireCount() { return 0; }
+    virtual void CreateAnnotations() {}
+    // 1: nothing answered; otherwise the answer is written through value (its
+    // type chosen by the update code) and its status word returned.
+    virtual int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection)
+    {
+        return 1;
+    }
+    virtual COLORREF GetWarningColor();
+    virtual BYTE GetWarningState(BOOL printing);
+    // The drawing scale of the line; hides the placed object's own scale.
+    virtual double GetScale() const;
+    virtual double GetExtraMargin() { return 0.0; }
+    virtual void Refresh();
+    // The drawn length of each segment in feet at the object's scale; kinds
+    // append their extra lengths.
+    virtual void GetSegmentLengths(CArray<double>& lengths);
+
+    BYTE QueryFlag(DWORD updateCode, int scenario, CProjectDispObj* requester, int connection);
+
+protected:
+    // The records considered by the flow queries: all, or the current one
+    // when the project shows only its current scenario.
+    template <class F>
+    BOOL AnyConsidered(F&& test) const;
+    void ReadPoints(CArchive& ar, WORD version);
+    CPointD ConnectPointPosition(CProjectDispObj* obj, int connection) const;
+    BYTE ConnectPointDirection(CProjectDispObj* obj, int connection) const;
+    void InvalidateObject(CProjectDispObj* obj);
+
+    CMyArray<CScenarioData> m_ScenarioDataArray;
+    CProjectDispObj* m_pStartObject = nullptr;
+    CProjectDispObj* m_pEndObject = nullptr;
+    int m_nStartConnection = -1;
+    int m_nEndConnection = -1;
+    CPointDArray m_PointArray;
+    BOOL m_bViewportCopy = FALSE;
+    CConnector* m_pMaster = nullptr;
+};
