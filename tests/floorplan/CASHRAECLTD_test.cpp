@@ -392,3 +392,64 @@ TEST(CASHRAECLTD, RoomCopyIsDeep)
     EXPECT_EQ(a.m_WallArray[0]->m_dArea, 5.0);
     EXPECT_NE(a.m_WallArray[0], b.m_WallArray[0]);
 }
+
+TEST(CASHRAECLTD, StoreysRoofFloorsAndBasement)
+{
+    TestFloorPlan p;
+    p.levelsAbove = 1;
+    p.levelsBelow = 1;
+    p.levelSpacing = 1000;
+    p.levelAt = [](const CPointD& pt) { return pt.y < 1000 ? 1 : pt.y < 2000 ? 0 : -1; };
+    for (double top : {0.0, 1000.0, 2000.0})
+        p.Chain({CPointD(0, top), CPointD(240, top), CPointD(240, top + 180), CPointD(0, top + 180)});
+    RebuildFloorPlanRooms(p);
+    ASSERT_EQ(p.rooms.size(), 3u);
+    for (auto* w : p.walls) w->Calculate();
+    CFloorPlanRoom* upper = p.rooms[0];
+    ASSERT_EQ(upper->m_nLevel, 1);
+    upper->m_ASHRAECLTDData.m_bIncludeFloorLoad = true;
+    upper->m_ASHRAECLTDData.m_dFloorU = 0.05;
+    CASHRAECLTD calc;
+    calc.Build(p);
+    calc.SetDesignConditions(0.0, 95.0, 0.01, 20.0, 50.0);
+    calc.Calculate();
+    ASSERT_EQ(calc.m_RoomArray.GetSize(), 3);
+    const CASHRAECLTD_Room& top = *calc.FindRoom(upper);
+    const CASHRAECLTD_Room& ground = *calc.FindRoom(p.rooms[1]);
+    const CASHRAECLTD_Room& basement = *calc.FindRoom(p.rooms[2]);
+
+    EXPECT_EQ(top.m_RoofArray.GetSize(), 1);
+    ASSERT_EQ(top.m_FloorArray.GetSize(), 1);
+    EXPECT_NEAR(top.m_FloorArray[0]->m_dArea, 300.0, 1e-9);
+    EXPECT_NEAR(top.m_Loads.m_Heating.m_dFloor, 0.05 * 300 * 72, 1e-9);
+    EXPECT_EQ(ground.m_RoofArray.GetSize(), 0);
+    EXPECT_EQ(ground.m_dSlabPerimeter, 0.0);  // a basement lies under it
+
+    // Every basement wall is below grade: no wall entries, an 8 ft band.
+    EXPECT_EQ(basement.m_WallArray.GetSize(), 0);
+    EXPECT_EQ(basement.m_dCeilingHeight, 0.0);
+    EXPECT_DOUBLE_EQ(basement.m_dBasementWallLength, 70.0);
+    EXPECT_DOUBLE_EQ(basement.m_dBasementWallTop, 0.0);
+    EXPECT_DOUBLE_EQ(basement.m_dBasementWallDepth, 8.0);
+    EXPECT_DOUBLE_EQ(basement.m_dBasementWidth, 15.0);
+    const double band = 0.410 + 0.222 + 0.155 + 0.119 + 0.096 + 0.079 + 0.069 + 0.069;
+    EXPECT_NEAR(basement.m_Loads.m_Heating.m_dBasementWall, band * 70 * 22, 1e-9);
+    EXPECT_NEAR(basement.m_Loads.m_Heating.m_dBasementFloor, 0.029 * 300 * 22, 1e-9);
+    EXPECT_EQ(basement.m_Loads.m_Heating.m_dInfiltration, 0.0);
+}
+
+TEST(CASHRAECLTD, NorthRotationAndSouthernSiteTurnTheWalls)
+{
+    House house;
+    house.p.northRotation = 2;  // turned by two eighths: the drawing's up faces east
+    house.p.northern = false;
+    CASHRAECLTD calc;
+    house.Run(calc);
+    const CASHRAECLTD_Room& room = *calc.m_RoomArray[0];
+    EXPECT_EQ(room.m_WallArray[0]->m_nOrientation, E);
+    EXPECT_EQ(room.m_WallArray[1]->m_nOrientation, S);
+    EXPECT_EQ(room.m_WallArray[3]->m_nOrientation, N);
+    // On a southern site the south wall is shaded like a north one and the
+    // north wall takes the sunny south CLTD.
+    EXPECT_NEAR(room.m_Loads.m_Cooling.m_dWall, 0.066 * (139 * 23 + 95 * 13 + 160 * 23 + 120 * 16), 1e-9);
+}

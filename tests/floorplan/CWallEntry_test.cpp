@@ -361,3 +361,27 @@ TEST(WallNormalization, NormalizedCrossingGivesFourRooms)
     for (auto* r : p.rooms)
         EXPECT_NEAR(r->GetFloorArea(), 10000.0 / 144.0, 1e-9);
 }
+
+TEST(RoomDetection, RoomWhoseLoopLostAWallKeepsItsData)
+{
+    // A room that still lists a wall no loop uses (a stub now) matches the
+    // loop of its other walls: a subset of its walls.
+    TestFloorPlan p;
+    auto walls = p.Chain({CPointD(0, 0), CPointD(120, 0), CPointD(120, 120), CPointD(0, 120)});
+    auto* stub = p.Wall(60, 0, 60, 40);
+    auto* room = new CFloorPlanRoom(&p);
+    CObArray listed;
+    for (auto* w : walls)
+        listed.Add(w);
+    listed.Add(stub);
+    room->SetWalls(listed);
+    room->m_strZone = "Kept";
+    p.rooms.push_back(room);
+    RebuildFloorPlanRooms(p);
+    ASSERT_EQ(p.rooms.size(), 1u);
+    EXPECT_EQ(p.rooms[0], room);
+    EXPECT_EQ(room->m_WallArray.GetSize(), 4);
+    EXPECT_FALSE(room->HasWall(stub));
+    EXPECT_EQ(room->m_strZone, "Kept");
+    EXPECT_EQ(p.annotations, 0);
+}
