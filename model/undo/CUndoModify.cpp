@@ -145,6 +145,24 @@ void CUndoProjectShapeModify::Undo(CUndoServices*)
         [](CProjectShape* s, CProjectShape* saved) { s->CopyFrom(saved); });
 }
 
+// --- families known where the item is made ------------------------------------------
+
+void CUndoDisplayModifyItem::Undo(CUndoServices*)
+{
+    if (!m_pObject || !m_pSaved)
+        return;
+    CProjectDispObj* current = m_pfnClone(m_pObject);
+    m_pObject->Invalidate();
+    m_pfnRestore(m_pObject, m_pSaved);
+    m_pObject->SetModified();
+    m_pObject->Invalidate();
+    delete m_pSaved;
+    m_pSaved = current;
+}
+
+IMPLEMENT_DYNAMIC(CUndoFloorPlanObjModify, CUndoItem)
+IMPLEMENT_DYNAMIC(CUndoConnectorModify, CUndoItem)
+
 // --- physical connections --------------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CUndoPhysicalConnectionModify, CUndoItem)

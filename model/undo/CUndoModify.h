@@ -4,6 +4,7 @@
 // operation and the item always holds the state the object does not have.
 #pragma once
 
+#include "model/display/CProjectDispObj.h"
 #include "model/undo/CUndoItem.h"
 #include "platform/GeometryD.h"
 
@@ -109,6 +110,65 @@ public:
 private:
     CPhysicalConnection* m_pConnection;
     CPhysicalConnection* m_pSaved;  // owned
+};
+
+// Modify items of object families that live above the model (floor-plan
+// objects) or arrive later (connectors). The constructor is a template made
+// where the object's class is known: it captures how that class copies itself
+// and how a saved copy is put back.
+class CUndoDisplayModifyItem : public CUndoItem {
+public:
+    ~CUndoDisplayModifyItem() override { delete m_pSaved; }
+    void Undo(CUndoServices* project) override;
+    const void* GetMatchKey() const override { return m_pObject; }
+    CProjectDispObj* GetObject() const { return m_pObject; }
+
+protected:
+    using CloneFn = CProjectDispObj* (*)(const CProjectDispObj* object);
+    using RestoreFn = void (*)(CProjectDispObj* object, const CProjectDispObj* saved);
+    CUndoDisplayModifyItem(CProjectDispObj* object, CloneFn clone, RestoreFn restore)
+        : m_pObject(object), m_pSaved(object ? clone(object) : nullptr), m_pfnClone(clone), m_pfnRestore(restore)
+    {
+    }
+
+private:
+    CProjectDispObj* m_pObject;
+    CProjectDispObj* m_pSaved;  // owned
+    CloneFn m_pfnClone;
+    RestoreFn m_pfnRestore;
+};
+
+// Floor-plan objects, walls and rooms included: Clone and CopyFrom of the
+// floor-plan object family.
+class CUndoFloorPlanObjModify : public CUndoDisplayModifyItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanObjModify)
+public:
+    template <class T>
+    explicit CUndoFloorPlanObjModify(T* object)
+        : CUndoDisplayModifyItem(
+              object, [](const CProjectDispObj* o) -> CProjectDispObj* { return static_cast<const T*>(o)->Clone(); },
+              [](CProjectDispObj* o, const CProjectDispObj* s) { static_cast<T*>(o)->CopyFrom(s); })
+    {
+    }
+};
+
+// Connectors: the copy CreateCopy makes, put back with CopyProperties.
+class CUndoConnectorModify : public CUndoDisplayModifyItem {
+    DECLARE_DYNAMIC(CUndoConnectorModify)
+public:
+    template <class T>
+    explicit CUndoConnectorModify(T* connector)
+        : CUndoDisplayModifyItem(
+              connector,
+              [](const CProjectDispObj* o) -> CProjectDispObj* { return static_cast<const T*>(o)->CreateCopy(); },
+              [](CProjectDispObj* o, const CProjectDispObj* s) {
+                  if constexpr (requires(T* t, const T* c) { t->CopyProperties(c); })
+                      static_cast<T*>(o)->CopyProperties(static_cast<const T*>(s));
+                  else
+                      static_cast<T*>(o)->CopyProperties(*static_cast<const T*>(s));
+              })
+    {
+    }
 };
 
 // The project's settings; not valid when the project keeps no settings copy.

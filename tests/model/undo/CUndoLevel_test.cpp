@@ -353,4 +353,43 @@ TEST(CUndoItem, AnnotationModifyAndMoveSwapTheirStates)
     EXPECT_EQ(note.GetPosition(), CPointD(3.0, 2.0));
 }
 
+// A family the model does not know, with the floor-plan objects' clone and
+// copy, and one with the connectors' copy operations.
+class CPlanBox : public CProjectDispObj {
+public:
+    double width = 1.0;
+    virtual CPlanBox* Clone() const { return new CPlanBox(*this); }
+    virtual CPlanBox* CopyFrom(const CProjectDispObj* src)
+    {
+        width = static_cast<const CPlanBox*>(src)->width;
+        return this;
+    }
+};
+class CPipeStub : public CProjectDispObj {
+public:
+    double size = 2.0;
+    CPipeStub* CreateCopy() const { return new CPipeStub(*this); }
+    void CopyProperties(const CPipeStub* other) { size = other->size; }
+};
+
+TEST(CUndoItem, FloorPlanAndConnectorModifySwapThroughTheirOwnCopies)
+{
+    UndoProject project;
+    CPlanBox wall;
+    CPipeStub pipe;
+    CUndoLevel level(&project);
+    level.Add(new CUndoFloorPlanObjModify(&wall), TRUE);
+    level.Add(new CUndoConnectorModify(&pipe), TRUE);
+    wall.width = 6.0;
+    pipe.size = 4.0;
+    level.Add(new CUndoFloorPlanObjModify(&wall), TRUE);
+    EXPECT_EQ(level.GetCount(), 2);
+    level.Undo();
+    EXPECT_EQ(wall.width, 1.0);
+    EXPECT_EQ(pipe.size, 2.0);
+    level.Redo();
+    EXPECT_EQ(wall.width, 6.0);
+    EXPECT_EQ(pipe.size, 4.0);
+}
+
 }  // namespace
