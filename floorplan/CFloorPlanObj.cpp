@@ -1,5 +1,9 @@
 #include "floorplan/CFloorPlanObj.h"
 
+#include "floorplan/CFloorPlanOpening.h"
+#include "floorplan/CFloorPlanRoom.h"
+#include "floorplan/CFloorPlanWall.h"
+
 #include "model/annotations/CAnnotationLineWriter.h"
 #include "model/document/Serialization.h"
 #include "platform/CArchive.h"
@@ -286,4 +290,16 @@ BOOL FloorPlanSegmentIntersects(CFloorPlanObj* obj, const CPointD& start, const 
     const CRect scaled(RoundToInt(r.left * 1000.0), RoundToInt(r.top * 1000.0), RoundToInt(r.right * 1000.0),
                        RoundToInt(r.bottom * 1000.0));
     return RectTouchesPolygon(scaled, poly) ? TRUE : FALSE;
+}
+
+CFloorPlanObj* CreateFloorPlanObject(WORD classCode, CProjectServices* project)
+{
+    switch (classCode) {
+    case CFloorPlanRoom::ClassId: return new CFloorPlanRoom(project);
+    case CFloorPlanWindow::ClassId: return new CFloorPlanWindow(project);
+    case CFloorPlanDoor::ClassId: return new CFloorPlanDoor(project);
+    case CFloorPlanWall::ClassId: return new CFloorPlanWall(project);
+    case CFloorPlanSkylight::ClassId: return new CFloorPlanSkylight(project);
+    default: return nullptr;
+    }
 }

@@ -108,6 +108,11 @@ protected:
 
 using CFloorPlanObjArray = CTypedPtrArray<CObArray, CFloorPlanObj*>;
 
+// A new floor-plan object of the kind a stored class code names (0x2001 room,
+// 0x2002 window, 0x2003 door, 0x2004 wall, 0x2005 skylight) with its project
+// defaults, for the project's object factory; null for any other code.
+CFloorPlanObj* CreateFloorPlanObject(WORD classCode, CProjectServices* project);
+
 // Loading the projects' floor-plan objects: the shared handle move and segment
 // hit test of walls, doors and windows.
 int FloorPlanMoveSegmentHandle(CFloorPlanObj* obj, CPointD& start, CPointD& end, int handle, const CPointD& point,

@@ -98,6 +98,9 @@ public:
     virtual void AddDefaultRoomAnnotation(CFloorPlanRoom* room) {}
     // Redraws the annotations that name obj.
     virtual void InvalidateFloorPlanAnnotations(CFloorPlanObj* obj) {}
+    // Turns or mirrors the annotations that name obj (mode and drawing-unit
+    // rectangle as RotateFlip).
+    virtual void RotateFlipFloorPlanAnnotations(CFloorPlanObj* obj, int mode, const CRectD& rect) {}
     virtual bool IsRedrawSuspended() const { return false; }
 
     // --- settings -------------------------------------------------------------

@@ -102,6 +102,12 @@ void CFloorPlanRoom::Calculate()
     }
 }
 
+void CFloorPlanRoom::RotateFlip(int mode, const CRectD& rect)
+{
+    if (CFloorPlanProject* fp = GetFloorPlanProject())
+        fp->RotateFlipFloorPlanAnnotations(this, mode, rect);
+}
+
 CRectD CFloorPlanRoom::GetModelBounds() const
 {
     if (m_Outline.GetSize() == 0)

@@ -53,7 +53,8 @@ public:
     CFloorPlanObj* CopyFrom(const CProjectDispObj* src) override;
     void RebuildDisplayObjects() override { DeleteDisplayObjects(); }
     CRectD GetModelBounds() const override;
-    void RotateFlip(int mode, const CRectD& rect) override {}
+    // The outline follows the walls; only the room's annotations turn.
+    void RotateFlip(int mode, const CRectD& rect) override;
     void AddLegacyAnnotationFields(CArray<WORD>& fields, BYTE legacyKind) override;
     const WORD* GetAnnotationFieldIds() const override;
 

@@ -240,3 +240,17 @@ TEST(CFloorPlanRoom, LoadsOldVersions)
         wall->m_nLevel = kFloorPlanUnsetLevel;
     }
 }
+
+TEST(CFloorPlanRoom, FactoryMakesEveryKindByItsCode)
+{
+    TestFloorPlan p;
+    for (WORD code : {0x2001, 0x2002, 0x2003, 0x2004, 0x2005}) {
+        std::unique_ptr<CFloorPlanObj> obj(CreateFloorPlanObject(code, &p));
+        ASSERT_NE(obj, nullptr) << code;
+        EXPECT_EQ(obj->GetObjectType(), code);
+        std::unique_ptr<CFloorPlanObj> copy(obj->Clone());
+        EXPECT_EQ(copy->GetRuntimeClass(), obj->GetRuntimeClass());
+    }
+    EXPECT_EQ(CreateFloorPlanObject(0x2000, &p), nullptr);
+    EXPECT_EQ(CreateFloorPlanObject(0x2006, &p), nullptr);
+}
