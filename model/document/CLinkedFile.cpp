@@ -137,15 +137,21 @@ void CLinkedFile::Serialize(CArchive& ar, COrvaneFile* file)
         file->ThrowFileFormatError(ar, count, 0, "CLinkedFile: m_LinkedDataArray: negative count");
     ar.CheckCount(static_cast<ULONGLONG>(count), kMinRecordBytes);
     m_LinkedDataArray.SetSize(count);
-    for (int i = 0; i < count; ++i) {
-        WORD code = 0;
-        ar >> code;
-        CLinkedData* record = CLinkedData::CreateForClassId(code);
-        if (!record)
-            file->ThrowFileFormatError(ar, v, 0, UnsupportedObjectTypeText("CLinkedFile", "LinkedDataArray"));
-        // In its slot before it reads, so that a later failure still deletes it.
-        m_LinkedDataArray.SetAt(i, record);
-        record->Serialize(ar, file);
+    try {
+        for (int i = 0; i < count; ++i) {
+            WORD code = 0;
+            ar >> code;
+            CLinkedData* record = CLinkedData::CreateForClassId(code);
+            if (!record)
+                file->ThrowFileFormatError(ar, v, 0, UnsupportedObjectTypeText("CLinkedFile", "LinkedDataArray"));
+            // In its slot before it reads, so that a later failure still deletes it.
+            m_LinkedDataArray.SetAt(i, record);
+            record->Serialize(ar, file);
+        }
+    } catch (...) {
+        // A read that stops midway leaves no empty slots behind.
+        PruneLinkedData();
+        throw;
     }
     PruneLinkedData();
 }

@@ -371,4 +371,34 @@ TEST(CLinkedFile, LoadReadsWithTheReaderAndMatchesEveryRecord)
     EXPECT_EQ(zone->GetSlot(LSS_HeatingLoad).m_dValue, 8000.0);
 }
 
+TEST_F(LinkedFixture, DamagedStoredFilesAreRefusedSafely)
+{
+    CLinkedFileKavoLoad source("/no/such/rooms.klf");
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new CLinkedDataKavoLoad;
+        r->SetTarget(&component);
+        r->m_strRoom = "Room";
+        source.GetLinkedData().Add(r);
+    }
+    TestFile file(&project);
+    const Bytes good = Store(file, [&](CArchive& ar, COrvaneFile* f) { source.Serialize(ar, f); });
+    auto tryRead = [&](const Bytes& bytes) {
+        CLinkedFileKavoLoad loaded;
+        try {
+            Load(file, bytes, [&](CArchive& ar, COrvaneFile* f) { loaded.Serialize(ar, f); });
+        } catch (const CException&) {
+        }
+        for (CLinkedData* r : loaded.GetLinkedData())
+            EXPECT_TRUE(r->GetTarget() == &component);
+    };
+    for (size_t cut = 0; cut < good.size(); ++cut)
+        tryRead(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)));
+    for (size_t i = 0; i < good.size(); ++i)
+        for (BYTE flip : {0x01, 0x80, 0xFF}) {
+            Bytes bad = good;
+            bad[i] ^= flip;
+            tryRead(bad);
+        }
+}
+
 }  // namespace
