@@ -577,7 +577,8 @@ double CASHRAECLTD::GetSlabFFactor(BYTE type, bool insulated, BYTE climate)
 
 double CASHRAECLTD::GetBasementWallLoss(double depth, double insulationDepth, BYTE insulation)
 {
-    const int row = depth <= 0.0 ? 0 : static_cast<int>(std::min(std::trunc(depth), 6.0));
+    // A depth that is not a positive number (a damaged input) takes the top row.
+    const int row = !(depth > 0.0) ? 0 : static_cast<int>(std::min(std::trunc(depth), 6.0));
     int column = 0;
     if (depth < insulationDepth) {
         if (insulation > 3)

@@ -244,6 +244,16 @@ int FloorPlanMoveSegmentHandle(CFloorPlanObj* obj, CPointD& start, CPointD& end,
     return handle;
 }
 
+int ToThousandths(double v)
+{
+    const double t = v * 1000.0;
+    if (!(t > -2.0e9))
+        return -2000000000;
+    if (!(t < 2.0e9))
+        return 2000000000;
+    return RoundToInt(t);
+}
+
 bool RectTouchesPolygon(const CRect& rect, const CArray<CPoint>& polygon)
 {
     if (polygon.GetSize() < 2)
@@ -270,9 +280,9 @@ BOOL FloorPlanSegmentIntersects(CFloorPlanObj* obj, const CPointD& start, const 
     if (overlap.Intersect(r, obj->GetDrawBounds(TRUE)))
         return FALSE;
     const int h = RoundToInt((obj->GetLineWidth() * 1000.0 + 5.0) * 0.5);
-    const CPointD a = obj->ZoomPoint(start) * 1000.0;
-    const CPointD b = obj->ZoomPoint(end) * 1000.0;
-    const int ax = RoundToInt(a.x), ay = RoundToInt(a.y), bx = RoundToInt(b.x), by = RoundToInt(b.y);
+    const CPointD a = obj->ZoomPoint(start);
+    const CPointD b = obj->ZoomPoint(end);
+    const int ax = ToThousandths(a.x), ay = ToThousandths(a.y), bx = ToThousandths(b.x), by = ToThousandths(b.y);
     CPoint p[4];
     if (ax < bx) {
         p[0].x = ax - h; p[1].x = ax + h; p[2].x = bx + h; p[3].x = bx - h;
@@ -287,8 +297,7 @@ BOOL FloorPlanSegmentIntersects(CFloorPlanObj* obj, const CPointD& start, const 
     CArray<CPoint> poly;
     for (const CPoint& q : p)
         poly.Add(q);
-    const CRect scaled(RoundToInt(r.left * 1000.0), RoundToInt(r.top * 1000.0), RoundToInt(r.right * 1000.0),
-                       RoundToInt(r.bottom * 1000.0));
+    const CRect scaled(ToThousandths(r.left), ToThousandths(r.top), ToThousandths(r.right), ToThousandths(r.bottom));
     return RectTouchesPolygon(scaled, poly) ? TRUE : FALSE;
 }
 

@@ -118,6 +118,9 @@ CFloorPlanObj* CreateFloorPlanObject(WORD classCode, CProjectServices* project);
 int FloorPlanMoveSegmentHandle(CFloorPlanObj* obj, CPointD& start, CPointD& end, int handle, const CPointD& point,
                                bool clampToHost);
 BOOL FloorPlanSegmentIntersects(CFloorPlanObj* obj, const CPointD& start, const CPointD& end, const CRectD& rect);
+// A drawing-unit coordinate in whole thousandths, held within the range of an
+// int so that a far-off coordinate from a damaged file cannot overflow.
+int ToThousandths(double v);
 // Whether the normalized rectangle rect lies in or touches the polygon (integer
 // vertices, alternate filling); true when the polygon cannot be formed.
 bool RectTouchesPolygon(const CRect& rect, const CArray<CPoint>& polygon);

@@ -82,11 +82,11 @@ BOOL CFloorPlanRoom::Intersects(const CRectD& rect)
 {
     CArray<CPoint> poly;
     for (INT_PTR i = 0; i < m_Outline.GetSize(); ++i) {
-        const CPointD p = ZoomPoint(m_Outline[i]) * 1000.0;
-        poly.Add(CPoint(RoundToInt(p.x), RoundToInt(p.y)));
+        const CPointD p = ZoomPoint(m_Outline[i]);
+        poly.Add(CPoint(ToThousandths(p.x), ToThousandths(p.y)));
     }
-    const CRect r(RoundToInt(rect.left * 1000.0), RoundToInt(rect.top * 1000.0), RoundToInt(rect.right * 1000.0),
-                  RoundToInt(rect.bottom * 1000.0));
+    const CRect r(ToThousandths(rect.left), ToThousandths(rect.top), ToThousandths(rect.right),
+                  ToThousandths(rect.bottom));
     return RectTouchesPolygon(r, poly) ? TRUE : FALSE;
 }
 

@@ -41,9 +41,11 @@ void QuickSort(CWallEntryArray& list, int lo, int hi)
         const CWallEntry pivot = list[(lo + hi) / 2];
         int i = lo, j = hi;
         while (i <= j) {
-            while (CompareWallEntries(list[i], pivot) < 0)
+            // The bounds guard the scans should the tolerant comparison
+            // ever order three ends inconsistently.
+            while (i < hi && CompareWallEntries(list[i], pivot) < 0)
                 ++i;
-            while (CompareWallEntries(list[j], pivot) > 0)
+            while (j > lo && CompareWallEntries(list[j], pivot) > 0)
                 --j;
             if (i <= j) {
                 const CWallEntry t = list[i];

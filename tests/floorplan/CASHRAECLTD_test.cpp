@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace fptest;
 
 namespace {
@@ -452,4 +454,10 @@ TEST(CASHRAECLTD, NorthRotationAndSouthernSiteTurnTheWalls)
     // On a southern site the south wall is shaded like a north one and the
     // north wall takes the sunny south CLTD.
     EXPECT_NEAR(room.m_Loads.m_Cooling.m_dWall, 0.066 * (139 * 23 + 95 * 13 + 160 * 23 + 120 * 16), 1e-9);
+}
+
+TEST(CASHRAECLTD, BasementLossOfANonNumberDepthUsesTheTopRow)
+{
+    EXPECT_EQ(CASHRAECLTD::GetBasementWallLoss(std::nan(""), 0, 0), 0.410);
+    EXPECT_EQ(CASHRAECLTD::GetBasementWallLoss(-3, 0, 0), 0.410);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace fptest;
 
 namespace {
@@ -406,4 +408,16 @@ TEST(CFloorPlanWall, AnnotationFieldsWriteIdentificationAndDimensions)
     for (const auto& l : written)
         all += l;
     EXPECT_NE(all.find("10"), std::string::npos) << all;  // 120 in = 10 ft
+}
+
+TEST(CFloorPlanWall, HitTestOfAFarOffWallStaysInRange)
+{
+    // Coordinates from a damaged file far beyond any building.
+    TestFloorPlan p;
+    auto* wall = p.Wall(1e12, 0, 2e12, 0);
+    EXPECT_FALSE(wall->Intersects(CRectD(0, 0, 10, 10)));
+    EXPECT_EQ(ToThousandths(1e12), 2000000000);
+    EXPECT_EQ(ToThousandths(-1e12), -2000000000);
+    EXPECT_EQ(ToThousandths(std::nan("")), -2000000000);
+    EXPECT_EQ(ToThousandths(1.2345), 1235);
 }
