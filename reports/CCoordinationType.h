@@ -7,6 +7,8 @@
 // owned by a document.
 #pragma once
 
+#include "model/display/CProjectServices.h"
+
 #include "model/values/CNote.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
@@ -35,7 +37,8 @@ enum : DWORD {
     ProjectFlag_EquipmentSchedule = 0x1, // the project writes its own schedule page
     ProjectFlag_DetailedReport = 0x2,    // the project writes its own report section
     ProjectFlag_BothUnits = 0x8,         // values are also shown in the second unit system
-    ProjectFlag_50Hz = 0x10,             // supplies are 50 Hz
+    // ProjectFlag_50Hz (0x10, supplies are 50 Hz) comes with the project
+    // interface of the placed objects.
     ProjectFlag_Metric = 0x20,           // the metric system is the primary one
 };
 

@@ -8,6 +8,8 @@
 #include "model/values/CManufacturerPreferred.h"
 #include "platform/CArchive.h"
 #include "platform/numeric/Numeric.h"
+#include "reports/CBillOfMaterials.h"
+#include "reports/CControlsSchedule.h"
 
 #include <cstdio>
 
@@ -293,6 +295,25 @@ BOOL CEquipment::GetAnnotationFieldLine(WORD code, CString& text)
         }
         return FALSE;
     }
+}
+
+// ---- coordination documents --------------------------------------------------------
+
+void CEquipment::AddToBillOfMaterials(CBillOfMaterials& bill)
+{
+    if (!(m_documentFlags & DOC_BILL_OF_MATERIALS) || !bill.m_pPage)
+        return;
+    for (INT_PTR i = 0; i < m_CostDataArray.GetSize(); ++i)
+        bill.m_pPage->InsertEntry(new CBillOfMaterialsPage::CEntry(this, *m_CostDataArray[i]));
+}
+
+void CEquipment::AddToControlsSchedule(CControlsSchedule& schedule)
+{
+    if (!(m_documentFlags & DOC_CONTROLS_SCHEDULE))
+        return;
+    for (INT_PTR i = 0; i < m_ControlPointArray.GetSize(); ++i)
+        if (m_ControlPointArray[i]->IsIncluded())
+            schedule.AddControlPoint(new CControlsScheduleControlPointPage::CEntry(this, *m_ControlPointArray[i]));
 }
 
 // ---- selection ---------------------------------------------------------------------

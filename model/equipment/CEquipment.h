@@ -28,6 +28,7 @@
 #include "platform/CStringArray.h"
 #include "platform/Collections.h"
 #include "platform/Types.h"
+#include "reports/CCoordinationType.h"
 #include "reports/CCostData.h"
 
 #include <span>
@@ -51,7 +52,7 @@ struct CDesignScenarios {
     int economizer = -1;
 };
 
-class CEquipment : public CProjectDispObj {
+class CEquipment : public CProjectDispObj, public CCoordinationObject {
     DECLARE_DYNAMIC(CEquipment)
 
 public:
@@ -136,29 +137,23 @@ public:
     virtual int ApplyUpdateInfo(CUpdateInfo* info) { return 0; }
     virtual BOOL SkipGlycolFeedPrompt() { return (m_EquipmentFlags & Flag_NoGlycolFeedPrompt) != 0; }
     virtual void CollectEquipment(CObArray& list) { list.Add(this); }
-    virtual BYTE GetInstallationStatus() { return m_InstallationStatus; }
+    BYTE GetInstallationStatus() override { return m_InstallationStatus; }
     virtual BOOL SupportsAnnotationField(WORD code);
     virtual void AddAnnotationFields(CMyArray<WORD>& fields, BYTE group) { fields.Add(2); }
     // The list of field codes ended by 0xFFFF.
     virtual const WORD* GetAnnotationFields();
-    // Schedules and reports: the report subsystem's records, opaque here.
-    virtual void AddToEquipmentSchedule(void* schedule) {}
-    virtual void FillEquipmentSchedulePage(void* page) {}
-    virtual void AddToDetailedReport(void* report) {}
-    virtual void WriteDetailedReport(void* section) {}
-    virtual void AddToBillOfMaterials(void* bill) {}
-    virtual void AddBillOfMaterialsNotes(void* page) {}
-    virtual void AddToElectricalSchedule(void* schedule) {}
-    virtual void AddElectricalScheduleNotes(void* page) {}
-    virtual void AddToTransferAirSchedule(void* schedule) {}
-    virtual void AddTransferAirScheduleNotes(void* page) {}
-    virtual void AddToStructuralSchedule(void* schedule) {}
-    virtual void AddStructuralScheduleNotes(void* page) {}
-    virtual void AddToControlsSchedule(void* schedule) {}
-    virtual void FillControlsEquipmentPage(void* schedule, void* page) {}
-    virtual void AddControlsScheduleNotes(void* page) {}
-    virtual void AddToASHRAE170Schedule(void* schedule) {}
-    virtual void FillASHRAE170SchedulePage(void* page) {}
+    // --- coordination documents (the report subsystem's interface) -----------
+    // The placed-object answers serve the documents too.
+    const CNoteArray& GetNotes() const override { return m_NoteArray; }
+    CString GetIdentification(int unit = -1) override { return CProjectDispObj::GetIdentification(unit); }
+    CString GetTypeName() override { return CProjectDispObj::GetTypeName(); }
+    void WriteCoordinationSection(void* document, void* section) override {}
+    // One entry per additional cost line when the object is on the bill of
+    // materials.
+    void AddToBillOfMaterials(CBillOfMaterials& bill) override;
+    // One entry per control point included on the schedule when the object
+    // is on the controls schedule.
+    void AddToControlsSchedule(CControlsSchedule& schedule) override;
     virtual BOOL CanSelect() { return FALSE; }
     virtual void CheckSelectionInput() {}
     virtual BOOL NeedsReselection() { return FALSE; }

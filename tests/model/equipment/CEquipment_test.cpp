@@ -290,3 +290,15 @@ TEST(CEquipment, CopiesOwnTheirCostLinesAndPoints)
     a = b;
     EXPECT_FALSE(a.IsDifferent(b));
 }
+
+TEST(CEquipment, AnswersTheCoordinationDocumentsAsAPlacedObject)
+{
+    CEquipment eq;
+    eq.GetCostDataArray().Add(new CCostData(CCostData::Flag_UserDescription, "Valve", 1.0, 0.0));
+    eq.GetCostDataArray().Add(new CCostData(CCostData::Flag_UserDescription, "Strainer", 1.0, 0.0));
+    eq.GetControlPoints().Add(new CControlPoint(1, 0, 0, 22));
+    eq.GetControlPoints().Add(new CControlPoint(0, 0, 0, 13));   // not on the schedule
+    CCoordinationObject& doc = eq;
+    EXPECT_EQ(&doc.GetNotes(), &eq.GetNotes());
+    EXPECT_EQ(doc.GetInstallationStatus(), 1);
+}
