@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
-  libpoppler-qt6-dev libxlsxwriter-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libpoppler-qt6-dev libxlsxwriter-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libfontconfig-dev
   fonts-liberation2 locales
 )
 
