@@ -1,6 +1,7 @@
 #include "model/undo/CUndoLevel.h"
 
 #include "model/annotations/CAnnotationKinds.h"
+#include "model/connectors/CConnector.h"
 #include "model/display/CPhysicalConnection.h"
 #include "model/undo/CUndoInsertRemove.h"
 #include "model/undo/CUndoModify.h"
@@ -390,6 +391,19 @@ TEST(CUndoItem, FloorPlanAndConnectorModifySwapThroughTheirOwnCopies)
     level.Redo();
     EXPECT_EQ(wall.width, 6.0);
     EXPECT_EQ(pipe.size, 4.0);
+}
+
+TEST(CUndoItem, ConnectorModifyRestoresTheConnector)
+{
+    UndoProject project;
+    CConnector duct(&project);
+    duct.SetIdentification("D-1");
+    CUndoConnectorModify modify(&duct);
+    duct.SetIdentification("D-7");
+    modify.Undo(&project);
+    EXPECT_EQ(duct.GetUserIdentification(), "D-1");
+    modify.Redo(&project);
+    EXPECT_EQ(duct.GetUserIdentification(), "D-7");
 }
 
 }  // namespace
