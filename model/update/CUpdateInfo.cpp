@@ -1,5 +1,6 @@
 #include "model/update/CUpdateInfo.h"
 
+#include "model/connectors/CConnector.h"
 #include "model/display/CProjectDispObj.h"
 #include "model/equipment/CEquipment.h"
 #include "model/update/CUpdateServices.h"
@@ -107,6 +108,11 @@ CUpdateInfo::CUpdateInfo(DWORD code, int scenario, CProjectDispObj* connector, C
         Init(code, scenario, connector, endObject, &endPoint, 1, nullptr, nullptr, 0);
     else
         Init(code, scenario, connector, nullptr, nullptr, 0, nullptr, nullptr, 0);
+}
+
+CUpdateInfo::CUpdateInfo(DWORD code, int scenario, CConnector* connector, BOOL atStart, BOOL atEnd)
+    : CUpdateInfo(code, scenario, static_cast<CProjectDispObj*>(connector), ConnectorEnds{atStart, atEnd})
+{
 }
 
 void CUpdateInfo::Init(DWORD code, int scenario, CProjectDispObj* origin, CProjectDispObj* target, const int* ids,

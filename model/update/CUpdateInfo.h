@@ -22,6 +22,7 @@
 #include <concepts>
 #include <type_traits>
 
+class CConnector;
 class CFluid;
 class CProjectDispObj;
 class CPsychrometricData;
@@ -145,6 +146,7 @@ public:
         BOOL m_bAtEnd;
     };
     CUpdateInfo(DWORD code, int scenario, CProjectDispObj* connector, ConnectorEnds ends);
+    CUpdateInfo(DWORD code, int scenario, CConnector* connector, BOOL atStart, BOOL atEnd);
     ~CUpdateInfo() = default;
     CUpdateInfo(const CUpdateInfo&) = delete;
     CUpdateInfo& operator=(const CUpdateInfo&) = delete;

@@ -1,5 +1,6 @@
 #include "model/update/CUpdateInfo.h"
 
+#include "model/connectors/CConnector.h"
 #include "model/equipment/CEquipment.h"
 #include "model/update/CUpdateServices.h"
 #include "model/update/UpdateCodeTable.h"
@@ -496,6 +497,21 @@ TEST(CUpdateInfo, RunOfOwnTargetRecordTakesTheObjectsAnswer)
     EXPECT_TRUE(info.Run(&project));
     EXPECT_EQ(target.updates.size(), 1u);
     EXPECT_EQ(project.withdrawn.size(), 1u);
+}
+
+TEST(CUpdateInfo, ConnectorFormAsksTowardTheConnectorsEnds)
+{
+    CountingObject boiler;
+    CConnector pipe(nullptr, &boiler, 2);
+    CUpdateInfo info(0x05000000, 0, &pipe, TRUE, FALSE);
+    EXPECT_EQ(info.m_pConnector, &pipe);
+    EXPECT_EQ(info.m_pObject, &boiler);
+    ASSERT_EQ(info.m_Points.GetSize(), 1);
+    EXPECT_EQ(info.m_Points[0], 2);
+    // A component with two ids still takes the target form.
+    CUpdateInfo ids(0x05000000, 0, &boiler, 1, 0);
+    EXPECT_EQ(ids.m_pConnector, nullptr);
+    EXPECT_EQ(ids.m_Points.GetSize(), 2);
 }
 
 }  // namespace
