@@ -1,5 +1,7 @@
 #include "model/undo/CUndoItem.h"
 
+#include "model/undo/CUndoServices.h"
+
 IMPLEMENT_DYNAMIC(CUndoItem, CObject)
 
 int CUndoItem::Match(CUndoItem* later)
@@ -14,3 +16,6 @@ int CUndoItem::Match(CUndoItem* later)
         return MatchOpposite;
     return MatchNone;
 }
+
+// Without a project that keeps levels the change cannot be taken back.
+void CUndoServices::AddUndoItem(CUndoItem* item) { delete item; }

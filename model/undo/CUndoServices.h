@@ -10,6 +10,7 @@
 
 class CComponent;
 class CObject;
+class CUndoItem;
 
 // The project arrays undo items work on.
 enum class UndoArray : BYTE {
@@ -36,6 +37,11 @@ public:
 class CUndoServices {
 public:
     virtual ~CUndoServices() = default;
+
+    // Records a change: takes the item in every case. The project deletes it
+    // at once while recording is suspended or when the item is not valid,
+    // else adds it to the current level (opening a new one when asked).
+    virtual void AddUndoItem(CUndoItem* item);
 
     // While the count is above zero the project records nothing.
     virtual void BeginUndoInProgress() {}

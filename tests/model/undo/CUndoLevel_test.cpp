@@ -330,9 +330,10 @@ TEST(CUndoItem, PhysicalConnectionAndProjectModifySwapTheirStates)
     level.Redo();
     EXPECT_EQ(project.settingValue, 9);
 
-    CUndoServices stand;  // keeps no settings
+    CUndoServices stand;  // keeps no settings and no levels
     CUndoProjectModify none(&stand);
     EXPECT_FALSE(none.IsValid());
+    stand.AddUndoItem(new CUndoProjectModify(&stand));  // taken and deleted
 }
 
 TEST(CUndoItem, AnnotationModifyAndMoveSwapTheirStates)
