@@ -57,16 +57,16 @@ WORD ReadVersion(CArchive& ar, COrvaneFile* file, WORD classId, WORD current, co
 
 // --- the field engine -----------------------------------------------------
 
-CManualJFields::CManualJFields(const MJField* spec, int count)
-    : m_Spec(spec), m_Values(static_cast<size_t>(count)), m_Texts(static_cast<size_t>(count))
+CManualJFields::CManualJFields(const MJField* table, int count)
+    : m_Table(table), m_Values(static_cast<size_t>(count)), m_Texts(static_cast<size_t>(count))
 {
     for (int i = 0; i < count; ++i)
-        m_Values[static_cast<size_t>(i)] = spec[i].def;
+        m_Values[static_cast<size_t>(i)] = table[i].def;
 }
 
 void CManualJFields::Set(int i, double v)
 {
-    switch (m_Spec[i].type) {
+    switch (m_Table[i].type) {
     case MJType::Code: v = static_cast<double>(static_cast<BYTE>(v)); break;
     case MJType::Bool: v = v != 0.0 ? 1.0 : 0.0; break;
     default: break;
@@ -82,7 +82,7 @@ bool CManualJFields::Differs(const CManualJFields& o) const
 void CManualJFields::WriteField(CArchive& ar, int i) const
 {
     const double v = m_Values[static_cast<size_t>(i)];
-    switch (m_Spec[i].type) {
+    switch (m_Table[i].type) {
     case MJType::Code: ar << static_cast<BYTE>(v); break;
     case MJType::Bool: ar << (v != 0.0); break;
     case MJType::Double: ar << v; break;
@@ -92,7 +92,7 @@ void CManualJFields::WriteField(CArchive& ar, int i) const
 
 void CManualJFields::ReadField(CArchive& ar, int i)
 {
-    switch (m_Spec[i].type) {
+    switch (m_Table[i].type) {
     case MJType::Code: {
         BYTE b;
         ar >> b;
@@ -119,7 +119,7 @@ void CManualJFields::Write(CArchive& ar) const
 void CManualJFields::Read(CArchive& ar, WORD version)
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (version >= m_Spec[i].fromVersion)
+        if (version >= m_Table[i].fromVersion)
             ReadField(ar, i);
 }
 

@@ -46,7 +46,7 @@ struct MJField {
 // The values of one record, described by its field table.
 class CManualJFields {
 public:
-    CManualJFields(const MJField* spec, int count);
+    CManualJFields(const MJField* table, int count);
     CManualJFields(const CManualJFields&) = default;
     CManualJFields& operator=(const CManualJFields&) = default;
 
@@ -67,7 +67,7 @@ public:
     void ReadField(CArchive& ar, int i);
 
 private:
-    const MJField* m_Spec;
+    const MJField* m_Table;
     std::vector<double> m_Values;
     std::vector<CString> m_Texts;
 };
