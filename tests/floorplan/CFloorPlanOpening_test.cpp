@@ -235,3 +235,72 @@ TEST(CFloorPlanOpening, SkylightRefusesAnyOtherVersion)
         EXPECT_ANY_THROW(Load(in, bytes, [&](CArchive& ar, COrvaneFile* f) { back.Serialize(ar, f); }));
     }
 }
+
+TEST(CFloorPlanOpening, AttachedObjectsSortByTheirLeftEdgeAndFollowTheChain)
+{
+    TestFloorPlan p;
+    auto* wall = p.Wall(0, 0, 300, 0);
+    auto* right = p.Attach(wall, new CFloorPlanWindow(&p));
+    right->m_ptStart = CPointD(250, 0);
+    right->m_ptEnd = CPointD(200, 0);  // left edge 200
+    auto* left = p.Attach(wall, new CFloorPlanDoor(&p));
+    left->m_ptStart = CPointD(20, 0);
+    auto* nested = p.Attach(nullptr, new CFloorPlanSkylight(&p));
+    nested->m_ptCenter = CPointD(100, 0);  // left edge 88
+    p.connections.emplace_back(left, nested);
+    CFloorPlanObjList flat, deep;
+    p.GetAttachedFloorPlanObjectsSorted(flat, wall, false);
+    ASSERT_EQ(flat.GetSize(), 2);
+    EXPECT_EQ(flat[0], left);
+    EXPECT_EQ(flat[1], right);
+    p.GetAttachedFloorPlanObjectsSorted(deep, wall, true);
+    ASSERT_EQ(deep.GetSize(), 3);
+    EXPECT_EQ(deep[1], nested);
+    // A cycle read from a damaged file is walked once.
+    p.connections.emplace_back(nested, wall);
+    CFloorPlanObjList cyclic;
+    p.GetAttachedFloorPlanObjectsSorted(cyclic, wall, true);
+    EXPECT_EQ(cyclic.GetSize(), 3);
+}
+
+TEST(CFloorPlanOpening, MovingByDrawingUnitsMovesInchesThroughTheZoom)
+{
+    TestFloorPlan p;
+    p.zoom = 0.5;
+    auto* wall = p.Wall(0, 0, 240, 0);
+    auto* window = p.Attach(wall, new CFloorPlanWindow(&p));
+    window->m_ptStart = CPointD(60, 0);
+    window->m_ptEnd = CPointD(120, 0);
+    wall->MoveBy(CSizeD(10, 5));  // drawing units: 20 and 10 inches
+    EXPECT_EQ(wall->m_ptStart, CPointD(20, 10));
+    EXPECT_EQ(wall->m_ptEnd, CPointD(260, 10));
+    EXPECT_EQ(window->m_ptStart, CPointD(80, 10));
+    EXPECT_EQ(window->m_ptEnd, CPointD(140, 10));
+    EXPECT_EQ(wall->GetBounds(), CRectD(10, 5, 130, 5));
+}
+
+TEST(CFloorPlanOpening, EveryOrientationModeTurnsBothEnds)
+{
+    const CRectD rect(0, 0, 100, 50);
+    struct Case {
+        int mode;
+        CPointD start, end;
+    };
+    // A door from (10, 20) to (40, 20) inside the rectangle.
+    const Case cases[] = {
+        {1, CPointD(20, 90), CPointD(20, 60)}, {2, CPointD(90, 30), CPointD(60, 30)},
+        {3, CPointD(30, 10), CPointD(30, 40)}, {4, CPointD(90, 20), CPointD(60, 20)},
+        {5, CPointD(20, 10), CPointD(20, 40)}, {6, CPointD(10, 30), CPointD(40, 30)},
+        {7, CPointD(30, 90), CPointD(30, 60)},
+    };
+    for (const Case& c : cases) {
+        TestFloorPlan p;
+        CFloorPlanDoor door(&p);
+        door.m_ptStart = CPointD(10, 20);
+        door.m_ptEnd = CPointD(40, 20);
+        door.RotateFlip(c.mode, rect);
+        EXPECT_EQ(door.m_ptStart, c.start) << c.mode;
+        EXPECT_EQ(door.m_ptEnd, c.end) << c.mode;
+        EXPECT_EQ(p.Count("modify"), 1);
+    }
+}
