@@ -4,6 +4,7 @@
 #include "model/equipment/CEquipment.h"
 #include "model/update/CUpdateServices.h"
 #include "model/update/UpdateCodeTable.h"
+#include "model/update/UpdateRecordTypes.h"
 #include "model/values/CFluid.h"
 #include "model/values/CPsychrometricData.h"
 #include "model/values/CVoltPhase.h"
@@ -512,6 +513,27 @@ TEST(CUpdateInfo, ConnectorFormAsksTowardTheConnectorsEnds)
     CUpdateInfo ids(0x05000000, 0, &boiler, 1, 0);
     EXPECT_EQ(ids.m_pConnector, nullptr);
     EXPECT_EQ(ids.m_Points.GetSize(), 2);
+}
+
+TEST(CUpdateInfo, UnitAndSpaceRecordsDefaultAndCompareWhole)
+{
+    CUpdateUnitRecord unit;
+    unit.m_dValue2 = 3.0;
+    unit.m_dwStatus1 = 2;
+    CUpdateInfo info(0x00040000, 0);
+    info.AddResult(0, &unit, nullptr);
+    EXPECT_EQ(unit, CUpdateUnitRecord());
+    EXPECT_EQ(unit.m_dwStatus2, 4u);
+
+    ScriptedProject project;
+    project.deleteWithdrawn = false;
+    CUpdateSpaceRecord space;
+    CUpdateInfo queued(0x020D0000, 1);
+    queued.AddResult(0, &space, nullptr);
+    project.answer = [&](CUpdateInfo&) { space.m_dwStatus[5] = 2; };
+    EXPECT_TRUE(queued.Run(&project));
+    project.answer = [](CUpdateInfo&) {};
+    EXPECT_FALSE(queued.Run(&project));
 }
 
 }  // namespace
