@@ -1,4 +1,7 @@
 // Orvane: design of the mechanical systems of buildings.
+#include "app/CMainFrame.h"
+#include "app/COrvaneApp.h"
+
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
 #include "platform/qt/CQtDC.h"
@@ -6,38 +9,53 @@
 #include "platform/qt/QtSettingsStore.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
+
+#include <optional>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Orvane");
-    QApplication::setOrganizationName("Orvane");
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(COrvaneApp::kAppName);
+    QApplication::setOrganizationName(COrvaneApp::kCompanyKey);
 
     // The model asks its questions, keeps its settings and measures its texts
     // through these services; the program gives them their Qt forms before
     // anything of the model runs.
     CQtPromptService prompts;
-    CPromptServiceScope promptScope(&prompts);
-    CQtSettingsStore settings(QStringLiteral("Orvane"), QStringLiteral("Orvane"));
+    CQtSettingsStore settings(QString::fromUtf8(COrvaneApp::kCompanyKey), QString::fromUtf8(COrvaneApp::kAppName));
     ISettingsStore* previousSettings = SetSettingsStore(&settings);
     CQtDC::InstallDisplayIC();
-
-    QMainWindow frame;
-    frame.setWindowTitle("Orvane");
-    frame.resize(1200, 800);
-    prompts.SetParent(&frame);
-    frame.show();
 
     // "--quit-after-show" (or ORVANE_QUIT_AFTER_SHOW=1 in the environment)
     // leaves the event loop as soon as the main window has been shown: the
     // smoke test of the program starts it that way, headless, and expects
     // exit code 0.
-    if (QApplication::arguments().contains(QStringLiteral("--quit-after-show"))
-        || qEnvironmentVariableIntValue("ORVANE_QUIT_AFTER_SHOW") == 1)
-        QTimer::singleShot(0, &app, &QApplication::quit);
-    const int rc = app.exec();
+    const bool quitAfterShow = QApplication::arguments().contains(QStringLiteral("--quit-after-show"))
+                               || qEnvironmentVariableIntValue("ORVANE_QUIT_AFTER_SHOW") == 1;
+    QStringList arguments = QApplication::arguments();
+    if (quitAfterShow)
+        arguments << QStringLiteral("--nosplash");
+    // A run that quits by itself has no one to answer a message box: its
+    // messages go to the standard error stream and questions take their safe
+    // answer.
+    std::optional<CPromptServiceScope> promptScope;
+    if (!quitAfterShow)
+        promptScope.emplace(&prompts);
+
+    int rc = 1;
+    {
+        COrvaneApp app;
+        if (app.InitInstance(arguments, DefaultAppEnvironment())) {
+            prompts.SetParent(app.GetMainFrame());
+            if (quitAfterShow)
+                QTimer::singleShot(0, &qapp, &QApplication::quit);
+            rc = qapp.exec();
+            app.ExitInstance();
+        }
+        prompts.SetParent(nullptr);
+    }
+    settings.Sync();
     SetSettingsStore(previousSettings);
     return rc;
 }

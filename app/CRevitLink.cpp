@@ -1,0 +1,372 @@
+#include "app/CRevitLink.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kProjectDataTypeId = 268435456;
+
+CString FileTitle(const CString& path)
+{
+    std::string p = path.GetString();
+    const size_t slash = p.find_last_of('/');
+    if (slash != std::string::npos)
+        p = p.substr(slash + 1);
+    const size_t dot = p.find_last_of('.');
+    if (dot != std::string::npos)
+        p = p.substr(0, dot);
+    return CString(p.c_str());
+}
+
+bool IsDxf(const CString& path)
+{
+    const std::string p = path.GetString();
+    return p.size() >= 4 ? p.compare(p.size() - 4, 4, ".dxf") == 0 : p == ".dxf";
+}
+
+CString Trimmed(const char* text)
+{
+    std::string s = text ? text : "";
+    const char* ws = " \t\r\n";
+    const size_t b = s.find_first_not_of(ws);
+    if (b == std::string::npos)
+        return CString();
+    const size_t e = s.find_last_not_of(ws);
+    return CString(s.substr(b, e - b + 1).c_str());
+}
+
+std::string Serialize(const pugi::xml_document& doc)
+{
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+pugi::xml_document NewReply()
+{
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+    return doc;
+}
+
+} // namespace
+
+void AddRevitData(pugi::xml_node& parent, int typeId, bool hasValue, const char* text)
+{
+    pugi::xml_node data = parent.append_child("Data");
+    data.append_attribute("typeID") = typeId;
+    if (hasValue && text)
+        data.text().set(text);
+}
+
+void AddRevitDataYesNo(pugi::xml_node& parent, int typeId, bool hasValue, bool answer)
+{
+    AddRevitData(parent, typeId, hasValue, answer ? "Yes" : "No");
+}
+
+void AddRevitDataYes(pugi::xml_node& parent, int typeId) { AddRevitData(parent, typeId, true, "Yes"); }
+
+void AddRevitDataUInt(pugi::xml_node& parent, int typeId, bool hasValue, unsigned long value)
+{
+    AddRevitData(parent, typeId, hasValue, std::to_string(value).c_str());
+}
+
+void AddRevitEquipmentDesc(pugi::xml_node& parent, const CString& description, const CString& identification)
+{
+    parent.append_child("EquipmentDesc").text().set(description.GetString());
+    parent.append_child("ID").text().set(identification.GetString());
+    AddRevitData(parent, 1, true, description.GetString());
+}
+
+CRevitLink::CRevitLink(IRevitLinkSource* source) : m_Source(source) {}
+
+CRevitLink::~CRevitLink() { CloseBlock(); }
+
+CString CRevitLink::GetBlockName()
+{
+    CString name;
+    name.Format("/RevitORVN-%u", static_cast<unsigned>(::getuid()));
+    return name;
+}
+
+bool CRevitLink::OpenBlock()
+{
+    CloseBlock();
+    const int fd = ::shm_open(GetBlockName().GetString(), O_RDWR | O_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    // Only a block of this user that no one else may write is trusted: any
+    // other could feed requests that change the project.
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::getuid() || (st.st_mode & 0022) != 0
+        || st.st_size < static_cast<off_t>(kHeaderSize)) {
+        ::close(fd);
+        return false;
+    }
+    void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (p == MAP_FAILED) {
+        ::close(fd);
+        return false;
+    }
+    m_Fd = fd;
+    m_Block = static_cast<unsigned char*>(p);
+    m_Size = static_cast<size_t>(st.st_size);
+    return true;
+}
+
+bool CRevitLink::CloseBlock()
+{
+    if (!m_Block)
+        return false;
+    ::munmap(m_Block, m_Size);
+    ::close(m_Fd);
+    m_Block = nullptr;
+    m_Fd = -1;
+    m_Size = 0;
+    return true;
+}
+
+uint8_t CRevitLink::ReadStatus() const { return __atomic_load_n(m_Block, __ATOMIC_ACQUIRE); }
+
+void CRevitLink::WriteStatus(uint8_t status) { __atomic_store_n(m_Block, status, __ATOMIC_RELEASE); }
+
+bool CRevitLink::IsRequestPending()
+{
+    const bool wasOpen = IsBlockOpen();
+    if (!wasOpen && !OpenBlock())
+        return false;
+    const bool pending = ReadStatus() == kRequest;
+    if (!wasOpen)
+        CloseBlock();
+    return pending;
+}
+
+bool CRevitLink::ProcessRequest(IRevitLinkReports* reports)
+{
+    if (!m_Block)
+        return false;
+    const uint8_t status = ReadStatus();
+    if (status == kIdle || status == kReply)
+        return false;
+    if (status == kEnded) {
+        CloseBlock();
+        return true;
+    }
+    if (status != kRequest) {
+        if (reports)
+            reports->ReportStatus("Unsupported request type received");
+        return false;
+    }
+    int32_t length = 0;
+    std::memcpy(&length, m_Block + 1, sizeof length);
+    // The length must fit the block: a bad one would read past its end.
+    if (length < 0 || static_cast<size_t>(length) > m_Size - kHeaderSize) {
+        if (reports)
+            reports->ReportStatus("Unable to get Revit requests");
+        CloseBlock();
+        return true;
+    }
+    std::string text(reinterpret_cast<const char*>(m_Block + kHeaderSize), static_cast<size_t>(length));
+    const size_t zero = text.find('\0');
+    if (zero != std::string::npos)
+        text.resize(zero);
+    DispatchRequest(reports, CString(text.c_str()));
+    if (m_Block && ReadStatus() != kReply)
+        WriteStatus(kIdle);
+    return false;
+}
+
+void CRevitLink::DispatchRequest(IRevitLinkReports* reports, const CString& text)
+{
+    pugi::xml_document doc;
+    const bool parsed = !text.IsEmpty() && doc.load_string(text.GetString());
+    pugi::xml_node root = parsed ? doc.child("RevitRequest") : pugi::xml_node();
+    if (!root) {
+        CString tag;
+        if (parsed && doc.first_child())
+            tag = doc.document_element().name();
+        CString msg;
+        msg.Format("Unknown request: %s", tag.GetString());
+        if (reports)
+            reports->ReportReceived(msg);
+        return;
+    }
+    struct Kind {
+        const char* tag;
+        const char* received;
+        const char* sent;
+    };
+    static const Kind kinds[] = {
+        {"ImportSchematic", "Request to import schematic file", "Response to import schematic file request"},
+        {"ImportSchematics", "Request to import schematic files", "Response to import schematic files request"},
+        {"ImportEquipmentSchedules", "Request to import equipment schedule files",
+         "Response to import equipment schedule files request"},
+        {"GetEquipment", "Request to get equipment list", "Response to get equipment list request"},
+        {"MapEquipment", "Request to map equipment", "Response to map equipment request"},
+        {"TransferData", "Request to transfer data", "Response to transfer data request"},
+    };
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const std::string tag = child.name();
+        for (const Kind& k : kinds) {
+            if (tag != k.tag)
+                continue;
+            if (reports)
+                reports->ReportReceived(k.received);
+            if (tag == "GetEquipment")
+                ReplyGetEquipment();
+            else if (tag == "MapEquipment")
+                ReplyMapEquipment(child);
+            else if (tag == "TransferData")
+                ReplyTransferData();
+            else if (tag == "ImportSchematic")
+                ReplyImportSchematic();
+            else if (tag == "ImportSchematics")
+                ReplyFileList("ImportSchematics", 0);
+            else
+                ReplyFileList("ImportEquipmentSchedules", 2);
+            if (reports)
+                reports->ReportSent(k.sent);
+            break;
+        }
+    }
+}
+
+bool CRevitLink::WriteReply(const CString& text)
+{
+    if (!m_Block)
+        return false;
+    const size_t length = text.GetLength();
+    // A reply that does not fit the block is dropped; the status then goes
+    // back to 0 so that Revit is not left waiting.
+    if (length > m_Size - kHeaderSize || length > static_cast<size_t>(INT32_MAX))
+        return false;
+    const int32_t l = static_cast<int32_t>(length);
+    std::memcpy(m_Block + 1, &l, sizeof l);
+    std::memcpy(m_Block + kHeaderSize, text.GetString(), length);
+    WriteStatus(kReply);
+    return true;
+}
+
+int CRevitLink::GetSessionId(int index)
+{
+    const void* key = m_Source->GetComponentKey(index);
+    const auto it = m_SessionIds.find(key);
+    if (it != m_SessionIds.end())
+        return it->second;
+    const int id = m_NextSessionId++;
+    m_SessionIds.emplace(key, id);
+    return id;
+}
+
+void CRevitLink::ReplyGetEquipment()
+{
+    pugi::xml_document doc = NewReply();
+    pugi::xml_node components = doc.append_child("ORVNResponse").append_child("GetEquipment").append_child("Components");
+    const int n = m_Source ? m_Source->GetComponentCount() : 0;
+    for (int i = 0; i < n; ++i) {
+        pugi::xml_node c = components.append_child("Component");
+        c.append_child("EquipmentDesc").text().set(m_Source->GetFullTypeName(i).GetString());
+        c.append_child("ID").text().set(m_Source->GetIdentification(i).GetString());
+        c.append_child("ORVNUnique").text().set(GetSessionId(i));
+        c.append_child("RevitUnique").text().set(m_Source->GetRevitUniqueId(i).GetString());
+    }
+    WriteReply(CString(Serialize(doc).c_str()));
+}
+
+void CRevitLink::ReplyMapEquipment(const pugi::xml_node& request)
+{
+    CString desc, id, unique, revit;
+    for (pugi::xml_node c = request.child("Component"); c; c = c.next_sibling("Component")) {
+        for (pugi::xml_node f = c.first_child(); f; f = f.next_sibling()) {
+            const std::string tag = f.name();
+            const CString value = Trimmed(f.child_value());
+            if (tag == "EquipmentDesc")
+                desc = value;
+            else if (tag == "ID")
+                id = value;
+            else if (tag == "ORVNUnique")
+                unique = value;
+            else if (tag == "RevitUnique")
+                revit = value;
+        }
+    }
+    bool mapped = false;
+    if (m_Source && !desc.IsEmpty() && !id.IsEmpty() && !unique.IsEmpty()) {
+        const int sessionId = std::atoi(unique.GetString());
+        const int n = m_Source->GetComponentCount();
+        for (int i = 0; i < n && !mapped; ++i) {
+            const auto it = m_SessionIds.find(m_Source->GetComponentKey(i));
+            if (it == m_SessionIds.end() || it->second != sessionId)
+                continue;
+            if (m_Source->GetFullTypeName(i) == desc && m_Source->GetIdentification(i) == id) {
+                m_Source->SetRevitUniqueId(i, revit);
+                mapped = true;
+            }
+            break;
+        }
+    }
+    pugi::xml_document doc = NewReply();
+    doc.append_child("ORVNResponse").append_child("MapEquipment").append_child(mapped ? "Success" : "Error");
+    WriteReply(CString(Serialize(doc).c_str()));
+}
+
+void CRevitLink::ReplyTransferData()
+{
+    pugi::xml_document doc = NewReply();
+    pugi::xml_node transfer = doc.append_child("ORVNResponse").append_child("TransferData");
+    pugi::xml_node project = transfer.append_child("Project");
+    AddRevitDataYesNo(project, kProjectDataTypeId, true, m_Source && m_Source->ShowsDualUnits());
+    pugi::xml_node components = transfer.append_child("Components");
+    const int n = m_Source ? m_Source->GetComponentCount() : 0;
+    for (int i = 0; i < n; ++i) {
+        const CString revit = m_Source->GetRevitUniqueId(i);
+        if (revit.IsEmpty())
+            continue;
+        pugi::xml_node c = components.append_child("Component");
+        c.append_child("RevitUnique").text().set(revit.GetString());
+        m_Source->WriteRevitData(i, c);
+    }
+    WriteReply(CString(Serialize(doc).c_str()));
+}
+
+void CRevitLink::ReplyImportSchematic()
+{
+    const std::vector<CString> paths = m_Source ? m_Source->GetExportPaths(0) : std::vector<CString>();
+    pugi::xml_document doc = NewReply();
+    pugi::xml_node f = doc.append_child("ORVNResponse").append_child("ImportSchematic").append_child("Filename");
+    if (paths.size() == 1 && IsDxf(paths[0]))
+        f.text().set(paths[0].GetString());
+    WriteReply(CString(Serialize(doc).c_str()));
+}
+
+void CRevitLink::ReplyFileList(const char* element, int kind)
+{
+    const std::vector<CString> paths = m_Source ? m_Source->GetExportPaths(kind) : std::vector<CString>();
+    pugi::xml_document doc = NewReply();
+    pugi::xml_node list = doc.append_child("ORVNResponse").append_child(element).append_child("Filenames");
+    CString prefix = m_Source ? FileTitle(m_Source->GetPathName()) : CString();
+    if (m_Source && m_Source->GetPathName().IsEmpty())
+        prefix = CString();
+    prefix += " - ";
+    prefix += kind == 0 ? "Schematic" : "Equipment Schedule";
+    list.append_attribute("prefixName") = prefix.GetString();
+    for (const CString& p : paths) {
+        if (!IsDxf(p))
+            continue;
+        pugi::xml_node pf = list.append_child("PathFilename");
+        pf.text().set(p.GetString());
+        pf.append_attribute("baseName") = FileTitle(p).GetString();
+    }
+    WriteReply(CString(Serialize(doc).c_str()));
+}

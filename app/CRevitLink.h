@@ -1,0 +1,112 @@
+// The live link with the Orvane add-in inside Autodesk Revit. The add-in
+// leaves XML requests in a shared block and Orvane answers in the same block:
+//
+//   offset 0  status byte: 0 nothing waiting, 1 request waiting (written by
+//             Revit), 2 reply waiting (written by Orvane), 255 Revit ended
+//   offset 1  text length, signed 32 bits little-endian
+//   offset 5  the XML text, UTF-8, no terminating zero
+//
+// The block is a POSIX shared-memory object of the user ("/RevitORVN-<uid>"),
+// created by the add-in; Orvane never creates it, and opens it only when it
+// belongs to the user and no one else may write it. Every length is checked
+// against the block's size. Components are named to Revit by session ids,
+// numbers that the link hands out while it lives, never by addresses.
+//
+// The link reads the open project through IRevitLinkSource, which the project
+// document implements.
+#pragma once
+
+#include "platform/CString.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+// What the link needs of the open project: its linkable components in
+// project order (part-of, free-shape, unnamed, unscheduled and group
+// components already left out), and their data.
+class IRevitLinkSource {
+public:
+    virtual ~IRevitLinkSource() = default;
+    virtual int GetComponentCount() const = 0;
+    // A key that stays the same for a component while the project is open.
+    virtual const void* GetComponentKey(int index) const = 0;
+    virtual CString GetFullTypeName(int index) const = 0;
+    virtual CString GetIdentification(int index) const = 0;
+    virtual CString GetRevitUniqueId(int index) const = 0;
+    // Records the change for undo and marks the project modified.
+    virtual void SetRevitUniqueId(int index, const CString& id) = 0;
+    // The component's Data elements, appended inside parent.
+    virtual void WriteRevitData(int index, pugi::xml_node& parent) const = 0;
+    virtual bool ShowsDualUnits() const = 0;
+    // The paths that an automatic export of a kind wrote (0 schematic DXF,
+    // 2 equipment schedule DXF).
+    virtual std::vector<CString> GetExportPaths(int kind) const = 0;
+    virtual CString GetPathName() const = 0;
+};
+
+// The window that shows the link's reports.
+class IRevitLinkReports {
+public:
+    virtual ~IRevitLinkReports() = default;
+    virtual void ReportStatus(const CString& text) = 0;
+    virtual void ReportReceived(const CString& text) = 0;
+    virtual void ReportSent(const CString& text) = 0;
+};
+
+class CRevitLink {
+public:
+    enum Status : uint8_t { kIdle = 0, kRequest = 1, kReply = 2, kEnded = 255 };
+    static constexpr size_t kHeaderSize = 5;
+
+    explicit CRevitLink(IRevitLinkSource* source);
+    ~CRevitLink();
+    CRevitLink(const CRevitLink&) = delete;
+    CRevitLink& operator=(const CRevitLink&) = delete;
+
+    // The block's name for the current user.
+    static CString GetBlockName();
+
+    bool OpenBlock();
+    bool IsBlockOpen() const { return m_Block != nullptr; }
+    bool CloseBlock();
+    // Opens the block, reads the status and closes it: true only for 1.
+    bool IsRequestPending();
+    // Handles one exchange; true when the link must be treated as lost.
+    bool ProcessRequest(IRevitLinkReports* reports);
+    void DispatchRequest(IRevitLinkReports* reports, const CString& text);
+    // Puts a reply into the block; false when it does not fit (dropped).
+    bool WriteReply(const CString& text);
+
+    // The session id of a component, given on first use.
+    int GetSessionId(int index);
+
+private:
+    uint8_t ReadStatus() const;
+    void WriteStatus(uint8_t status);
+    void ReplyGetEquipment();
+    void ReplyMapEquipment(const pugi::xml_node& request);
+    void ReplyTransferData();
+    void ReplyImportSchematic();
+    void ReplyFileList(const char* element, int kind);
+
+    IRevitLinkSource* m_Source;
+    int m_Fd = -1;
+    unsigned char* m_Block = nullptr;
+    size_t m_Size = 0;
+    std::map<const void*, int> m_SessionIds;
+    int m_NextSessionId = 1;
+};
+
+// Data elements: one value under a numeric type id.
+void AddRevitData(pugi::xml_node& parent, int typeId, bool hasValue, const char* text);
+void AddRevitDataYesNo(pugi::xml_node& parent, int typeId, bool hasValue, bool answer);
+void AddRevitDataYes(pugi::xml_node& parent, int typeId);
+void AddRevitDataUInt(pugi::xml_node& parent, int typeId, bool hasValue, unsigned long value);
+void AddRevitEquipmentDesc(pugi::xml_node& parent, const CString& description, const CString& identification);
