@@ -139,6 +139,15 @@ void CASHRAECLTD::Build(CFloorPlanProject& project)
     m_bCooling = project.IsCoolingLoadAllowed();
     m_dLatitude = project.GetLatitude();
     m_bNorthernHemisphere = project.IsNorthernHemisphere();
+    // The site's design conditions when the project has them; otherwise they
+    // stay as set (SetDesignConditions) or at their initial values.
+    double winter = 0.0, summer = 0.0, humidity = 0.0, range = 0.0;
+    if (project.GetOutdoorDesignConditions(winter, summer, humidity, range)) {
+        m_dWinterOutdoorTemp = winter;
+        m_dSummerOutdoorTemp = summer;
+        m_dSummerHumidityRatio = humidity;
+        m_dDailyRange = range;
+    }
     if (const CASHRAECLTDDataProject* data = project.GetASHRAECLTDData()) {
         m_bSingleFamily = data->m_bSingleFamily;
         m_nInfiltrationClass = data->m_nInfiltrationClass;

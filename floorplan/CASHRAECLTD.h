@@ -9,8 +9,9 @@
 // All values are inch-pound: loads Btu/h, areas ft2, lengths ft, temperatures
 // F, U-factors Btu/h ft2 F.
 //
-// Use: construct, Build once from a project, set the outdoor design
-// conditions (SetDesignConditions), Calculate, then read the result records.
+// Use: construct, Build once from a project (which takes the site's outdoor
+// design conditions when the project gives them; SetDesignConditions sets or
+// overrides them), Calculate, then read the result records.
 // The calculator points at the project and its floor-plan rooms without
 // owning them and must not outlive them; a changed plan needs a new one.
 #pragma once

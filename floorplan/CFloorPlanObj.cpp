@@ -18,6 +18,15 @@ IMPLEMENT_DYNAMIC(CFloorPlanObj, CProjectDispObj)
 
 namespace {
 constexpr WORD kBaseFields[] = {kFieldIdentification, 0xFFFF};
+FloorPlanSheetRunner g_sheetRunner = nullptr;
+}  // namespace
+
+void SetFloorPlanSheetRunner(FloorPlanSheetRunner runner) { g_sheetRunner = runner; }
+FloorPlanSheetRunner GetFloorPlanSheetRunner() { return g_sheetRunner; }
+
+BOOL CFloorPlanObj::EditProperties(CProjectDispObjArray* selection, CWnd* parent, DWORD flags)
+{
+    return g_sheetRunner ? g_sheetRunner(this, selection, parent, flags) : FALSE;
 }
 
 CFloorPlanObj::CFloorPlanObj(CProjectServices* project) : CProjectDispObj(project) { SetObjectType(ClassId); }

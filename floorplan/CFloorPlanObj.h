@@ -26,6 +26,17 @@ class CFloorPlanWall;
 // Annotation field ids of the floor plan.
 enum : WORD { kFieldIdentification = 2, kFieldLoadData = 14, kFieldDimensions = 15 };
 
+// The property sheets of the floor plan belong to the user interface, which
+// installs a runner at start-up; the runner picks the sheet by the object's
+// class and answers whether it ended with OK. Without one (tests, tools)
+// nothing is edited and inserted objects are accepted as placed.
+using FloorPlanSheetRunner = BOOL (*)(CFloorPlanObj* obj, CProjectDispObjArray* selection, CWnd* parent,
+                                      DWORD flags);
+void SetFloorPlanSheetRunner(FloorPlanSheetRunner runner);
+FloorPlanSheetRunner GetFloorPlanSheetRunner();
+// The flags of a sheet opened for a newly inserted object.
+constexpr DWORD kFloorPlanInsertSheetFlags = 11;
+
 class CFloorPlanObj : public CProjectDispObj {
     DECLARE_DYNAMIC(CFloorPlanObj)
 
@@ -47,6 +58,8 @@ public:
     void Offset(const CSizeD& delta) override;
     void Invalidate() override;
     void PushUndoModify() override;
+    // Runs the object's sheet over the selection, or over this object alone.
+    BOOL EditProperties(CProjectDispObjArray* selection, CWnd* parent, DWORD flags) override;
 
     // --- floor-plan operations -------------------------------------------------
     virtual CFloorPlanObj* Clone() const;
@@ -68,6 +81,7 @@ public:
     // Writes one field of the object's annotation: "Identification" as a
     // line of text; fields the kind does not show add nothing.
     virtual void AddAnnotationField(WORD field, CAnnotationLineWriter& writer);
+    // Base: TRUE. Doors, windows and skylights open their sheet in insert mode.
     virtual BOOL ConfirmInsert() { return TRUE; }
 
     // --- helpers the kinds share -------------------------------------------------

@@ -12,6 +12,19 @@ IMPLEMENT_DYNAMIC(CFloorPlanDoor, CFloorPlanOpening)
 IMPLEMENT_DYNAMIC(CFloorPlanWindow, CFloorPlanOpening)
 IMPLEMENT_DYNAMIC(CFloorPlanSkylight, CFloorPlanObj)
 
+namespace {
+
+// The sheet in insert mode: cancelling it undoes the insertion. Without a
+// sheet runner the object stays as placed.
+BOOL ConfirmWithSheet(CFloorPlanObj* obj)
+{
+    if (!GetFloorPlanSheetRunner())
+        return TRUE;
+    return obj->EditProperties(nullptr, nullptr, kFloorPlanInsertSheetFlags);
+}
+
+}  // namespace
+
 // --- doors and windows ----------------------------------------------------------
 
 CFloorPlanOpening::CFloorPlanOpening(CProjectServices* project, const CPointD& end, double height)
@@ -187,6 +200,8 @@ CFloorPlanObj* CFloorPlanDoor::CopyFrom(const CProjectDispObj* src)
     return this;
 }
 
+BOOL CFloorPlanDoor::ConfirmInsert() { return ConfirmWithSheet(this); }
+
 bool CFloorPlanDoor::Differs(const CFloorPlanDoor* o) const
 {
     return DiffersInGeometry(o) || m_ASHRAECLTDData.Differs(o->m_ASHRAECLTDData) ||
@@ -256,7 +271,7 @@ BOOL CFloorPlanWindow::ConfirmInsert()
             m_ManualJData.SetTopFloorOverhang(top);
         }
     }
-    return TRUE;
+    return ConfirmWithSheet(this);
 }
 
 void CFloorPlanWindow::Serialize(CArchive& ar, COrvaneFile* file)
@@ -312,6 +327,8 @@ CFloorPlanObj* CFloorPlanSkylight::CopyFrom(const CProjectDispObj* src)
     m_dArea = o->m_dArea;
     return this;
 }
+
+BOOL CFloorPlanSkylight::ConfirmInsert() { return ConfirmWithSheet(this); }
 
 bool CFloorPlanSkylight::Differs(const CFloorPlanSkylight* o) const
 {

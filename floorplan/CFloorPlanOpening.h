@@ -88,6 +88,7 @@ public:
     CString GetTypeName() override { return "Door"; }
     CFloorPlanObj* Clone() const override { return new CFloorPlanDoor(*this); }
     CFloorPlanObj* CopyFrom(const CProjectDispObj* src) override;
+    BOOL ConfirmInsert() override;
     bool Differs(const CFloorPlanDoor* other) const;
 
     CASHRAECLTDDataDoor m_ASHRAECLTDData;
@@ -115,7 +116,7 @@ public:
     CFloorPlanObj* Clone() const override { return new CFloorPlanWindow(*this); }
     CFloorPlanObj* CopyFrom(const CProjectDispObj* src) override;
     // Sets both records' overhangs by whether the wall under the window lies
-    // on the top level; then the sheet would open (the view does that).
+    // on the top level, then opens the sheet as a door does.
     BOOL ConfirmInsert() override;
     bool Differs(const CFloorPlanWindow* other) const;
 
@@ -152,6 +153,7 @@ public:
 
     CFloorPlanObj* Clone() const override { return new CFloorPlanSkylight(*this); }
     CFloorPlanObj* CopyFrom(const CProjectDispObj* src) override;
+    BOOL ConfirmInsert() override;
     void RebuildDisplayObjects() override;
     CRectD GetModelBounds() const override;
     void OffsetModel(const CSizeD& delta) override { m_ptCenter += delta; }

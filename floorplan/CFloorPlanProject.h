@@ -117,6 +117,14 @@ public:
     virtual bool IsNorthernHemisphere() const { return true; }
     // Eighths of a turn from the drawing's +x axis to east.
     virtual BYTE GetNorthRotation() const { return 0; }
+    // The site's outdoor design conditions for the room loads: winter and
+    // summer dry bulb (F), summer humidity ratio (lb/lb) and mean daily range
+    // (F); false when the project has none to give.
+    virtual bool GetOutdoorDesignConditions(double& winterDryBulb, double& summerDryBulb, double& summerHumidityRatio,
+                                            double& dailyRange) const
+    {
+        return false;
+    }
 };
 
 // The floor-plan interface of an object's project; null outside one.

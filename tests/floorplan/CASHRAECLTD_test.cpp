@@ -461,3 +461,26 @@ TEST(CASHRAECLTD, BasementLossOfANonNumberDepthUsesTheTopRow)
     EXPECT_EQ(CASHRAECLTD::GetBasementWallLoss(std::nan(""), 0, 0), 0.410);
     EXPECT_EQ(CASHRAECLTD::GetBasementWallLoss(-3, 0, 0), 0.410);
 }
+
+TEST(CASHRAECLTD, BuildTakesTheSitesDesignConditionsWhenGiven)
+{
+    House without;
+    CASHRAECLTD a;
+    a.Build(without.p);
+    EXPECT_EQ(a.m_dSummerOutdoorTemp, 0.0);
+    EXPECT_EQ(a.m_dGroundTemp, 50.0);
+    House with;
+    with.p.hasConditions = true;
+    with.p.conditions[0] = -5;
+    with.p.conditions[1] = 93;
+    with.p.conditions[2] = 0.012;
+    with.p.conditions[3] = 22;
+    CASHRAECLTD b;
+    b.Build(with.p);
+    EXPECT_EQ(b.m_dWinterOutdoorTemp, -5.0);
+    EXPECT_EQ(b.m_dSummerOutdoorTemp, 93.0);
+    EXPECT_EQ(b.m_dSummerHumidityRatio, 0.012);
+    EXPECT_EQ(b.m_dDailyRange, 22.0);
+    EXPECT_TRUE(b.m_bSingleFamily);
+    EXPECT_EQ(b.m_dHeatingSafetyFactor, 0.1);
+}

@@ -304,3 +304,48 @@ TEST(CFloorPlanOpening, EveryOrientationModeTurnsBothEnds)
         EXPECT_EQ(p.Count("modify"), 1);
     }
 }
+
+namespace {
+
+struct SheetLog {
+    static inline int calls = 0;
+    static inline DWORD flags = 0;
+    static inline BOOL answer = FALSE;
+    static BOOL Run(CFloorPlanObj*, CProjectDispObjArray* selection, CWnd*, DWORD f)
+    {
+        ++calls;
+        flags = f;
+        EXPECT_EQ(selection, nullptr);
+        return answer;
+    }
+};
+
+// Installs the logging runner for one test and takes it away again.
+class SheetRunnerScope {
+public:
+    SheetRunnerScope() { SetFloorPlanSheetRunner(&SheetLog::Run); SheetLog::calls = 0; }
+    ~SheetRunnerScope() { SetFloorPlanSheetRunner(nullptr); }
+};
+
+}  // namespace
+
+TEST(CFloorPlanOpening, InsertOpensTheSheetAndACancelRefusesTheInsertion)
+{
+    TestFloorPlan p;
+    CFloorPlanDoor door(&p);
+    CFloorPlanSkylight sky(&p);
+    EXPECT_TRUE(door.ConfirmInsert());  // no user interface: accepted as placed
+    EXPECT_FALSE(door.EditProperties(nullptr, nullptr, 0));
+    {
+        SheetRunnerScope scope;
+        SheetLog::answer = FALSE;
+        EXPECT_FALSE(door.ConfirmInsert());
+        EXPECT_EQ(SheetLog::flags, 11u);
+        SheetLog::answer = TRUE;
+        EXPECT_TRUE(sky.ConfirmInsert());
+        CFloorPlanWindow window(&p);
+        EXPECT_TRUE(window.ConfirmInsert());
+        EXPECT_EQ(SheetLog::calls, 3);
+    }
+    EXPECT_EQ(GetFloorPlanSheetRunner(), nullptr);
+}

@@ -173,6 +173,16 @@ public:
     double GetLatitude() const override { return latitude; }
     bool IsNorthernHemisphere() const override { return northern; }
     BYTE GetNorthRotation() const override { return northRotation; }
+    bool GetOutdoorDesignConditions(double& w, double& s, double& h, double& r) const override
+    {
+        if (!hasConditions)
+            return false;
+        w = conditions[0];
+        s = conditions[1];
+        h = conditions[2];
+        r = conditions[3];
+        return true;
+    }
 
     int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 
@@ -199,6 +209,8 @@ public:
     double latitude = 40.0;
     bool northern = true;
     BYTE northRotation = 0;
+    bool hasConditions = false;
+    double conditions[4] = {0, 0, 0, 0};
 };
 
 // A file context that carries the test project.
