@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,10 @@ void CProjectDefaults::SetFactoryValues()
     const auto texts = Texts();
     for (size_t i = 0; i < m_Texts.size(); ++i)
         m_Texts[i] = texts[i].pszFactory;
+
+    const auto options = ProjectOptionDefaults::Rows();
+    for (size_t i = 0; i < m_Options.size(); ++i)
+        m_Options[i] = options[i].dFactory;
 
     m_PageSize = CSizeD(8.5, 11.0);
     m_PageMargins = CRectD(0.5, 0.5, 0.5, 0.5);
@@ -98,6 +103,46 @@ public:
             m_bAllRead = false;
     }
 
+    // A numeric default. Flags are profile integers, and a stored value other
+    // than 0 or 1 counts as missing; the other kinds are decimal texts.
+    void Option(const SOptionDefaultRow& row, double& value)
+    {
+        if (!row.pszSection)
+            return;  // kept for the run only
+        if (row.eKind == SOptionDefaultRow::Flag) {
+            if (m_bWrite) {
+                m_Store.WriteInt(row.pszSection, row.pszEntry, value != 0.0 ? 1 : 0);
+                return;
+            }
+            int stored = 2;
+            if (m_Store.GetInt(row.pszSection, row.pszEntry, stored) && (stored == 0 || stored == 1))
+                value = stored;
+            else
+                m_bAllRead = false;
+            return;
+        }
+        Form(
+            row.pszSection, row.pszEntry,
+            [&] {
+                if (row.eKind == SOptionDefaultRow::Real)
+                    return StoredForm::FormatNumber(value);
+                return std::to_string(static_cast<long long>(value));
+            },
+            [&](std::string_view text) {
+                if (row.eKind == SOptionDefaultRow::Real)
+                    return StoredForm::ParseNumber(text, value);
+                long long v = 0;
+                const long long lo = row.eKind == SOptionDefaultRow::Byte ? 0 : INT32_MIN;
+                const long long hi = row.eKind == SOptionDefaultRow::Byte ? 255
+                                     : row.eKind == SOptionDefaultRow::Colour ? UINT32_MAX
+                                                                              : INT32_MAX;
+                if (!StoredForm::ParseInteger(text, lo, hi, v))
+                    return false;
+                value = static_cast<double>(v);
+                return true;
+            });
+    }
+
     void AirState(const char* section, const char* entry, CPsychrometricData& state)
     {
         Form(
@@ -176,6 +221,10 @@ bool CProjectDefaults::ReadWrite(ISettingsStore& store, bool bWrite)
     x.Form(
         "Project", "Printer, Page Margins", [&] { return StoredForm::WriteRect(m_PageMargins); },
         [&](std::string_view t) { return StoredForm::ReadRect(t, m_PageMargins); });
+
+    const auto options = ProjectOptionDefaults::Rows();
+    for (size_t i = 0; i < m_Options.size(); ++i)
+        x.Option(options[i], m_Options[i]);
 
     const auto air = AirStates();
     for (size_t i = 0; i < m_AirStates.size(); ++i)

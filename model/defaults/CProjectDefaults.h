@@ -15,6 +15,7 @@
 #pragma once
 
 #include "model/defaults/FixtureUnitTables.h"
+#include "model/defaults/ProjectOptionDefaults.h"
 #include "model/defaults/ProjectDefaultTables.h"
 #include "model/defaults/StoredForms.h"
 #include "model/values/CPsychrometricData.h"
@@ -99,6 +100,12 @@ public:
     // i from 0 to 3: analog, digital, network, power.
     CCostData& WiringCost(int i) { return m_Costs.at(static_cast<size_t>(ProjectDefaultTables::kFirstWiringCost + i)); }
 
+    // The numeric defaults (flags 0 or 1, codes, counts, colours, reals) by
+    // ProjectOptionDefaults::Index.
+    double& Option(int nIndex) { return m_Options.at(static_cast<size_t>(nIndex)); }
+    double Option(int nIndex) const { return m_Options.at(static_cast<size_t>(nIndex)); }
+    bool OptionFlag(int nIndex) const { return Option(nIndex) != 0.0; }
+
     StoredForm::HiddenAnnotationList m_AnnotationTypeHidden;
     CMyArray<BYTE, BYTE> m_CoordinationEnable;
     CDomesticPipeFixtureUnitsToFlowArray m_PipeFixtureUnits;
@@ -109,4 +116,5 @@ private:
     static int Check4(int i) { return i >= 0 && i < 4 ? i : throw std::out_of_range("callout index"); }
 
     std::array<CString, ProjectDefaultTables::kTextCount> m_Texts;
+    std::array<double, ProjectOptionDefaults::Count> m_Options{};
 };

@@ -1,0 +1,480 @@
+// Construction, default initialisation and destruction of a project.
+#include "model/project/CProject.h"
+
+#include "model/component/CComponent.h"
+#include "model/defaults/ProjectOptionDefaults.h"
+#include "model/display/CPhysicalConnection.h"
+#include "model/globals/COrvaneGlobals.h"
+#include "model/shapes/CProjectShape.h"
+#include "model/update/CUpdateInfo.h"
+#include "model/viewports/CControlsViewport.h"
+#include "platform/Prompt.h"
+
+IMPLEMENT_DYNAMIC(CProject, CObject)
+
+int CProject::s_nInstances = 0;
+int CProject::s_nNextSerial = 1;
+
+namespace {
+
+ISettingsStore* g_pDefaultsStore = nullptr;
+std::function<void(CProgramDefaults&)> g_AskUserForDefaults;
+
+// The control points every new project starts with: outside air temperature,
+// outside air relative humidity and daylight detection.
+const CControlPointTemplate kProjectControlPoints[] = {
+    {1, 1, 0, 25},
+    {1, 1, 0, 16},
+    {1, 1, 0, 47},
+    {0, 0, 0, ControlPoint_None},
+};
+
+CPsychrometricData CopyAirState(const CPsychrometricData& state) { return state; }
+
+}  // namespace
+
+// ---- pipe services --------------------------------------------------------------
+
+void CProjectPipeService::CopyFrom(const CPipeServiceDefaults& defaults)
+{
+    Clear();
+    m_FittingConnectionType = defaults.m_ConnectionType;
+    m_DiameterData = defaults.m_DiameterData;
+    m_DisallowSizes = defaults.m_DisallowSizes;
+    m_CostSize = defaults.m_CostSizes;
+    m_CostData = defaults.m_CostData;
+    m_FittingsCostData = defaults.m_FittingsCostData;
+}
+
+void CProjectPipeService::Clear()
+{
+    m_FittingConnectionType.clear();
+    m_DiameterData.clear();
+    m_DisallowSizes.clear();
+    m_CostSize.clear();
+    m_CostData.clear();
+    m_FittingsCostData.clear();
+}
+
+const CPipeDiameterData* CProjectPipeService::FindDiameter(int nMaterial, double dNominalSize) const
+{
+    if (nMaterial < 0 || nMaterial >= static_cast<int>(m_DiameterData.size()))
+        return nullptr;
+    for (const CPipeDiameterData& row : m_DiameterData[static_cast<size_t>(nMaterial)])
+        if (std::fabs(row.m_dNominalSize - dNominalSize) < 0.001)
+            return &row;
+    return nullptr;
+}
+
+bool CProjectPipeService::operator==(const CProjectPipeService& o) const
+{
+    if (m_DiameterData.size() != o.m_DiameterData.size())
+        return false;
+    for (size_t i = 0; i < m_DiameterData.size(); ++i) {
+        const auto& a = m_DiameterData[i];
+        const auto& b = o.m_DiameterData[i];
+        if (a.GetSize() != b.GetSize())
+            return false;
+        for (INT_PTR k = 0; k < a.GetSize(); ++k)
+            if (!(a[k] == b[k]))
+                return false;
+    }
+    return m_nMaterial == o.m_nMaterial && m_dWasteAllowance == o.m_dWasteAllowance
+           && m_FittingConnectionType == o.m_FittingConnectionType && m_DisallowSizes == o.m_DisallowSizes
+           && m_CostSize == o.m_CostSize && m_dCostMultiplierNonStandardTees == o.m_dCostMultiplierNonStandardTees;
+}
+
+// ---- construction ------------------------------------------------------------------
+
+void CProject::SetDefaultsSource(ISettingsStore* store, std::function<void(CProgramDefaults&)> askUser)
+{
+    g_pDefaultsStore = store;
+    g_AskUserForDefaults = std::move(askUser);
+}
+
+CProject::CProject(void* pDocument, BOOL bSkipPrinterCheck, IProjectHost* pHost) : m_pHost(pHost)
+{
+    ++s_nInstances;
+    // The first project of a fill cycle builds the shared tables; the first
+    // one after start (or after the last project closed) loads the stored
+    // defaults as well.
+    if (ProgramDefaults().OnProjectCreated(true) && g_pDefaultsStore)
+        ProgramDefaults().LoadProgramDefaults(*g_pDefaultsStore, g_AskUserForDefaults);
+    m_nSerial = s_nNextSerial++;
+
+    InitDefaults();
+
+    m_pDocument = pDocument;
+    if (!m_pDocument) {
+        // A project without document neither rebuilds its graph on changes
+        // nor records undo items.
+        ++m_nGraphSuspend;
+        ++m_nUndoSuspend;
+    }
+    (void)bSkipPrinterCheck;  // the printer is validated by the program's printer service
+}
+
+void CProject::InitDefaults()
+{
+    const CProgramDefaults& program = ProgramDefaults();
+    const CProjectDefaults& d = program.m_Project;
+    using namespace ProjectOptionDefaults;
+    auto flag = [&](int i) -> BYTE { return d.OptionFlag(i) ? 1 : 0; };
+
+    m_bBorrowedObjects = 0;
+    m_pDocument = nullptr;
+
+    m_ScenarioArray.DeleteAll();
+    m_ScenarioArray.Add(new CScenario(CScenario::GetTypeName(CScenario::Kind_WinterHeating).GetString(),
+                                      CScenario::Kind_WinterHeating));
+    m_ScenarioArray.Add(new CScenario(CScenario::GetTypeName(CScenario::Kind_SummerCooling).GetString(),
+                                      CScenario::Kind_SummerCooling));
+
+    // Option words: every bit with a stored default; 0x1, 0x100 (the lock),
+    // 0x400, 0x80000 and 0x100000 stay clear in a new project.
+    static constexpr std::pair<int, DWORD> kFlagBits[] = {
+        {ConnectorArrowsShow, ProjectFlag_ShowConnectorArrows},
+        {KavoTwinTee, ProjectFlag_KavoTwinTee},
+        {BothUnits, ProjectFlag_BothUnits},
+        {Motor50Hz, ProjectFlag_Motor50Hz},
+        {MetricUnits, ProjectFlag_MetricUnits},
+        {PairvaneDesign, ProjectFlag_PairvaneDesign},
+        {ManualRecalculation, ProjectFlag_ManualRecalculation},
+        {PathsRelative, ProjectFlag_PathsRelative},
+        {HydronicActualHeadLossComponent, ProjectFlag_HydronicActualHeadLossComponent},
+        {HydronicActualHeadLossPipe, ProjectFlag_HydronicActualHeadLossPipe},
+        {AirActualStaticPressureComponent, ProjectFlag_AirActualStaticPressureComponent},
+        {AirActualStaticPressureDuct, ProjectFlag_AirActualStaticPressureDuct},
+        {SteamActualPressureDropComponent, ProjectFlag_SteamActualPressureDropComponent},
+        {SteamActualPressureDropPipe, ProjectFlag_SteamActualPressureDropPipe},
+        {CoordinationDisableAll, ProjectFlag_CoordinationDisableAll},
+        {SteamIgnoreTrapPressureDrop, ProjectFlag_SteamIgnoreTrapPressureDrop},
+        {ExhaustDataInSpace, ProjectFlag_ExhaustDataInSpace},
+        {MetricSI, ProjectFlag_MetricSI},
+        {DisableFluidHeadFactor, ProjectFlag_DisableFluidHeadFactor},
+        {AutoSizeDripTraps, ProjectFlag_AutoSizeDripTraps},
+        {CoordinationReadWrite, ProjectFlag_CoordinationReadWrite},
+        {CalcTerminalFanExternalSP, ProjectFlag_CalcTerminalFanExternalSP},
+        {IgnoreNegativeLatentLoads, ProjectFlag_IgnoreNegativeLatentLoads},
+        {BalancingValveHeadLossAndPipeSize, ProjectFlag_BalancingValveHeadLossAndPipeSize},
+        {PumpIgnoreScenarioDifferential, ProjectFlag_PumpIgnoreScenarioDifferential},
+        {CalcTerminalDownstreamSP, ProjectFlag_CalcTerminalDownstreamSP},
+        {VestraDesign, ProjectFlag_VestraDesign},
+    };
+    m_dwFlags = 0;
+    for (const auto& [index, bit] : kFlagBits)
+        if (d.OptionFlag(index))
+            m_dwFlags |= bit;
+    m_dwFlags2 = 0;
+    if (d.OptionFlag(DomesticActualPressureDropComponent))
+        m_dwFlags2 |= ProjectFlag2_DomesticActualPressureDropComponent;
+    if (d.OptionFlag(DomesticActualPressureDropPipe))
+        m_dwFlags2 |= ProjectFlag2_DomesticActualPressureDropPipe;
+    if (d.OptionFlag(AirMaxVentilationAllScenarios))
+        m_dwFlags2 |= ProjectFlag2_AirMaxVentilationAllScenarios;
+    ApplyUnitSystemFlags();
+
+    m_bShowSchematicGrid = flag(ShowSchematicGrid);
+    m_bShowFloorPlanGrid = flag(ShowFloorPlanGrid);
+    m_bSnapToFloorPlanGrid = flag(SnapToFloorPlanGrid);
+    m_bInsertWithTopView = 0;
+    m_nLoadMethod = 1;
+
+    m_bUseASHRAEWeatherData = flag(UseASHRAEWeatherData);
+    m_strWeatherCountry = d.Text(ProjectDefaultTables::kWeatherCountry);
+    m_strWeatherState = d.Text(ProjectDefaultTables::kWeatherProvinceState);
+    m_strWeatherStation = d.Text(ProjectDefaultTables::kWeatherStation);
+    m_dLatitude = d.Option(Latitude);
+    m_bLatitudeNorth = flag(LatitudeNorth);
+    m_dLongitude = d.Option(Longitude);
+    m_bLongitudeEast = flag(LongitudeEast);
+    m_dAltitude = d.Option(Altitude);
+    m_WinterOutdoor = d.m_AirStates[ProjectDefaultTables::kWeatherWinter];
+    m_dWinterMeanGroundTemperature = d.Option(WinterMeanGroundTemperature);
+    m_SummerOutdoor = d.m_AirStates[ProjectDefaultTables::kWeatherSummer];
+    m_dSummerMeanDailyRange = d.Option(SummerMeanDailyRange);
+    m_EconomizerOutdoor = d.m_AirStates[ProjectDefaultTables::kWeatherEconomizer];
+    m_dEconomizerMeanDailyRange = d.Option(EconomizerMeanDailyRange);
+
+    m_ScenarioDataArray.SetSize(m_ScenarioArray.GetSize());
+    for (int i = 0; i < GetScenarioCount(); ++i)
+        InitScenarioData(i);
+    ResetIndoorDesignStates();
+
+    for (size_t i = 0; i < m_Fonts.size(); ++i) {
+        const SAnnotationFontDefault& f = d.m_AnnotationFonts[i];
+        m_Fonts[i] = COrvaneFont(f.strFace.GetString(), f.dPoints, f.bBold);
+    }
+
+    m_strPrinterName = d.Text(ProjectDefaultTables::kPrinterName);
+    m_PageSize = d.m_PageSize;
+    m_nPageOrientation = static_cast<BYTE>(d.Option(PageOrientation));
+    m_nPaperSize = static_cast<short>(d.Option(PaperSizeNumber));
+    m_PageMargins = d.m_PageMargins;
+
+    m_dSchematicScaling = 1.0;
+    m_dSchematicGridSpacing = d.Option(SchematicGridSpacing);
+    m_nSchematicGridDivisions = static_cast<int>(d.Option(SchematicGridDivisions));
+    m_dFloorPlanScaling = d.Option(FloorPlanScaling);
+    m_dFloorPlanSnapIncrement = 12.0;
+    m_nColorMode = 0;
+
+    m_LargeMotorSupply = d.m_VoltPhases[ProjectDefaultTables::kMotorLarge];
+    m_SmallMotorSupply = d.m_VoltPhases[ProjectDefaultTables::kMotorSmall];
+    m_dLargeMotorMinimumSize = d.Option(LargeMotorMinimumSize);
+    for (size_t i = 0; i < m_EquipmentSupply.size(); ++i)
+        m_EquipmentSupply[i] = d.m_VoltPhases[ProjectDefaultTables::kFirstEquipmentMotor + i];
+    m_dHeatingValuePropane = d.Option(HeatingValuePropane);
+    m_dHeatingValueNaturalGas = d.Option(HeatingValueNaturalGas);
+
+    m_dwAnnotationVisibility = kAllAnnotationsVisible;
+    m_bShowAnnotationColors = flag(ProjectOptionDefaults::ShowAnnotationColors);
+    m_crAnnotationHeating = static_cast<COLORREF>(d.Option(AnnotationColorHeating));
+    m_crAnnotationCooling = static_cast<COLORREF>(d.Option(AnnotationColorCooling));
+    m_crAnnotationHeatingCooling = static_cast<COLORREF>(d.Option(AnnotationColorHeatingCooling));
+    m_AnnotationTypeHiddenArray = d.m_AnnotationTypeHidden;
+
+    m_dwCoordinationMask = kCoordinationMask;
+    m_dwCoordination = kDefaultCoordination;
+    m_dwCoordinationAvailable = kDefaultCoordination;
+    m_bCoordinationDXFSeparateSheets = flag(CoordinationDXFSeparateSheets);
+    m_CoordinationExportArray.RemoveAll();
+    for (BYTE code : d.m_CoordinationEnable)
+        m_CoordinationExportArray.Add(code);
+    EnableCoordinationExport(17, false);
+
+    SetLocationByName(m_bUseASHRAEWeatherData, m_strWeatherCountry, m_strWeatherState, m_strWeatherStation);
+
+    m_DomesticPipeFixtureUnitsToFlowArray.RemoveAll();
+    for (const auto& row : d.m_PipeFixtureUnits)
+        m_DomesticPipeFixtureUnitsToFlowArray.Add(row);
+    for (size_t t = 0; t < m_DomesticWaterHeaterFixtureUnitsToFlowArray.size(); ++t) {
+        m_DomesticWaterHeaterFixtureUnitsToFlowArray[t].RemoveAll();
+        for (const auto& row : d.m_WaterHeaterFixtureUnits[t])
+            m_DomesticWaterHeaterFixtureUnitsToFlowArray[t].Add(row);
+    }
+
+    m_dSteamWarmUpTime = d.Option(SteamWarmUpTime);
+    m_dConnectorArrowMinimumSegment = d.Option(ConnectorArrowMinimumSegment);
+    m_dConnectorArrowSpacing = d.Option(ConnectorArrowSpacing);
+    m_bShowWiringIndicators = flag(WiringIndicatorsShow);
+    m_dWiringIndicatorMinimumSegment = d.Option(WiringIndicatorMinimumSegment);
+    m_dWiringIndicatorSpacing = d.Option(WiringIndicatorSpacing);
+    m_dGuideVerticalStart = d.Option(GuideVerticalStart);
+    m_dGuideHorizontalStart = d.Option(GuideHorizontalStart);
+    m_dGuideHorizontalSpacing = d.Option(GuideHorizontalSpacing);
+    m_nLevelsAbove = static_cast<int>(d.Option(LevelsAbove));
+    m_nLevelsBelow = static_cast<int>(d.Option(LevelsBelow));
+    m_nNorthOrientation = 0;
+    m_bHeatingLoadCalculation = 1;
+    m_bCoolingLoadCalculation = 1;
+    m_nHunterCurveSystemType = static_cast<BYTE>(d.Option(HunterCurveSystemType));
+    m_nDrainageSlope = static_cast<BYTE>(d.Option(DrainageSlope));
+    m_bControlPointTypeDeviceRelative = flag(ControlPointTypeDeviceRelative);
+    m_bControlsWiringAsReference = flag(ControlsWiringAsReference);
+    m_bIDInControlsReference = flag(IDInControlsReference);
+    m_bRevitConsolidateRelated = flag(RevitConsolidateRelated);
+    m_bHydronicCalloutsAutomatic = flag(HydronicCalloutsAutomatic);
+    m_dHydronicCalloutMinimumSegment = d.Option(HydronicCalloutMinimumSegment);
+    m_dHydronicCalloutSpacing = d.Option(HydronicCalloutSpacing);
+
+    m_strGlycolPrefix = d.Text(ProjectDefaultTables::kHydronicGlycolPrefix);
+    // The 78 callout texts: the eight single labels, then the array of 70.
+    for (size_t i = 0; i < m_strHydronicCallout.size(); ++i)
+        m_strHydronicCallout[i] = d.Text(ProjectDefaultTables::kFirstHydronicCallout + static_cast<int>(i));
+    m_bRefrigerantCalloutsAutomatic = flag(RefrigerantCalloutsAutomatic);
+    m_dRefrigerantCalloutMinimumSegment = d.Option(RefrigerantCalloutMinimumSegment);
+    m_dRefrigerantCalloutSpacing = d.Option(RefrigerantCalloutSpacing);
+    m_bVRFCalloutsAutomatic = flag(VRFCalloutsAutomatic);
+    m_dVRFCalloutMinimumSegment = d.Option(VRFCalloutMinimumSegment);
+    m_dVRFCalloutSpacing = d.Option(VRFCalloutSpacing);
+    for (int i = 0; i < 4; ++i) {
+        m_strRefrigerantCallout[static_cast<size_t>(i)] = d.Text(ProjectDefaultTables::kFirstRefrigerantCallout + i);
+        m_strVRFCallout[static_cast<size_t>(i)] = d.Text(ProjectDefaultTables::kFirstVRFCallout + i);
+    }
+
+    m_PrefixDataArray.RemoveAll();
+    for (const SPrefixData& entry : program.m_Prefixes)
+        m_PrefixDataArray.Add(entry);
+
+    for (size_t i = 0; i < m_EquipmentAir.size(); ++i)
+        m_EquipmentAir[i] = CopyAirState(d.m_AirStates[ProjectDefaultTables::kWeatherEconomizer + 1 + i]);
+    m_bActiveChilledBeamIgnoreDesignHeadLoss = flag(ActiveChilledBeamIgnoreDesignHeadLoss);
+    m_DuctCostData = d.m_Costs[ProjectDefaultTables::kDuctCost];
+    m_dDuctWasteAllowance = d.Option(DuctWasteAllowance);
+    m_nFanCoilFanSpeed = static_cast<BYTE>(d.Option(FanCoilFanSpeed));
+    m_dFanCoilAllowedLoadDeficiency = d.Option(FanCoilAllowedLoadDeficiency);
+    m_dFanCoilAllowedAirflowDeficiency = d.Option(FanCoilAllowedAirflowDeficiency);
+    m_bFanCoilIgnoreDesignHeadLoss = flag(FanCoilIgnoreDesignHeadLoss);
+    m_dFinnedRadiatorAllowedLoadDeficiency = d.Option(FinnedRadiatorAllowedLoadDeficiency);
+    m_bFinnedRadiatorIgnoreDesignHeadLoss = flag(FinnedRadiatorIgnoreDesignHeadLoss);
+    m_nHeatPumpFAFanSpeed = static_cast<BYTE>(d.Option(HeatPumpFAFanSpeed));
+    m_dHeatPumpFAAllowedLoadDeficiency = d.Option(HeatPumpFAAllowedLoadDeficiency);
+    m_dHeatPumpFAAllowedAirflowDeficiency = d.Option(HeatPumpFAAllowedAirflowDeficiency);
+    m_bHeatPumpFAIgnoreDesignHeadLoss = flag(HeatPumpFAIgnoreDesignHeadLoss);
+    m_bPassiveChilledBeamIgnoreDesignHeadLoss = flag(PassiveChilledBeamIgnoreDesignHeadLoss);
+
+    for (int s = 0; s < kPipeServiceCount; ++s) {
+        const auto service = static_cast<EPipeService>(s);
+        CProjectPipeService& mine = m_PipeServices[static_cast<size_t>(s)];
+        mine.CopyFrom(program.m_PipeMaterials.Service(service));
+        // Domestic and steam default to their second material.
+        mine.m_nMaterial = (service == EPipeService::Domestic || service == EPipeService::Steam) ? 1 : 0;
+        mine.m_dWasteAllowance = 0.1;
+        mine.m_dCostMultiplierNonStandardTees = 1.25;
+    }
+
+    m_dUnitHeaterAllowedLoadDeficiency = d.Option(UnitHeaterAllowedLoadDeficiency);
+    m_dUnitHeaterAllowedAirflowDeficiency = d.Option(UnitHeaterAllowedAirflowDeficiency);
+    m_bUnitHeaterIgnoreDesignHeadLoss = flag(UnitHeaterIgnoreDesignHeadLoss);
+    static constexpr int kWiringAllowance[4] = {WiringAnalogWasteAllowance, WiringDigitalWasteAllowance,
+                                                WiringNetworkWasteAllowance, WiringPowerWasteAllowance};
+    for (size_t i = 0; i < 4; ++i) {
+        m_WiringControlCostData[i] = d.m_Costs[ProjectDefaultTables::kFirstWiringCost + i];
+        m_dWiringControlWasteAllowance[i] = d.Option(kWiringAllowance[i]);
+    }
+
+    ResetUndo();
+
+    m_OrientedPageSize = CSizeD(m_PageSize.cy, m_PageSize.cx);
+    m_PrinterMargins = CRectD(0, 0, 0, 0);
+    m_nPagesAcross = m_nPagesDown = 1;
+    m_DrawingExtent = CPointD(-1.0, -1.0);
+
+    m_bCalculationPending = 0;
+    m_nCurrentScenario = 0;
+    m_bShowScenarioValues = 0;
+    m_bWiringToolActive = 0;
+    m_NetworkCount = 0;
+    m_nUndoMergeOff = m_nGraphSuspend = m_nUndoSuspend = m_nRouteSuspend = m_nViewportCheckSuspend = 0;
+
+    m_ControlPointArray.DeleteAll();
+    m_ControlPointArray.CreateFromTable(kProjectControlPoints);
+
+    RefreshDerivedSettings();
+}
+
+void CProject::InitScenarioData(int scenario)
+{
+    ORVANE_CHECK_INDEX(scenario >= 0 && scenario < m_ScenarioDataArray.GetSize()
+                       && scenario < m_ScenarioArray.GetSize());
+    CProjectScenarioData& record = m_ScenarioDataArray[scenario];
+    switch (m_ScenarioArray[scenario]->GetKind()) {
+    case CScenario::Kind_WinterHeating:
+    case CScenario::Kind_CustomHeating:
+        record.m_Outdoor = m_WinterOutdoor;
+        record.m_dMeanGroundTemperature = m_dWinterMeanGroundTemperature;
+        record.m_dMeanDailyRange = m_dSummerMeanDailyRange;
+        break;
+    case CScenario::Kind_SummerCooling:
+    case CScenario::Kind_CustomCooling:
+        record.m_Outdoor = m_SummerOutdoor;
+        record.m_dMeanGroundTemperature = m_dWinterMeanGroundTemperature;
+        record.m_dMeanDailyRange = m_dSummerMeanDailyRange;
+        break;
+    case CScenario::Kind_Economizer:
+        record.m_Outdoor = m_EconomizerOutdoor;
+        record.m_dMeanGroundTemperature = m_dWinterMeanGroundTemperature;
+        record.m_dMeanDailyRange = m_dEconomizerMeanDailyRange;
+        break;
+    default:
+        break;
+    }
+}
+
+const CProjectScenarioData& CProject::GetScenarioData(int scenario) const
+{
+    if (scenario == -1)
+        scenario = 0;
+    ORVANE_CHECK_INDEX(scenario >= 0 && scenario < m_ScenarioDataArray.GetSize());
+    return m_ScenarioDataArray[scenario];
+}
+
+CScenario* CProject::GetScenario(int index) const
+{
+    if (index < 0 || index >= m_ScenarioArray.GetSize())
+        return nullptr;
+    return m_ScenarioArray[index];
+}
+
+CString CProject::GetScenarioDescription(int nScenario) const
+{
+    const CScenario* s = GetScenario(nScenario);
+    return s ? s->GetDescription() : CString();
+}
+
+// ---- destruction ---------------------------------------------------------------------
+
+void CProject::DeleteOwnedObjects()
+{
+    if (!m_bBorrowedObjects) {
+        m_ComponentArray.DeleteAll();
+        m_ConnectorArray.DeleteAll();
+        m_FloorPlanWallArray.DeleteAll();
+        m_FloorPlanRoomArray.DeleteAll();
+        m_FloorPlanObjArray.DeleteAll();
+        m_AnnotationArray.DeleteAll();
+        m_ProjectShapeArray.DeleteAll();
+        m_ControlsViewportArray.DeleteAll();
+    }
+    else {
+        m_ComponentArray.RemoveAll();
+        m_ConnectorArray.RemoveAll();
+        m_FloorPlanWallArray.RemoveAll();
+        m_FloorPlanRoomArray.RemoveAll();
+        m_FloorPlanObjArray.RemoveAll();
+        m_AnnotationArray.RemoveAll();
+        m_ProjectShapeArray.RemoveAll();
+        m_ControlsViewportArray.RemoveAll();
+    }
+    m_ScenarioArray.DeleteAll();
+    m_CostDataArray.DeleteAll();
+    m_ControlPointArray.DeleteAll();
+    m_DomesticPipeFixtureUnitsToFlowArray.RemoveAll();
+    for (auto& table : m_DomesticWaterHeaterFixtureUnitsToFlowArray)
+        table.RemoveAll();
+    m_NoteArray.DeleteAll();
+    for (auto& service : m_PipeServices)
+        service.Clear();
+    // Physical connections and linked files belong to the project that holds
+    // them, also when it borrows its placed objects.
+    m_PhysicalConnectionArray.DeleteAll();
+    m_LinkedFileArray.DeleteAll();
+    m_PrefixDataArray.RemoveAll();
+    m_RelatedDocumentTypeArray.RemoveAll();
+    m_RelatedDocumentArray.DeleteAll();
+    m_UndoLevelArray.DeleteAll();
+    for (CObject* obj : m_PendingDelete)
+        delete obj;
+    m_PendingDelete.clear();
+}
+
+CProject::~CProject()
+{
+    DeleteOwnedObjects();
+    --s_nInstances;
+    ProgramDefaults().OnProjectDestroyed();
+}
+
+// ---- messages and modification ------------------------------------------------------------
+
+void CProject::ShowMessage(const CString& text)
+{
+    if (m_pHost)
+        m_pHost->ShowMessage(text);
+    else
+        AfxMessageBox(text.GetString(), MB_OK);
+}
+
+void CProject::SetModifiedFlag()
+{
+    m_bChanged = 1;
+    if (m_pHost)
+        m_pHost->SetDocumentModified();
+}
+
+void CProject::InvalidateObject(CProjectDispObj* object)
+{
+    if (m_pHost && object)
+        m_pHost->InvalidateObject(object);
+}

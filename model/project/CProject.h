@@ -1,0 +1,606 @@
+// The project: everything one open project holds (its design scenarios, its
+// settings, its placed objects in typed owning arrays, its identification
+// prefixes, its undo levels) and the project-wide operations on them.
+//
+// Every object of the project reaches it through the interfaces below it in
+// the layers (CProjectServices and the floor-plan, undo, update, component,
+// equipment and coordination services); CProject answers all of them.
+//
+// The members keep the order in which the project file stores them (class 32);
+// the run-time state follows the stored settings.
+//
+// The source files split the class by topic: CProject.cpp (construction,
+// defaults, destruction), CProjectUndo.cpp, CProjectArrays.cpp,
+// CProjectNumbering.cpp, CProjectLookup.cpp, CProjectLocation.cpp,
+// CProjectScenarios.cpp, CProjectCommands.cpp, CProjectDrainage.cpp.
+#pragma once
+
+#include "floorplan/CFloorPlanProject.h"
+#include "model/component/CComponent.h"
+#include "model/component/CComponentServices.h"
+#include "model/display/CPhysicalConnection.h"
+#include "model/shapes/CProjectShape.h"
+#include "model/viewports/CControlsViewport.h"
+#include "model/defaults/CPipeMaterialDefaults.h"
+#include "model/defaults/CPrefixData.h"
+#include "model/defaults/FixtureUnitTables.h"
+#include "model/defaults/StoredForms.h"
+#include "model/display/CControlPoint.h"
+#include "model/document/COrvaneFont.h"
+#include "model/document/CLinkedFile.h"
+#include "model/equipment/CEquipmentServices.h"
+#include "model/undo/CUndoLevel.h"
+#include "model/undo/CUndoServices.h"
+#include "model/units/CUnitFormatter.h"
+#include "model/update/CUpdateServices.h"
+#include "model/values/CNote.h"
+#include "model/values/CPsychrometricData.h"
+#include "model/values/CRelatedDocument.h"
+#include "model/values/CScenario.h"
+#include "model/values/CVoltPhase.h"
+#include "platform/CObject.h"
+#include "platform/Collections.h"
+#include "platform/GeometryD.h"
+#include "reports/CCostData.h"
+#include "reports/CUnitFormatterCoordinationProject.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class CAnnotation;
+class CProgramDefaults;
+class ISettingsStore;
+class CComponent;
+class CControlsViewport;
+class CPhysicalConnection;
+class CProjectShape;
+class CUpdateInfo;
+
+// The option word of a project (m_dwFlags). The unit, 50 Hz and relative-path
+// bits are also named below the project (CProjectServices.h) for the objects.
+enum : DWORD {
+    ProjectFlag_ShowConnectorArrows = 0x2,
+    ProjectFlag_KavoTwinTee = 0x4,
+    // 0x8 ProjectFlag_BothUnits, 0x10 ProjectFlag_Motor50Hz and 0x20
+    // ProjectFlag_MetricUnits share their values with the names below the
+    // project.
+    ProjectFlag_Motor50Hz = 0x10,
+    ProjectFlag_MetricUnits = 0x20,
+    ProjectFlag_PairvaneDesign = 0x40,
+    ProjectFlag_ManualRecalculation = 0x80,
+    ProjectFlag_PreventModification = 0x100,
+    ProjectFlag_PathsRelative = 0x200,
+    ProjectFlag_OpenPropertiesMarker = 0x400,
+    ProjectFlag_HydronicActualHeadLossComponent = 0x800,
+    ProjectFlag_HydronicActualHeadLossPipe = 0x1000,
+    ProjectFlag_AirActualStaticPressureComponent = 0x2000,
+    ProjectFlag_AirActualStaticPressureDuct = 0x4000,
+    ProjectFlag_SteamActualPressureDropComponent = 0x8000,
+    ProjectFlag_SteamActualPressureDropPipe = 0x10000,
+    ProjectFlag_CoordinationDisableAll = 0x20000,
+    ProjectFlag_SteamIgnoreTrapPressureDrop = 0x40000,
+    ProjectFlag_ExhaustDataInSpace = 0x200000,
+    ProjectFlag_MetricSI = 0x400000,
+    ProjectFlag_DisableFluidHeadFactor = 0x800000,
+    ProjectFlag_AutoSizeDripTraps = 0x1000000,
+    ProjectFlag_CoordinationReadWrite = 0x2000000,
+    ProjectFlag_CalcTerminalFanExternalSP = 0x4000000,
+    ProjectFlag_IgnoreNegativeLatentLoads = 0x8000000,
+    ProjectFlag_BalancingValveHeadLossAndPipeSize = 0x10000000,
+    ProjectFlag_PumpIgnoreScenarioDifferential = 0x20000000,
+    ProjectFlag_CalcTerminalDownstreamSP = 0x40000000,
+    ProjectFlag_VestraDesign = 0x80000000,
+};
+
+// The second option word (m_dwFlags2).
+enum : DWORD {
+    ProjectFlag2_DomesticActualPressureDropComponent = 0x1,
+    ProjectFlag2_DomesticActualPressureDropPipe = 0x2,
+    ProjectFlag2_AirMaxVentilationAllScenarios = 0x4,
+};
+
+// What the project asks of the program around it: the user's answers,
+// notices and the cancelling of long work. The document implements it; a
+// project without a host asks nobody and never blocks (questions get their
+// safe answer, notices go to the platform's prompt service).
+class IProjectHost {
+public:
+    virtual ~IProjectHost() = default;
+    // A notice with an OK button.
+    virtual void ShowMessage(const CString& text) = 0;
+    // TRUE when the user asked to stop the work in progress.
+    virtual BOOL PollCancel() { return FALSE; }
+    // Lets every view of the document redraw the object.
+    virtual void InvalidateObject(CProjectDispObj* object) {}
+    // The document was changed.
+    virtual void SetDocumentModified() {}
+    // The views show the project's settings again (after a settings undo).
+    virtual void RefreshAllViews() {}
+};
+
+// Raised by a merge that the user was told cannot be done.
+class CProjectMergeRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One record of a per-scenario outdoor state.
+struct CProjectScenarioData {
+    CPsychrometricData m_Outdoor;
+    double m_dMeanGroundTemperature = 0.0;  // F
+    double m_dMeanDailyRange = 0.0;         // F
+};
+
+// The settings of one pipe service, copied from the program-wide pipe
+// material tables.
+struct CProjectPipeService {
+    BYTE m_nMaterial = 0;
+    double m_dWasteAllowance = 0.1;  // fraction of the cut length added for waste
+    std::vector<BYTE> m_FittingConnectionType;
+    std::vector<CPipeDiameterDataArray> m_DiameterData;
+    std::vector<std::vector<double>> m_DisallowSizes;
+    std::vector<std::vector<double>> m_CostSize;
+    std::vector<std::vector<CCostData>> m_CostData;
+    std::vector<std::vector<CCostData>> m_FittingsCostData;
+    double m_dCostMultiplierNonStandardTees = 1.25;
+
+    void CopyFrom(const CPipeServiceDefaults& defaults);
+    void Clear();
+    // The size record of a material; null when the material or size is not
+    // in the table (sizes compared within 0.001 in).
+    const CPipeDiameterData* FindDiameter(int nMaterial, double dNominalSize) const;
+    bool operator==(const CProjectPipeService&) const;
+};
+
+class CProject : public CObject,
+                 public CFloorPlanProject,
+                 public CUndoServices,
+                 public CUpdateServices,
+                 public CComponentServices,
+                 public CEquipmentServices,
+                 public CUnitFormatterCoordinationProject {
+    DECLARE_DYNAMIC(CProject)
+
+public:
+    static constexpr WORD ClassId = 32;
+    static constexpr WORD CurrentVersion = 79;
+
+    // Undo levels that can be undone; one more is kept as the spare.
+    static constexpr int kMaxUndoLevels = 20;
+    // Annotation visibility of a new project: all eleven kinds shown.
+    static constexpr DWORD kAllAnnotationsVisible = 2047;
+    static constexpr DWORD kCoordinationMask = 1023;
+    static constexpr DWORD kDefaultCoordination = 123;
+    // Upper bound of passes over the components while they tidy their
+    // connections; a component that keeps changing forever must not hang the
+    // program.
+    static constexpr int kMaxPurgePasses = 1000;
+
+    // pDocument: the owning document (opaque here), null for a project
+    // without document, whose graph rebuild and undo recording then stay
+    // suspended. bSkipPrinterCheck suppresses the printer validation.
+    explicit CProject(void* pDocument = nullptr, BOOL bSkipPrinterCheck = TRUE, IProjectHost* pHost = nullptr);
+    CProject(const CProject&) = delete;
+    CProject& operator=(const CProject&) = delete;
+    ~CProject() override;
+
+    // ---- program-wide -----------------------------------------------------
+    static int GetInstanceCount() { return s_nInstances; }
+    // The serial counter starts again at 1 (tests).
+    static void ResetSerialCounter() { s_nNextSerial = 1; }
+    // The settings store and the question asked when the stored defaults are
+    // incomplete, used by the first project of a fill cycle. Without a store
+    // the built-in and current defaults stand.
+    static void SetDefaultsSource(ISettingsStore* store, std::function<void(CProgramDefaults&)> askUser);
+
+    // ---- construction and defaults ----------------------------------------
+    void InitDefaults();
+    void InitScenarioData(int scenario);
+    void SetHost(IProjectHost* host) { m_pHost = host; }
+    IProjectHost* GetHost() const { return m_pHost; }
+    int GetSerial() const { return m_nSerial; }
+    BOOL IsChanged() const { return m_bChanged; }
+    void ClearChanged() { m_bChanged = 0; }
+
+    // ---- location and derived settings ------------------------------------
+    double CalcAtmosphericPressure() const;
+    void ApplyUnitSystemFlags();
+    void RefreshDerivedSettings();
+    void ResetIndoorDesignStates();
+    void ApplyWeatherStation();
+    // The index of the table name that a given name stands for: the whole
+    // name (letter case ignored) first, else the first name that begins with
+    // the shorter of the two; -1 when none.
+    static int MatchLocationName(const CStringArray& names, const CString& given);
+    bool SetLocationByName(BOOL useAshrae, const CString& country, const CString& region, const CString& station);
+    // Gauge (psig) to absolute (psia); -998 (does not apply) stays -998.
+    double GetAbsolutePressure(double gauge) const;
+    double GetAtmosphericPressure() const { return m_dAtmosphericPressure; }
+
+    // ---- commands and flags -----------------------------------------------
+    BOOL IsEditable() const { return (m_dwFlags & ProjectFlag_PreventModification) == 0; }
+    BOOL IsManualCalculation() const { return (m_dwFlags & ProjectFlag_ManualRecalculation) != 0; }
+    void SetFlag(DWORD flag, BOOL set);
+    // The colour to draw with: colour mode 0 keeps it, 1 turns it grey, 2
+    // black (white stays white; a background stays as it is).
+    COLORREF GetDisplayColor(COLORREF colour, BOOL background) const override;
+    void EnableCoordinationExport(BYTE code, bool enable);
+    bool IsCoordinationExportEnabled(BYTE code) const;
+
+    // ---- undo levels ---------------------------------------------------------
+    void ResetUndo();
+    void StartNewUndoLevel() { m_bStartNewUndoLevel = 1; }
+    void AddUndoItem(CUndoItem* item);
+    void CloseUndoLevel();
+    BOOL CanUndo();
+    BOOL CanRedo() const;
+    void Undo();
+    void Redo();
+    void UndoAndDiscard();
+    BOOL IsCurrentUndoLevelEmpty() const;
+    int GetUndoLevelCount() const { return static_cast<int>(m_UndoLevelArray.GetSize()); }
+    int GetUndoIndex() const { return m_nUndoIndex; }
+    // Suspension counters: raise and lower in pairs.
+    void SuspendUndo() { ++m_nUndoSuspend; }
+    void ResumeUndo() { --m_nUndoSuspend; }
+    BOOL IsUndoSuspended() const { return m_nUndoSuspend != 0; }
+    void SuspendUndoMerge() { ++m_nUndoMergeOff; }
+    void ResumeUndoMerge() { --m_nUndoMergeOff; }
+    void SuspendGraph() { ++m_nGraphSuspend; }
+    void ResumeGraph() { --m_nGraphSuspend; }
+
+    // ---- object arrays --------------------------------------------------------
+    void InsertComponentAt(CComponent* obj, int index);
+    void InsertConnectorAt(CProjectDispObj* obj, int index);
+    void InsertFloorPlanWallAt(CProjectDispObj* obj, int index);
+    void InsertFloorPlanRoomAt(CProjectDispObj* obj, int index);
+    void InsertFloorPlanObjAt(CProjectDispObj* obj, int index);
+    void InsertAnnotationAt(CProjectDispObj* obj, int index);
+    void InsertProjectShapeAt(CProjectDispObj* obj, int index);
+    void InsertControlsViewportAt(CProjectDispObj* obj, int index);
+    void InsertPhysicalConnectionAt(CPhysicalConnection* pc, int index);
+    void InsertLinkedFileAt(CLinkedFile* file, int index);
+    void RemoveComponentAt(int index);
+    void RemoveConnectorAt(int index);
+    void RemoveFloorPlanWallAt(int index);
+    void RemoveFloorPlanObjAt(int index);
+    void RemoveAnnotationAt(int index);
+    void RemoveProjectShapeAt(int index);
+    void RemoveControlsViewportAt(int index);
+    void RemovePhysicalConnectionAt(int index);
+    void RemoveLinkedFileAt(int index);
+
+    void AddComponent(CComponent* obj, CComponent* before = nullptr);
+    void AddConnector(CProjectDispObj* obj);
+    void AddFloorPlanWall(CProjectDispObj* obj, CProjectDispObj* before = nullptr);
+    void AddFloorPlanRoom(CProjectDispObj* obj, CProjectDispObj* before = nullptr);
+    void AddFloorPlanObj(CProjectDispObj* obj, CProjectDispObj* before = nullptr);
+    void AddAnnotation(CProjectDispObj* obj);
+    void AddProjectShape(CProjectShape* obj, CProjectShape* before = nullptr);
+    void AddControlsViewport(CControlsViewport* obj, CControlsViewport* before = nullptr);
+    void AddPhysicalConnection(CPhysicalConnection* pc);
+    void AddLinkedFile(CLinkedFile* file);
+
+    // Takes the object out of the project with everything that depends on it
+    // (parts, attached connectors, annotations on it, attached objects, its
+    // physical connection, linked data, references of related documents).
+    // TRUE when anything was taken out or changed. Objects taken out while
+    // undo recording is suspended are deleted, since no undo item keeps them.
+    BOOL RemoveObjectWithDependants(CProjectDispObj* obj);
+    // Asks every component to tidy its connections, removing those that say
+    // they must go; ends after kMaxPurgePasses restarts at the latest.
+    void PurgeInvalidComponents();
+    // Bring forward / to front (forward), send backward / to back.
+    void ChangeDrawingOrder(CProjectDispObj* obj, BOOL forward, BOOL oneStep);
+    void OrderPartsAfterHosts();
+    void ReattachObjects();
+    void SetBorrowedObjects(BOOL borrowed) { m_bBorrowedObjects = borrowed ? 1 : 0; }
+
+    // ---- lookups ----------------------------------------------------------------
+    int GetComponentCount() const { return static_cast<int>(m_ComponentArray.GetSize()); }
+    CComponent* GetComponent(int i) const { return m_ComponentArray.GetAt(i); }
+    int GetConnectorCount() const { return static_cast<int>(m_ConnectorArray.GetSize()); }
+    CProjectDispObj* GetConnector(int i) const { return m_ConnectorArray.GetAt(i); }
+    int GetAnnotationCount() const { return static_cast<int>(m_AnnotationArray.GetSize()); }
+    int GetProjectShapeCount() const { return static_cast<int>(m_ProjectShapeArray.GetSize()); }
+    int GetPhysicalConnectionCount() const { return static_cast<int>(m_PhysicalConnectionArray.GetSize()); }
+    CPhysicalConnection* GetPhysicalConnection(int i) const { return m_PhysicalConnectionArray.GetAt(i); }
+    // Number of objects in the global index (components, connectors, walls,
+    // rooms, floor-plan objects, annotations, shapes, viewports).
+    int GetObjectCount() const;
+    // The physical host of the object (first connection naming it attached).
+    CProjectDispObj* GetPhysicalHost(const CProjectDispObj* obj) const;
+    // The outermost physical host of any kind; null without a host. Ends on a
+    // cycle of hosts.
+    CProjectDispObj* GetNumberingGroup(const CProjectDispObj* obj) const;
+    // The topmost object of the global index whose outline contains the
+    // point (drawing units): later objects are drawn over earlier ones and
+    // are hit first. Null when none.
+    CProjectDispObj* HitTest(const CPointD& point) const;
+
+    // ---- identification prefixes and numbering ---------------------------
+    CString GetIDPrefix(WORD key) const override;
+    int GetSequenceNumber(const CProjectDispObj* obj) const override;
+    int CountSameTypeObjects(const CProjectDispObj* obj) const override;
+    void SetSequenceNumber(CProjectDispObj* obj, int number);
+    void RefreshAnnotationTexts();
+
+    // ---- scenarios ---------------------------------------------------------------
+    // Unites this project's scenarios with the source's and aligns both
+    // lists. Shows "Merging would cause the maximum number of scenarios to be
+    // exceeded." and throws CProjectMergeRefused, changing neither project,
+    // when either list would hold more than 24.
+    void MergeScenarios(CProject& source);
+    // Applies an edited scenario list: scenarios matched by their previous
+    // index keep their outdoor records, new ones get fresh records; every
+    // object moves its per-scenario records along.
+    void ApplyScenarioList(const CScenarioArray& list);
+    CScenarioArray& GetScenarios() { return m_ScenarioArray; }
+    const CProjectScenarioData& GetScenarioData(int scenario) const;
+
+    // ---- drainage sizing and pipe units -----------------------------------------
+    double GetHorizontalBranchDrainSize(double dfu) const;
+    double GetStackDrainSize(double dfu, int branchIntervals) const;
+    double GetBuildingDrainSize(double dfu) const;
+    double GetVentSize(double dfu, double stackSize, double developedLength) const;
+
+    // ---- CProjectServices ------------------------------------------------------------
+    CProject* AsProject() override { return this; }
+    int GetScenarioCount() const override { return static_cast<int>(m_ScenarioArray.GetSize()); }
+    CScenario* GetScenario(int index) const override;
+    double GetAltitude() const override { return m_dAltitude; }
+    DWORD GetFlags() const override { return m_dwFlags; }
+    void* GetDocument() const override { return m_pDocument; }
+    CUnitFormatter* GetUnitFormatter() override { return &m_UnitFormatter; }
+    void SetModifiedFlag() override;
+    void InvalidateObject(CProjectDispObj* object) override;
+    CProjectDispObj* GetTopPhysicalHost(const CProjectDispObj* object) const override;
+    int IndexOfObject(const CProjectDispObj* object) const override;
+    CProjectDispObj* ObjectAtIndex(int index) const override;
+    COrvaneFont* GetAnnotationFont(int style) override;
+    BOOL ShowAnnotationColors() const override { return m_bShowAnnotationColors; }
+    COLORREF GetAnnotationColor(int colourStyle) const override;
+    DWORD GetAnnotationDisplayFlags() const override { return m_dwAnnotationVisibility; }
+    void RecordModify(CProjectDispObj* object) override;
+
+    // ---- CFloorPlanProject ---------------------------------------------------------------
+    bool IsFloorPlanSnapOn() const override { return m_bSnapToFloorPlanGrid != 0; }
+    double GetFloorPlanSnapIncrement() const override { return m_bSnapToFloorPlanGrid ? m_dFloorPlanSnapIncrement : 1.0; }
+    int GetLevelsAbove() const override { return m_nLevelsAbove; }
+    int GetLevelsBelow() const override { return m_nLevelsBelow; }
+    int GetFloorPlanWallCount() const override { return static_cast<int>(m_FloorPlanWallArray.GetSize()); }
+    CFloorPlanWall* GetFloorPlanWall(int i) const override;
+    int GetFloorPlanRoomCount() const override { return static_cast<int>(m_FloorPlanRoomArray.GetSize()); }
+    CFloorPlanRoom* GetFloorPlanRoom(int i) const override;
+    int GetFloorPlanObjCount() const override { return static_cast<int>(m_FloorPlanObjArray.GetSize()); }
+    CFloorPlanObj* GetFloorPlanObj(int i) const override;
+    void AddFloorPlanWall(CFloorPlanWall* wall) override;
+    void InsertFloorPlanRoomAt(int index, CFloorPlanRoom* room) override;
+    void RemoveFloorPlanRoomAt(int index) override;
+    void RemoveObject(CProjectDispObj* object) override { RemoveObjectWithDependants(object); }
+    void AddUndoFloorPlanRoomRenumber(CFloorPlanRoom* room, int oldIndex) override;
+    void AddUndoFloorPlanRoomInsert(CFloorPlanRoom* room, int index) override;
+    int GetLoadMethod() const override { return m_nLoadMethod; }
+    bool IsHeatingLoadAllowed() const override { return m_bHeatingLoadCalculation != 0; }
+    bool IsCoolingLoadAllowed() const override { return m_bCoolingLoadCalculation != 0; }
+    double GetLatitude() const override { return m_dLatitude; }
+    bool IsNorthernHemisphere() const override { return m_bLatitudeNorth != 0; }
+
+    // ---- CUndoServices -------------------------------------------------------------------
+    void BeginUndoInProgress() override { ++m_nUndoSuspend; }
+    void EndUndoInProgress() override { --m_nUndoSuspend; }
+    void CalculateAfterUndo() override {}
+    void InsertObjectAt(UndoArray array, int index, CObject* object, int fileIndex) override;
+    void RemoveObjectAt(UndoArray array, int index, int fileIndex) override;
+    int IndexOfObject(UndoArray array, const CObject* object) const override;
+
+    // ---- CComponentServices ----------------------------------------------------------------
+    BOOL GetTopViewInsertSetting() const override { return m_bInsertWithTopView; }
+    BOOL ContainsComponent(const CComponent* component) const override;
+    double ApplyZoom(double length, BOOL floorPlan) const override;
+    CComponent* FindContainedComponent(const CComponent* owner, BYTE partCode) const override;
+    void RecordComponentModify(CComponent* component) override;
+    CComponent* GetOutermostHost(const CProjectDispObj* object) const override;
+
+    // ---- CEquipmentServices ----------------------------------------------------------------
+    BYTE GetControlPointOption() const override { return m_bControlPointTypeDeviceRelative; }
+
+    // ---- coordination documents ---------------------------------------------------------------
+    DWORD GetProjectFlags() const override { return m_dwFlags; }
+    CString GetProjectName() const override { return m_strName; }
+    CUnitFormatter& GetCoordinationUnitFormatter() const override { return m_UnitFormatter; }
+    const CNoteArray& GetProjectNotes() const override { return m_NoteArray; }
+    CString GetScenarioDescription(int nScenario) const override;
+
+    // ==== settings (stored) ==============================================================
+    CScenarioArray m_ScenarioArray;
+    CArray<CProjectScenarioData, const CProjectScenarioData&> m_ScenarioDataArray;
+    DWORD m_dwFlags = 0;
+    DWORD m_dwFlags2 = 0;
+    BYTE m_bShowSchematicGrid = 1;
+    BYTE m_bShowFloorPlanGrid = 1;
+    BYTE m_bSnapToFloorPlanGrid = 1;
+    BYTE m_bInsertWithTopView = 0;
+    CString m_strName;
+    CString m_strLocation;
+    BYTE m_nLoadMethod = 1;  // 1 ASHRAE CLTD, 2 Manual J
+
+    BYTE m_bUseASHRAEWeatherData = 1;
+    CString m_strWeatherCountry, m_strWeatherState, m_strWeatherStation;
+    double m_dLatitude = 40.0;  // degrees
+    BYTE m_bLatitudeNorth = 1;
+    double m_dLongitude = 111.0;  // degrees
+    BYTE m_bLongitudeEast = 0;
+    double m_dAltitude = 1000.0;  // ft
+    CPsychrometricData m_WinterOutdoor;
+    double m_dWinterMeanGroundTemperature = 50.0;  // F
+    CPsychrometricData m_SummerOutdoor;
+    double m_dSummerMeanDailyRange = 20.0;  // F
+    CPsychrometricData m_EconomizerOutdoor;
+    double m_dEconomizerMeanDailyRange = 20.0;  // F
+    CPsychrometricData m_HeatingIndoor;
+    CPsychrometricData m_CoolingIndoor;
+
+    // 0-7 schematic annotation fonts, 8-16 floor-plan fonts.
+    std::array<COrvaneFont, 17> m_Fonts;
+
+    CString m_strPrinterName;
+    CSizeD m_PageSize;  // inches
+    BYTE m_nPageOrientation = 2;  // 1 portrait, 2 landscape
+    short m_nPaperSize = 0;
+    CRectD m_PageMargins;  // inches
+
+    double m_dSchematicScaling = 1.0;
+    double m_dSchematicGridSpacing = 0.5;
+    int m_nSchematicGridDivisions = 5;
+    double m_dFloorPlanScaling = 1.0 / 48.0;
+    double m_dFloorPlanSnapIncrement = 12.0;  // inches
+    BYTE m_nColorMode = 0;  // 0 colour, 1 grey, 2 black and white
+
+    CVoltPhase m_LargeMotorSupply;
+    CVoltPhase m_SmallMotorSupply;
+    double m_dLargeMotorMinimumSize = 0.75;  // hp
+    std::array<CVoltPhase, 9> m_EquipmentSupply;
+    double m_dHeatingValuePropane = 2000.0;
+    double m_dHeatingValueNaturalGas = 850.0;
+
+    DWORD m_dwAnnotationVisibility = kAllAnnotationsVisible;
+    BYTE m_bShowAnnotationColors = 1;
+    COLORREF m_crAnnotationHeating = 255, m_crAnnotationCooling = 16711680, m_crAnnotationHeatingCooling = 8388736;
+    StoredForm::HiddenAnnotationList m_AnnotationTypeHiddenArray;
+
+    DWORD m_dwCoordinationMask = kCoordinationMask;
+    DWORD m_dwCoordination = kDefaultCoordination;
+    BYTE m_bCoordinationDXFSeparateSheets = 0;
+    CMyArray<BYTE, BYTE> m_CoordinationExportArray;
+
+    // Owning arrays, in drawing and numbering order. Connectors, walls, rooms
+    // and other floor-plan objects are held through their common base.
+    CMyObArray<CComponent> m_ComponentArray;
+    CMyObArray<CProjectDispObj> m_ConnectorArray;
+    CMyObArray<CProjectDispObj> m_FloorPlanWallArray;
+    CMyObArray<CProjectDispObj> m_FloorPlanRoomArray;
+    CMyObArray<CProjectDispObj> m_FloorPlanObjArray;
+    CMyObArray<CProjectDispObj> m_AnnotationArray;
+    CMyObArray<CProjectShape> m_ProjectShapeArray;
+    CMyObArray<CControlsViewport> m_ControlsViewportArray;
+    CMyObArray<CPhysicalConnection> m_PhysicalConnectionArray;
+    CLinkedFileArray m_LinkedFileArray;
+
+    CPrefixDataArray m_PrefixDataArray;
+    CMyArray<BYTE, BYTE> m_RelatedDocumentTypeArray;
+    CRelatedDocumentArray m_RelatedDocumentArray;
+    CMyPtrArray<CCostData> m_CostDataArray;
+    CControlPointArray m_ControlPointArray;
+    CDomesticPipeFixtureUnitsToFlowArray m_DomesticPipeFixtureUnitsToFlowArray;
+    std::array<CDomesticWaterHeaterFixtureUnitsToFlowArray, CDomesticWaterHeaterFixtureUnitsToFlowArray::kSystemTypes>
+        m_DomesticWaterHeaterFixtureUnitsToFlowArray;
+    CNoteArray m_NoteArray;
+
+    double m_dSteamWarmUpTime = 60.0;  // minutes
+    double m_dConnectorArrowMinimumSegment = 0.25, m_dConnectorArrowSpacing = 2.0;
+    BYTE m_bShowWiringIndicators = 1;
+    double m_dWiringIndicatorMinimumSegment = 0.5, m_dWiringIndicatorSpacing = 4.0;
+    double m_dGuideVerticalStart = 0.75, m_dGuideHorizontalStart = 0.75, m_dGuideHorizontalSpacing = 7.5;
+    int m_nLevelsAbove = 0, m_nLevelsBelow = 0;
+    BYTE m_nNorthOrientation = 0;  // eighths of a turn clockwise from the top
+    BYTE m_bHeatingLoadCalculation = 1, m_bCoolingLoadCalculation = 1;
+    BYTE m_nHunterCurveSystemType = 3;  // 0 to 3
+    BYTE m_nDrainageSlope = 1;          // 0 1/16, 1 1/8, 2 1/4, 3 1/2 inch per foot
+    BYTE m_bControlsWiringAsReference = 0, m_bIDInControlsReference = 1, m_bControlPointTypeDeviceRelative = 0;
+    BYTE m_bRevitConsolidateRelated = 1;
+    BYTE m_bHydronicCalloutsAutomatic = 1;
+    double m_dHydronicCalloutMinimumSegment = 2.0, m_dHydronicCalloutSpacing = 4.0;
+    CString m_strGlycolPrefix;
+    std::array<CString, 78> m_strHydronicCallout;
+    BYTE m_bRefrigerantCalloutsAutomatic = 1;
+    double m_dRefrigerantCalloutMinimumSegment = 2.0, m_dRefrigerantCalloutSpacing = 4.0;
+    std::array<CString, 4> m_strRefrigerantCallout;
+    BYTE m_bVRFCalloutsAutomatic = 1;
+    double m_dVRFCalloutMinimumSegment = 2.0, m_dVRFCalloutSpacing = 4.0;
+    std::array<CString, 4> m_strVRFCallout;
+
+    // Equipment selection preferences: the air states in the order of the
+    // program-wide defaults (active chilled beam primary heating, cooling,
+    // space heating, cooling; fan coil entering heating, cooling; finned
+    // radiator; fluid-to-air heat pump; passive chilled beam space; unit
+    // heater entering), the other values by name.
+    std::array<CPsychrometricData, 14> m_EquipmentAir;
+    BYTE m_bActiveChilledBeamIgnoreDesignHeadLoss = 0;
+    CCostData m_DuctCostData;
+    double m_dDuctWasteAllowance = 0.1;
+    BYTE m_nFanCoilFanSpeed = 2;
+    double m_dFanCoilAllowedLoadDeficiency = 0.1, m_dFanCoilAllowedAirflowDeficiency = 0.1;
+    BYTE m_bFanCoilIgnoreDesignHeadLoss = 0;
+    double m_dFinnedRadiatorAllowedLoadDeficiency = 0.1;
+    BYTE m_bFinnedRadiatorIgnoreDesignHeadLoss = 0;
+    BYTE m_nHeatPumpFAFanSpeed = 2;
+    double m_dHeatPumpFAAllowedLoadDeficiency = 0.1, m_dHeatPumpFAAllowedAirflowDeficiency = 0.1;
+    BYTE m_bHeatPumpFAIgnoreDesignHeadLoss = 0;
+    BYTE m_bPassiveChilledBeamIgnoreDesignHeadLoss = 0;
+
+    // Domestic, DWV, hydronic, pressurized water, refrigerant, steam, VRF.
+    std::array<CProjectPipeService, 7> m_PipeServices;
+
+    double m_dUnitHeaterAllowedLoadDeficiency = 0.1, m_dUnitHeaterAllowedAirflowDeficiency = 0.25;
+    BYTE m_bUnitHeaterIgnoreDesignHeadLoss = 0;
+    // Analog, digital, network, power.
+    std::array<CCostData, 4> m_WiringControlCostData;
+    std::array<double, 4> m_dWiringControlWasteAllowance{0.05, 0.05, 0.05, 0.05};
+
+    // ==== derived (not stored) =============================================================
+    double m_dAtmosphericPressure = 14.696;  // psia
+    double m_dAirDensity = 0.075, m_dAirDensitySeaLevel = 0.075;  // lb/ft3, dry air at 70 F
+    double m_dWaterDensity = 62.37;  // lb/ft3 at 60 F
+
+    // ==== run-time =====================================================================
+    void* m_pDocument = nullptr;  // not owned
+    mutable CUnitFormatter m_UnitFormatter;
+    DWORD m_dwCoordinationAvailable = kDefaultCoordination;
+    CSizeD m_OrientedPageSize;
+    CRectD m_PrinterMargins;
+    int m_nPagesAcross = 1, m_nPagesDown = 1;
+    CPointD m_DrawingExtent{-1.0, -1.0};
+    BYTE m_bBorrowedObjects = 0;
+    DWORD m_CalcPassFlags = 0;
+    int m_NetworkCount = 0;
+    CUndoLevelArray m_UndoLevelArray;
+    int m_nUndoIndex = 0;
+    BYTE m_bStartNewUndoLevel = 1;
+    BYTE m_bUndoLevelOpen = 0;
+    int m_nOpenUndoLevel = 0;
+    int m_nUndoMergeOff = 0;
+    int m_nGraphSuspend = 0;
+    int m_nUndoSuspend = 0;
+    int m_nRouteSuspend = 0;
+    int m_nViewportCheckSuspend = 0;
+    BYTE m_bCalculationPending = 0;
+    int m_nCurrentScenario = 0;
+    BYTE m_bShowScenarioValues = 0;
+    BYTE m_bWiringToolActive = 0;
+    CString m_strOpenPropertiesID;
+    DWORD m_dwConversionMessages = 0;
+    int m_nSerial = 0;
+    BYTE m_bChanged = 0;
+
+private:
+    void ShowMessage(const CString& text);
+    void DeleteOwnedObjects();
+    // Takes obj out of its array at index with a removal undo item (or
+    // deletes it when undo recording is suspended). Returns TRUE.
+    BOOL TakeOut(UndoArray array, int index);
+    void DisposeRemoved(CObject* obj);
+    BOOL NumberingCounts(const CProjectDispObj* candidate, const CProjectDispObj* obj, const CString& prefix,
+                         const CProjectDispObj* group) const;
+    int NumberingWeight(CProjectDispObj* candidate) const;
+    int FirstIndexAfterFloorPlanDetails() const;
+
+    IProjectHost* m_pHost = nullptr;
+    // Objects taken out while undo recording was suspended, deleted once the
+    // outermost removal has finished with them.
+    std::vector<CObject*> m_PendingDelete;
+
+    static int s_nInstances;
+    static int s_nNextSerial;
+};
