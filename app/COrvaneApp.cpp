@@ -413,20 +413,19 @@ std::vector<CString> COrvaneApp::SplitCommandLine(const CString& commandLine)
     while (i < s.size()) {
         const char c = s[i];
         if (c == '\\') {
-            size_t n = 0;
-            while (i < s.size() && s[i] == '\\') {
-                ++n;
-                ++i;
-            }
-            if (i < s.size() && s[i] == '"') {
-                cur.append(n / 2, '\\');
-                if (n % 2 == 1) {
-                    cur += '"'; // an escaped quote is a character of the argument
-                    ++i;
-                }
-                // with an even count the quote switches quoting below
+            // A backslash before a quote makes the quote a character; two
+            // before a quote give one backslash and the quote switches
+            // quoting; any other backslash is kept.
+            if (i + 1 < s.size() && s[i + 1] == '"') {
+                cur += '"';
+                i += 2;
+            } else if (i + 2 < s.size() && s[i + 1] == '\\' && s[i + 2] == '"') {
+                cur += '\\';
+                quoted = !quoted;
+                i += 3;
             } else {
-                cur.append(n, '\\');
+                cur += '\\';
+                ++i;
             }
             continue;
         }
