@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sstream>
@@ -93,6 +94,11 @@ CRevitLink::~CRevitLink() { CloseBlock(); }
 
 CString CRevitLink::GetBlockName()
 {
+    // A test run names a block of its own so that runs side by side do not
+    // meet; the name is still one shared-memory object of this user.
+    const char* own = std::getenv("ORVANE_REVIT_BLOCK");
+    if (own && own[0] == '/' && std::strchr(own + 1, '/') == nullptr && std::strlen(own) < 200)
+        return CString(own);
     CString name;
     name.Format("/RevitORVN-%u", static_cast<unsigned>(::getuid()));
     return name;

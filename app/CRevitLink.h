@@ -70,7 +70,8 @@ public:
     CRevitLink(const CRevitLink&) = delete;
     CRevitLink& operator=(const CRevitLink&) = delete;
 
-    // The block's name for the current user.
+    // The block's name for the current user (ORVANE_REVIT_BLOCK in the
+    // environment names another, for tests).
     static CString GetBlockName();
 
     bool OpenBlock();

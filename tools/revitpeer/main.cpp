@@ -41,6 +41,8 @@ int main(int argc, char** argv)
     }
     char name[64];
     std::snprintf(name, sizeof name, "/RevitORVN-%u", static_cast<unsigned>(::getuid()));
+    if (const char* own = std::getenv("ORVANE_REVIT_BLOCK"); own && own[0] == '/' && std::strlen(own) < sizeof name)
+        std::snprintf(name, sizeof name, "%s", own);
     ::shm_unlink(name);
     const int fd = ::shm_open(name, O_RDWR | O_CREAT | O_EXCL, 0600);
     if (fd < 0 || ::ftruncate(fd, size) != 0) {

@@ -1,0 +1,184 @@
+#include "app/CRevitLink.h"
+
+#include "AppTestSupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+struct FakeComponent {
+    CString type;
+    CString id;
+    CString revit;
+};
+
+class FakeSource : public IRevitLinkSource {
+public:
+    std::vector<FakeComponent> components;
+    int changes = 0;
+
+    int GetComponentCount() const override { return static_cast<int>(components.size()); }
+    const void* GetComponentKey(int i) const override { return &components[static_cast<size_t>(i)]; }
+    CString GetFullTypeName(int i) const override { return components[static_cast<size_t>(i)].type; }
+    CString GetIdentification(int i) const override { return components[static_cast<size_t>(i)].id; }
+    CString GetRevitUniqueId(int i) const override { return components[static_cast<size_t>(i)].revit; }
+    void SetRevitUniqueId(int i, const CString& id) override
+    {
+        components[static_cast<size_t>(i)].revit = id;
+        ++changes;
+    }
+    void WriteRevitData(int i, pugi::xml_node& parent) const override
+    {
+        AddRevitData(parent, 65536 + i, true, "Yes");
+    }
+    bool ShowsDualUnits() const override { return false; }
+    std::vector<CString> GetExportPaths(int) const override { return {}; }
+    CString GetPathName() const override { return "/projects/Plant.orp"; }
+};
+
+class Reports : public IRevitLinkReports {
+public:
+    std::vector<std::string> lines;
+    void ReportStatus(const CString& t) override { lines.push_back("Status: " + std::string(t.GetString())); }
+    void ReportReceived(const CString& t) override { lines.push_back("Received: " + std::string(t.GetString())); }
+    void ReportSent(const CString& t) override { lines.push_back("Sent: " + std::string(t.GetString())); }
+};
+
+// Runs the Revit peer with one request and lets the link answer it; gives
+// the peer's exit code and the reply it printed.
+struct Exchange {
+    int exitCode = -1;
+    std::string reply;
+};
+
+Exchange RunExchange(CRevitLink& link, Reports& reports, const std::string& request, int blockSize = 65536)
+{
+    QTemporaryDir dir;
+    const QString requestFile = dir.path() + QStringLiteral("/request.xml");
+    {
+        QFile f(requestFile);
+        f.open(QIODevice::WriteOnly);
+        f.write(request.data(), static_cast<qint64>(request.size()));
+    }
+    QProcess peer;
+    peer.start(QStringLiteral(ORVANE_REVIT_PEER), {QString::number(blockSize), requestFile, QStringLiteral("20000")});
+    Exchange ex;
+    EXPECT_TRUE(peer.waitForStarted(10000));
+    EXPECT_TRUE(peer.waitForReadyRead(10000)); // "READY": the request waits in the block
+    EXPECT_TRUE(peer.readLine().startsWith("READY"));
+    EXPECT_TRUE(link.IsRequestPending());
+    EXPECT_TRUE(link.OpenBlock());
+    EXPECT_FALSE(link.ProcessRequest(&reports));
+    EXPECT_TRUE(peer.waitForFinished(20000));
+    ex.exitCode = peer.exitCode();
+    ex.reply = peer.readAllStandardOutput().toStdString();
+    // The peer ended the link: the next pass notices and lets go of the block.
+    EXPECT_TRUE(link.ProcessRequest(&reports));
+    EXPECT_FALSE(link.IsBlockOpen());
+    return ex;
+}
+
+class RevitLink : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        // A block of this test run alone, so that runs side by side never meet.
+        qputenv("ORVANE_REVIT_BLOCK", QByteArray("/RevitORVN-test-") + QByteArray::number(::getpid()));
+        m_Source.components = {{"Pump, Inline", "P-1", ""}, {"Boiler, Condensing", "B-1", "rvt-7"}};
+    }
+    FakeSource m_Source;
+    Reports m_Reports;
+};
+
+TEST_F(RevitLink, GetEquipmentListsComponentsWithSessionIds)
+{
+    CRevitLink link(&m_Source);
+    const Exchange ex = RunExchange(link, m_Reports, "<RevitRequest><GetEquipment/></RevitRequest>");
+    ASSERT_EQ(ex.exitCode, 0) << ex.reply;
+    EXPECT_EQ(ex.reply.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u) << ex.reply;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(ex.reply.c_str()));
+    pugi::xml_node components = doc.child("ORVNResponse").child("GetEquipment").child("Components");
+    std::vector<pugi::xml_node> list(components.children("Component").begin(), components.children("Component").end());
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_STREQ(list[0].child_value("EquipmentDesc"), "Pump, Inline");
+    EXPECT_STREQ(list[0].child_value("ID"), "P-1");
+    EXPECT_STREQ(list[0].child_value("ORVNUnique"), "1");
+    EXPECT_STREQ(list[0].child_value("RevitUnique"), "");
+    EXPECT_STREQ(list[1].child_value("ORVNUnique"), "2");
+    EXPECT_STREQ(list[1].child_value("RevitUnique"), "rvt-7");
+    const std::vector<std::string> expected = {"Received: Request to get equipment list",
+                                               "Sent: Response to get equipment list request"};
+    EXPECT_EQ(m_Reports.lines, expected);
+}
+
+TEST_F(RevitLink, MapEquipmentSetsTheRevitIdOnlyForAnExactMatch)
+{
+    CRevitLink link(&m_Source);
+    RunExchange(link, m_Reports, "<RevitRequest><GetEquipment/></RevitRequest>");
+    Exchange ex = RunExchange(link, m_Reports,
+                              "<RevitRequest><MapEquipment><Component><EquipmentDesc> Pump, Inline </EquipmentDesc>"
+                              "<ID>P-1</ID><ORVNUnique>1</ORVNUnique><RevitUnique>\tabc-123\n</RevitUnique>"
+                              "</Component></MapEquipment></RevitRequest>");
+    ASSERT_EQ(ex.exitCode, 0);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(ex.reply.c_str()));
+    EXPECT_TRUE(doc.child("ORVNResponse").child("MapEquipment").child("Success"));
+    EXPECT_EQ(m_Source.components[0].revit, CString("abc-123"));
+
+    // A description that differs from the component's full type name.
+    ex = RunExchange(link, m_Reports,
+                     "<RevitRequest><MapEquipment><Component><EquipmentDesc>Pump</EquipmentDesc><ID>P-1</ID>"
+                     "<ORVNUnique>1</ORVNUnique><RevitUnique>zzz</RevitUnique></Component></MapEquipment></RevitRequest>");
+    ASSERT_TRUE(doc.load_string(ex.reply.c_str()));
+    EXPECT_TRUE(doc.child("ORVNResponse").child("MapEquipment").child("Error"));
+    EXPECT_EQ(m_Source.components[0].revit, CString("abc-123"));
+    EXPECT_EQ(m_Source.changes, 1);
+}
+
+TEST_F(RevitLink, ReplyTooLargeForTheBlockIsDroppedAndTheStatusCleared)
+{
+    for (int i = 0; i < 50; ++i)
+        m_Source.components.push_back({"Fan Coil", CString("FC-") + CString(std::to_string(i).c_str()), ""});
+    CRevitLink link(&m_Source);
+    const std::string request = "<RevitRequest><GetEquipment/></RevitRequest>";
+    const Exchange ex = RunExchange(link, m_Reports, request, static_cast<int>(request.size()) + 64);
+    EXPECT_EQ(ex.exitCode, 3); // the peer saw status 0 and no reply
+}
+
+TEST_F(RevitLink, UnknownDocumentsAndKindsAreReportedOrSkipped)
+{
+    CRevitLink link(&m_Source);
+    Exchange ex = RunExchange(link, m_Reports, "<Other/>");
+    EXPECT_EQ(ex.exitCode, 3);
+    ASSERT_FALSE(m_Reports.lines.empty());
+    EXPECT_EQ(m_Reports.lines.front(), "Received: Unknown request: Other");
+    m_Reports.lines.clear();
+    ex = RunExchange(link, m_Reports, "<RevitRequest><Nothing/></RevitRequest>");
+    EXPECT_EQ(ex.exitCode, 3);
+    EXPECT_TRUE(m_Reports.lines.empty());
+}
+
+TEST_F(RevitLink, ABlockOthersMayWriteIsNotOpened)
+{
+    const CString name = CRevitLink::GetBlockName();
+    ::shm_unlink(name.GetString());
+    const int fd = ::shm_open(name.GetString(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 64), 0);
+    ASSERT_EQ(::fchmod(fd, 0666), 0);
+    CRevitLink link(&m_Source);
+    EXPECT_FALSE(link.OpenBlock());
+    ::close(fd);
+    ::shm_unlink(name.GetString());
+}
+
+} // namespace
