@@ -236,6 +236,33 @@ TEST_F(ComponentMasterData, EveryShapeOfAKindHasAMasterWithTheKindsConnections)
     }
 }
 
+// The pump-group layouts place a pump only when its suction and discharge
+// stubs run one of these ways (1 left, 2 right, 3 up, 4 down); the side-
+// stream filter group needs the filter's inlet facing left and its outlet
+// facing right.
+TEST_F(ComponentMasterData, PumpsAndFiltersFaceTheWaysTheirGroupLayoutsPlaceThem)
+{
+    COrvaneDataFile file{CString(ORVANE_DATA_FILE)};
+    ASSERT_TRUE(file.Load());
+    const std::set<std::pair<int, int>> placed = {{4, 3}, {4, 2}, {3, 3}, {3, 1}, {2, 3}, {2, 2}, {2, 1}};
+    for (const KindConnections& k : Kinds()) {
+        if (k.row != 102 && k.row != 53)
+            continue;
+        for (int id : k.shapeIds) {
+            const CComponentMaster* m = file.GetComponentMaster(static_cast<WORD>(id));
+            ASSERT_NE(m, nullptr);
+            const int in = m->m_ConnectPointMasterArray[0]->m_displayData.m_direction;
+            const int out = m->m_ConnectPointMasterArray[1]->m_displayData.m_direction;
+            if (k.row == 102) {
+                EXPECT_TRUE(placed.count({in, out})) << "pump shape " << id << " faces " << in << ", " << out;
+            } else {
+                EXPECT_EQ(in, 1) << id;
+                EXPECT_EQ(out, 2) << id;
+            }
+        }
+    }
+}
+
 TEST_F(ComponentMasterData, FallbackBoxesHavePointsForEveryKind)
 {
     COrvaneDataFile file{CString(ORVANE_DATA_FILE)};
