@@ -1,5 +1,6 @@
 #include "model/component/CComponent.h"
 
+#include "model/annotations/CAnnotationKinds.h"
 #include "model/component/CComponentServices.h"
 #include "model/display/CProjectServices.h"
 #include "model/document/COrvaneFile.h"
@@ -189,6 +190,21 @@ void CComponent::ClearDerivedData()
 {
     m_DispObjArray.DeleteAll();
     m_ListedPoints.RemoveAll();
+    m_AnnotationArray.DeleteAll();
+}
+
+void CComponent::UpdateAnnotations()
+{
+    RecalcGeometry(FALSE, TRUE);
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        m_AnnotationArray[i]->RebuildText();
+}
+
+void CComponent::RecalcAnnotationExtents()
+{
+    RecalcGeometry(FALSE, TRUE);
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        m_AnnotationArray[i]->RecalcExtent();
 }
 
 void CComponent::OnChanged()
@@ -412,6 +428,8 @@ BOOL CComponent::IsDeletable()
 void CComponent::SetProject(CProjectServices* project)
 {
     CEquipment::SetProject(project);
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        m_AnnotationArray[i]->SetProject(project);
     UpdateControlPointOptions();
 }
 

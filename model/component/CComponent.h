@@ -31,6 +31,7 @@
 #include "platform/GeometryD.h"
 
 
+class CAnnotationComponent;
 class CComponentMaster;
 class CComponentServices;
 class CConnector;
@@ -102,6 +103,11 @@ public:
     const CRectD& GetSymbolBounds() const { return m_SymbolBounds; }
     const CMyArray<int>& GetListedPoints() const { return m_ListedPoints; }
     INT_PTR GetDisplayObjectCount() const { return m_DispObjArray.GetSize(); }
+    INT_PTR GetAnnotationCount() const { return m_AnnotationArray.GetSize(); }
+    CAnnotationComponent* GetAnnotation(INT_PTR i) const { return m_AnnotationArray[i]; }
+    // Every annotation rebuilds its text, or recomputes its extent.
+    void UpdateAnnotations();
+    void RecalcAnnotationExtents();
     CDispObj* GetDisplayObject(INT_PTR i) const { return m_DispObjArray[i]; }
 
     // --- flags and small accessors -------------------------------------------
@@ -329,6 +335,7 @@ protected:
     CRectD m_SymbolBounds;
     CMyPtrArray<CDispObj> m_DispObjArray;
     CMyArray<int> m_ListedPoints;
+    CMyPtrArray<CAnnotationComponent> m_AnnotationArray;
 
 private:
     void CopyComponent(const CComponent& other);

@@ -3,6 +3,7 @@
 // and the selection outline.
 #include "model/component/CComponent.h"
 
+#include "model/annotations/CAnnotationKinds.h"
 #include "model/component/CComponentServices.h"
 #include "model/display/CProjectServices.h"
 #include "model/draw/CDispObj.h"
@@ -160,6 +161,16 @@ void CComponent::Draw(CMyDC* dc)
             dc->LineTo(dc->ToDevice(stub[1]));
         }
         point->DrawArrow(dc);
+    }
+
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i) {
+        CAnnotationComponent* a = m_AnnotationArray[i];
+        if (!a->HasExtent())
+            continue;
+        CRect device = dc->ToDeviceRect(a->GetDrawBounds(TRUE));
+        device.NormalizeRect();
+        if (dc->RectVisible(device))
+            a->Draw(dc);
     }
 }
 

@@ -2,6 +2,7 @@
 // geometry update of components.
 #include "model/component/CComponent.h"
 
+#include "model/annotations/CAnnotationKinds.h"
 #include "model/component/CComponentMaster.h"
 #include "model/component/CComponentServices.h"
 #include "model/component/ComponentTypeNames.h"
@@ -248,6 +249,16 @@ void CComponent::RecalcGeometry(BOOL force, BOOL moveConnectorEnds)
                 }
             }
         }
+
+        // 7. Callouts, for a component the project holds.
+        if (services && services->ContainsComponent(this)) {
+            for (INT_PTR i = 0; i < master->m_AnnotationPointArray.GetSize(); ++i) {
+                CAnnotationComponent* a = CreateComponentAnnotation(m_pProject, *master->m_AnnotationPointArray[i],
+                                                                    this, code, sx, sy);
+                if (a)
+                    m_AnnotationArray.Add(a);
+            }
+        }
     }
 
     Invalidate();
@@ -383,6 +394,16 @@ CRectD CComponent::GetDrawBounds(BOOL withoutAnnotations)
         widest = std::max(widest, m_DispObjArray[i]->m_LineWidth);
     const double grow = widest * 0.5 * m_scale + 0.05 * m_scale;
     b = CRectD(b.left - grow, b.top - grow, b.right + grow, b.bottom + grow);
+    if (!withoutAnnotations) {
+        for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i) {
+            CAnnotationComponent* a = m_AnnotationArray[i];
+            if (!a->HasExtent())
+                continue;
+            const CRectD r = Normalized(a->GetDrawBounds(TRUE));
+            Include(b, r.TopLeft());
+            Include(b, r.BottomRight());
+        }
+    }
     return b;
 }
 

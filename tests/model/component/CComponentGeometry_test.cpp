@@ -288,3 +288,20 @@ TEST(CComponentGeometry, PartsCopyTheirOwnersPoints)
     EXPECT_EQ(part.GetListedPoints()[0], AddedPointIndex(0));   // the network symbol lists added points
     EXPECT_EQ(part.GetHandleCount(), 4);
 }
+
+TEST(CComponentGeometry, CalloutsOnlyForComponentsTheProjectHolds)
+{
+    Fixture f;
+    CMyArray<WORD> fields;
+    fields.Add(2);
+    f.masters.masters[100]->m_AnnotationPointArray.Add(new CAnnotationPoint(CPointD(0, -1), 6, fields));
+    f.c.SetIdentification("P-1");
+    f.c.RecalcGeometry(TRUE, FALSE);
+    EXPECT_EQ(f.c.GetAnnotationCount(), 1);
+    f.c.UpdateAnnotations();
+
+    TwoPort loose(&f.project);
+    loose.SetPositionRaw(CPointD(0, 0));
+    loose.RecalcGeometry(TRUE, FALSE);
+    EXPECT_EQ(loose.GetAnnotationCount(), 0);
+}
