@@ -5,6 +5,8 @@
 #include "app/CSplashWnd.h"
 #include "app/RegistryExchange.h"
 
+#include "model/component/CComponentMaster.h"
+#include "model/document/COrvaneDataFile.h"
 #include "platform/Prompt.h"
 #include "platform/qt/QtSettingsStore.h"
 
@@ -75,15 +77,13 @@ COrvaneApp::COrvaneApp()
     s_pApp = this;
     m_strProjectExt = "orp";
     m_strShortcutExt = "ors";
-    m_DataFileLoader = [](const CString& path) {
-        // The data file reader reports its own failures; until it is plugged
-        // in the file must at least open and begin with the data file's magic.
-        std::ifstream in(path.GetString(), std::ios::binary);
-        char magic[4] = {};
-        if (!in.read(magic, 4) || magic[0] != 'A' || magic[1] != 'L' || magic[2] != 'N' || magic[3] != '\0') {
-            AfxMessageBox(CString("Unable to open " + path).GetString(), MB_OK | MB_ICONERROR);
+    m_DataFileLoader = [this](const CString& path) {
+        // The data file tells the user itself when it cannot be opened.
+        auto file = std::make_unique<COrvaneDataFile>(path, 0, COrvaneDataFile::kShapeIdCount);
+        if (!file->Load())
             return false;
-        }
+        m_pDataFile = std::move(file);
+        SetComponentMasterSource(m_pDataFile.get());
         return true;
     };
     m_RevitProbe = [] { return CRevitLink(nullptr).IsRequestPending(); };
@@ -114,6 +114,8 @@ void COrvaneApp::ParseCommandLine(const QStringList& arguments)
         const QString& a = arguments[i];
         if (a == QLatin1String("--nosplash") || a == QLatin1String("-nosplash") || a == QLatin1String("/nosplash"))
             m_bShowSplash = false;
+        else if (a == QLatin1String("--screenshot"))
+            ++i; // the picture's file is not a project
         else if (a.startsWith(QLatin1String("--")))
             continue; // options of the Qt run time and of the smoke test
         else
@@ -189,6 +191,10 @@ int COrvaneApp::ExitInstance()
     if (m_pMainFrame) {
         m_pMainFrame->SaveActiveTabs();
         m_pMainFrame.reset();
+    }
+    if (m_pDataFile) {
+        SetComponentMasterSource(nullptr);
+        m_pDataFile.reset();
     }
     if (m_BackupLockFd >= 0) {
         ::close(m_BackupLockFd);

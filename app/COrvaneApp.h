@@ -21,6 +21,7 @@
 #include <vector>
 
 class CMainFrame;
+class COrvaneDataFile;
 class CSplashWnd;
 
 class COrvaneApp : public QObject {
@@ -105,9 +106,10 @@ public:
     // cancels (the program then ends and the backups stay).
     bool RecoverBackups();
 
-    // Loads the component master data file; replaced when the data file reader
-    // is plugged in. The default checks that the file opens and holds data.
+    // Loads the component master data file and makes it the source of the
+    // component masters until the program ends; tests may replace it.
     std::function<bool(const CString& path)> m_DataFileLoader;
+    COrvaneDataFile* GetDataFile() const { return m_pDataFile.get(); }
     // The Revit link's probe; replaced by tests.
     std::function<bool()> m_RevitProbe;
 
@@ -142,6 +144,7 @@ private:
     Environment m_Env;
     CShellDocManager m_DocManager;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<COrvaneDataFile> m_pDataFile;
     CSplashWnd* m_pSplashWnd = nullptr;
     QStringList m_FilesToOpen;
     bool m_bShowSplash = true;

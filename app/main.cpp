@@ -50,6 +50,17 @@ int main(int argc, char* argv[])
             prompts.SetParent(app.GetMainFrame());
             if (quitAfterShow)
                 QTimer::singleShot(0, &qapp, &QApplication::quit);
+            // "--screenshot <file>" saves a picture of the main window once it
+            // has settled and quits: for the documentation and for checking a
+            // build on a machine without a screen.
+            const int shot = arguments.indexOf(QStringLiteral("--screenshot"));
+            if (shot >= 0 && shot + 1 < arguments.size()) {
+                const QString file = arguments[shot + 1];
+                QTimer::singleShot(1500, &qapp, [&app, &qapp, file] {
+                    app.GetMainFrame()->grab().save(file);
+                    qapp.quit();
+                });
+            }
             rc = qapp.exec();
             app.ExitInstance();
         }

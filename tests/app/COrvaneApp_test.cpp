@@ -38,12 +38,13 @@ protected:
         m_Env.programFolder = m_Root.path() + QStringLiteral("/a/b/bin");
         QDir().mkpath(m_Env.programFolder);
         m_Env.dataFolderOverride = m_Root.path() + QStringLiteral("/data");
-        WriteFile(m_Env.dataFolderOverride + QStringLiteral("/Orvane.ord"), QByteArray("ALN\0", 4));
         m_Env.backupBases << m_Root.path() + QStringLiteral("/home");
         m_Env.showMainWindow = false;
         m_BackupFolder = m_Root.path() + QStringLiteral("/home/Orvane/Backup/");
         m_PreviousStore = SetSettingsStore(&m_Settings);
         m_PreviousPrompt = SetPromptService(&m_Prompt);
+        QDir().mkpath(m_Env.dataFolderOverride);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_DATA_FILE), m_Env.dataFolderOverride + QStringLiteral("/Orvane.ord")));
         m_App = std::make_unique<COrvaneApp>();
         m_App->m_RevitProbe = [] { return false; };
     }
@@ -157,7 +158,8 @@ TEST_F(AppStart, MissingDataFileStopsTheProgramWithItsPath)
 TEST_F(AppStart, DataFileIsFoundInADataFolderAboveTheProgram)
 {
     m_Env.dataFolderOverride.clear();
-    WriteFile(m_Root.path() + QStringLiteral("/a/data/Orvane.ord"), QByteArray("ALN\0", 4));
+    QDir().mkpath(m_Root.path() + QStringLiteral("/a/data"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_DATA_FILE), m_Root.path() + QStringLiteral("/a/data/Orvane.ord")));
     ASSERT_TRUE(m_App->InitInstance({QStringLiteral("orvane")}, m_Env));
     EXPECT_EQ(m_App->m_strDataFile, C(m_Root.path() + QStringLiteral("/a/data/Orvane.ord")));
 }
