@@ -1,12 +1,14 @@
 // The frame every selection plug-in answers, run against each built plug-in
 // under the program's selection folder.
 #include "plugins/common/SelectionRecords.h"
+#include "plugins/heat-exchanger/common/PlateEngineRecords.h"
 #include "tests/plugins/PluginLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -46,8 +48,64 @@ void PumpUnoffered(void* p)
     static_cast<PumpSelectionData*>(p)->PumpType = 12;
 }
 
+void HeatingDuty(HeatExchangerSelectionData& r, uint8_t series)
+{
+    r.ConditionCount = 1;
+    r.SeriesCode = series;
+    r.TransferFlow[0] = 40;
+    r.TransferEnteringTemperature[0] = 140;
+    r.TransferLeavingTemperature[0] = 160;
+    r.SourceFlow[0] = 40;
+    r.SourceEnteringTemperature[0] = 180;
+}
+void PlateAnswered(void* p) { HeatingDuty(*static_cast<HeatExchangerSelectionData*>(p), 2); }
+void PlateUnoffered(void* p) { HeatingDuty(*static_cast<HeatExchangerSelectionData*>(p), 1); }
+void BrazedAnswered(void* p) { HeatingDuty(*static_cast<HeatExchangerSelectionData*>(p), 3); }
+
+void PlateEngineAnswered(void* p)
+{
+    auto& r = *static_cast<PlateEngineRequest*>(p);
+    r.ConditionCount = 1;
+    r.SeriesCode = 2;
+    r.Conditions[PE_TransferFlow][0] = 40;
+    r.Conditions[PE_TransferEntering][0] = 140;
+    r.Conditions[PE_TransferLeaving][0] = 160;
+    r.Conditions[PE_SourceFlow][0] = 40;
+    r.Conditions[PE_SourceEntering][0] = 180;
+}
+void PlateEngineUnoffered(void* p)
+{
+    PlateEngineAnswered(p);
+    static_cast<PlateEngineRequest*>(p)->SeriesCode = 1;
+}
+void BrazedEngineAnswered(void* p)
+{
+    auto& r = *static_cast<BrazedEngineRequest*>(p);
+    r.SlotCount = 1;
+    r.SeriesCode = 3;
+    r.TransferFlow[0] = 40;
+    r.TransferEntering[0] = 140;
+    r.TransferLeaving[0] = 160;
+    r.SourceFlow[0] = 40;
+    r.SourceEntering[0] = 180;
+}
+void BrazedEngineUnoffered(void* p)
+{
+    BrazedEngineAnswered(p);
+    static_cast<BrazedEngineRequest*>(p)->SeriesCode = 1;
+}
+
 const PluginCase kPlugins[] = {
     {"Kavo/Pump 7.so", "Pump", 7, sizeof(PumpSelectionData), sizeof(PumpSpecificationData), PumpAnswered, PumpUnoffered, 0x80000000u},
+    {"Kavo/Heat Exchanger 5/Selection.so", "HeatExchanger", 5, sizeof(HeatExchangerSelectionData),
+     sizeof(HeatExchangerSpecificationData), PlateAnswered, PlateUnoffered, 0x80000000u},
+    {"Kavo/Heat Exchanger, Brazed Plate 5.so", "HeatExchanger", 5, sizeof(HeatExchangerSelectionData),
+     sizeof(HeatExchangerSpecificationData), BrazedAnswered, PlateUnoffered, 0x80000000u},
+    // The engines the two adapters drive answer the same frame at their own versions.
+    {"Kavo/Heat Exchanger 5/vazi.so", "HeatExchanger", 4, sizeof(PlateEngineRequest), sizeof(PlateEngineResult),
+     PlateEngineAnswered, PlateEngineUnoffered, 0x80000000u},
+    {"Kavo/Heat Exchanger, Brazed Plate 3.so", "HeatExchanger", 3, sizeof(BrazedEngineRequest), sizeof(BrazedEngineResult),
+     BrazedEngineAnswered, BrazedEngineUnoffered, 0x80000000u},
 };
 
 using VersionFn = unsigned char (*)();
@@ -162,8 +220,12 @@ TEST_P(PluginFrameTest, NeedsNoLibraryButTheCLibrary)
         EXPECT_TRUE(allowed.count(lib)) << lib;
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, PluginFrameTest, ::testing::ValuesIn(kPlugins),
-                         [](const auto& info) { return std::string(info.param.key); });
+INSTANTIATE_TEST_SUITE_P(Built, PluginFrameTest, ::testing::ValuesIn(kPlugins), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.file; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
 
 TEST(PluginFrame, EveryBuiltPluginHasAFrameCase)
 {
