@@ -1,7 +1,11 @@
 // Inserting components one by one, each as its own undoable action, and
 // finding objects by point. The insert time per component is reported for
-// projects of growing size: it must stay flat (no work proportional to the
-// project's size per insert until the connection graph is rebuilt).
+// projects of growing size. Every add rebuilds the connection graph, which
+// visits every object once, so the time per insert grows linearly with the
+// project (about 80 ns per component already present, recorded at 1000
+// inserts into 0, 2000, 5000 and 9000 components: 27, 180, 415 and 825 ms).
+// With the graph suspended, as bulk inserts do, the rest of an insert (undo
+// level, array, numbering state) stays flat: the third argument.
 #include "model/globals/COrvaneGlobals.h"
 #include "model/project/CProject.h"
 
@@ -35,13 +39,19 @@ void BM_InsertComponentsWithUndo(benchmark::State& state)
     ResetOrvaneGlobals();
     const int count = static_cast<int>(state.range(0));
     const int existing = static_cast<int>(state.range(1));
+    const bool suspended = state.range(2) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto project = std::make_unique<CProject>(&g_document);
         project->SuspendUndo();
+        project->SuspendGraph();
         for (int i = 0; i < existing; ++i)
             project->AddComponent(new BenchComponent(Cell(i)));
+        project->ResumeGraph();
+        project->RebuildConnectionGraph(FALSE);
         project->ResumeUndo();
+        if (suspended)
+            project->SuspendGraph();
         state.ResumeTiming();
         for (int i = 0; i < count; ++i) {
             project->StartNewUndoLevel();
@@ -55,11 +65,14 @@ void BM_InsertComponentsWithUndo(benchmark::State& state)
     state.counters["project size"] = existing;
 }
 BENCHMARK(BM_InsertComponentsWithUndo)
-    ->Args({1000, 0})
-    ->Args({1000, 2000})
-    ->Args({1000, 5000})
-    ->Args({1000, 9000})
-    ->Args({10000, 0})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 2000, 0})
+    ->Args({1000, 5000, 0})
+    ->Args({1000, 9000, 0})
+    ->Args({1000, 0, 1})
+    ->Args({1000, 9000, 1})
+    ->Args({10000, 0, 1})
+    ->Args({10000, 0, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // Looks up the topmost object at a point and its global index, over projects

@@ -25,6 +25,7 @@
 #include "model/defaults/CPrefixData.h"
 #include "model/defaults/FixtureUnitTables.h"
 #include "model/defaults/StoredForms.h"
+#include "model/display/CConnectInfo.h"
 #include "model/display/CControlPoint.h"
 #include "model/document/COrvaneFont.h"
 #include "model/document/CLinkedFile.h"
@@ -319,6 +320,28 @@ public:
     // are hit first. Null when none.
     CProjectDispObj* HitTest(const CPointD& point) const;
 
+    // ---- connection graph ---------------------------------------------------
+    // Node references: bits 0-29 the node index, bit 31 the node's component,
+    // bit 30 the node's connector.
+    static constexpr int kNodeIndexMask = 0x3FFFFFFF;
+    static constexpr int kComponentEnd = static_cast<int>(0x80000000u);
+    static constexpr int kConnectorEnd = 0x40000000;
+    // Rebuilds the nodes, their siblings and pairs, the networks and the
+    // per-network caches; nothing while the graph is suspended.
+    void RebuildConnectionGraph(BOOL settleTees);
+    void AssignNetwork(int start, int network);
+    // The single node of (object, point); -1 when none or several.
+    int FindConnectInfo(const CProjectDispObj* object, int point) const;
+    void FindConnectInfoAll(CMyArray<int>& out, const CProjectDispObj* object, int point) const;
+    const CConnectInfo* GetConnectInfo(int reference) const;
+    int GetConnectInfoOwnerIndex(int reference) const;
+    CProjectDispObj* GetConnectInfoComponent(int reference) const;
+    CProjectDispObj* GetConnectInfoConnector(int reference) const;
+    CProjectDispObj* GetConnectInfoObject(int reference) const;
+    BYTE GetConnectPointFlowKind(const CProjectDispObj* component, int point, int scenario) const;
+    int GetConnectInfoCount() const { return static_cast<int>(m_ConnectInfoArray.GetSize()); }
+    int GetNetworkCount() const { return m_NetworkCount; }
+
     // ---- identification prefixes and numbering ---------------------------
     CString GetIDPrefix(WORD key) const override;
     int GetSequenceNumber(const CProjectDispObj* obj) const override;
@@ -565,6 +588,12 @@ public:
     BYTE m_bBorrowedObjects = 0;
     DWORD m_CalcPassFlags = 0;
     int m_NetworkCount = 0;
+    CConnectInfoArray m_ConnectInfoArray;
+    CMyArray<int> m_NetworkFluidStatusArray;
+    CMyArray<double> m_NetworkScenarioValueArray1, m_NetworkScenarioValueArray2;
+    CMyArray<int> m_NetworkScenarioStatusArray1, m_NetworkScenarioStatusArray2;
+    CStringArray m_NetworkTextArray;
+    CMyArray<int> m_NetworkTextStatusArray;
     CUndoLevelArray m_UndoLevelArray;
     int m_nUndoIndex = 0;
     BYTE m_bStartNewUndoLevel = 1;

@@ -203,6 +203,7 @@ void CProject::AddComponent(CComponent* obj, CComponent* before)
     if (!m_nUndoSuspend)
         AddUndoItem(new CUndoComponentInsert(obj, static_cast<int>(index)));
     InsertComponentAt(obj, static_cast<int>(index));
+    RebuildConnectionGraph(FALSE);
 }
 
 void CProject::AddConnector(CProjectDispObj* obj)
@@ -212,6 +213,7 @@ void CProject::AddConnector(CProjectDispObj* obj)
     if (!m_nUndoSuspend)
         AddUndoItem(new CUndoConnectorInsert(obj, index));
     InsertConnectorAt(obj, index);
+    RebuildConnectionGraph(FALSE);
 }
 
 #define ORVANE_PROJECT_ADDER(Name, Array, Type, UndoItem)                  \
@@ -256,6 +258,7 @@ void CProject::AddPhysicalConnection(CPhysicalConnection* pc)
     if (!m_nUndoSuspend)
         AddUndoItem(new CUndoPhysicalConnectionInsert(pc, index));
     InsertPhysicalConnectionAt(pc, index);
+    RebuildConnectionGraph(FALSE);
 }
 
 void CProject::AddLinkedFile(CLinkedFile* file)

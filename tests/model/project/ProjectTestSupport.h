@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/globals/COrvaneGlobals.h"
+#include "model/display/CConnectPoint.h"
 #include "model/project/CProject.h"
 #include "platform/Prompt.h"
 
@@ -26,6 +27,14 @@ public:
     }
     CString GetTypeAbbreviation() override { return m_prefix; }
     CRectD GetBounds() override { return m_bounds; }
+    int GetConnectionCount() override { return static_cast<int>(GetKindPoints().GetSize()); }
+    // Connect points on the given circuits.
+    TestComponent& WithPoints(std::initializer_list<BYTE> circuits)
+    {
+        for (BYTE circuit : circuits)
+            GetKindPoints().Add(CConnectPoint(circuit, 0, 0));
+        return *this;
+    }
     int TidyConnections() override { return m_tidyAnswer; }
 
     CString m_prefix;
@@ -37,8 +46,9 @@ public:
 // A connector between two objects.
 class TestConnector : public CProjectDispObj {
 public:
-    TestConnector(CProjectDispObj* start, CProjectDispObj* end, int* deaths = nullptr)
-        : m_start(start), m_end(end), m_pDeaths(deaths)
+    TestConnector(CProjectDispObj* start, CProjectDispObj* end, int* deaths = nullptr, int startPoint = 0,
+                  int endPoint = 0)
+        : m_start(start), m_end(end), m_pDeaths(deaths), m_startPoint(startPoint), m_endPoint(endPoint)
     {
     }
     ~TestConnector() override
@@ -47,11 +57,13 @@ public:
             ++*m_pDeaths;
     }
     CProjectDispObj* GetConnectorEnd(BOOL start) override { return start ? m_start : m_end; }
+    int GetConnectorEndPoint(BOOL start) override { return start ? m_startPoint : m_endPoint; }
     CString GetTypeAbbreviation() override { return "PIPE"; }
 
     CProjectDispObj* m_start;
     CProjectDispObj* m_end;
     int* m_pDeaths;
+    int m_startPoint, m_endPoint;
 };
 
 class RecordingHost : public IProjectHost {
