@@ -3,6 +3,7 @@
 #include "app/CChildFrame.h"
 #include "app/CComponentInsertBar.h"
 #include "app/CMyToolbar.h"
+#include "app/CMyVisualManager.h"
 #include "app/COrvaneApp.h"
 #include "app/ComponentButtons.h"
 
@@ -303,6 +304,7 @@ void CMainFrame::BuildToolbars()
         widest = std::max(widest, p->QToolBar::sizeHint().width());
     for (CMyToolbar* p : m_Pages)
         p->SetForcedWidth(widest);
+    CMyVisualManager::Apply(m_ComponentTabs->tabBar());
     m_ComponentBar->addWidget(m_ComponentTabs);
     addToolBar(Qt::TopToolBarArea, m_ComponentBar);
 

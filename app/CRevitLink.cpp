@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sstream>
+#include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -262,6 +263,26 @@ bool CRevitLink::WriteReply(const CString& text)
     std::memcpy(m_Block + kHeaderSize, text.GetString(), length);
     WriteStatus(kReply);
     return true;
+}
+
+void CRevitLink::ClearDuplicateRevitIds()
+{
+    if (!m_Source)
+        return;
+    std::vector<std::string> seen;
+    const int n = m_Source->GetComponentCount();
+    for (int i = 0; i < n; ++i) {
+        const CString id = m_Source->GetRevitUniqueId(i);
+        if (id.IsEmpty())
+            continue;
+        bool duplicate = false;
+        for (const std::string& s : seen)
+            duplicate = duplicate || strcasecmp(s.c_str(), id.GetString()) == 0;
+        if (duplicate)
+            m_Source->SetRevitUniqueId(i, CString());
+        else
+            seen.emplace_back(id.GetString());
+    }
 }
 
 int CRevitLink::GetSessionId(int index)

@@ -85,6 +85,10 @@ public:
     // Puts a reply into the block; false when it does not fit (dropped).
     bool WriteReply(const CString& text);
 
+    // Of components holding the same Revit id (in any letter case) only the
+    // first in project order keeps it; the others are cleared with undo.
+    void ClearDuplicateRevitIds();
+
     // The session id of a component, given on first use.
     int GetSessionId(int index);
 

@@ -1,4 +1,5 @@
 #include "app/CCheckListCtrl.h"
+#include "app/CMyVisualManager.h"
 
 #include "AppTestSupport.h"
 
@@ -37,6 +38,16 @@ TEST(SetByteFlags, SetsAndClearsTheMaskOnly)
     EXPECT_EQ(flags, 0x09);
     SetByteFlags(true, flags, 0x30);
     EXPECT_EQ(flags, 0x39);
+}
+
+TEST(CMyVisualManager, InactiveTabTextIsADarkerShadeOfTheFace)
+{
+    EXPECT_EQ(CMyVisualManager::InactiveTabTextColour(RGB(255, 255, 255)), RGB(102, 102, 102));
+    EXPECT_EQ(CMyVisualManager::InactiveTabTextColour(RGB(0, 0, 0)), RGB(0, 0, 0));
+    // A light blue face gives a dark blue of the same hue.
+    const COLORREF c = CMyVisualManager::InactiveTabTextColour(RGB(200, 220, 255));
+    EXPECT_LT(GetRValue(c), GetBValue(c));
+    EXPECT_LT(GetBValue(c), 200);
 }
 
 } // namespace

@@ -167,6 +167,40 @@ TEST_F(RevitLink, UnknownDocumentsAndKindsAreReportedOrSkipped)
     EXPECT_TRUE(m_Reports.lines.empty());
 }
 
+TEST_F(RevitLink, TransferDataAndFileListsAnswerForThePairedComponents)
+{
+    CRevitLink link(&m_Source);
+    Exchange ex = RunExchange(link, m_Reports, "<RevitRequest><TransferData/></RevitRequest>");
+    ASSERT_EQ(ex.exitCode, 0);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(ex.reply.c_str()));
+    pugi::xml_node transfer = doc.child("ORVNResponse").child("TransferData");
+    EXPECT_STREQ(transfer.child("Project").child("Data").attribute("typeID").value(), "268435456");
+    EXPECT_STREQ(transfer.child("Project").child_value("Data"), "No");
+    std::vector<pugi::xml_node> list(transfer.child("Components").children("Component").begin(),
+                                     transfer.child("Components").children("Component").end());
+    ASSERT_EQ(list.size(), 1u); // only the component that Revit knows
+    EXPECT_STREQ(list[0].child_value("RevitUnique"), "rvt-7");
+    EXPECT_STREQ(list[0].child("Data").attribute("typeID").value(), "65537");
+
+    ex = RunExchange(link, m_Reports, "<RevitRequest><ImportSchematics/></RevitRequest>");
+    ASSERT_TRUE(doc.load_string(ex.reply.c_str()));
+    EXPECT_STREQ(doc.child("ORVNResponse").child("ImportSchematics").child("Filenames").attribute("prefixName").value(),
+                 "Plant - Schematic");
+}
+
+TEST_F(RevitLink, DuplicateRevitIdsStayOnlyWithTheFirstHolder)
+{
+    m_Source.components.push_back({"Fan", "F-1", "RVT-7"});
+    m_Source.components.push_back({"Fan", "F-2", "other"});
+    CRevitLink link(&m_Source);
+    link.ClearDuplicateRevitIds();
+    EXPECT_EQ(m_Source.components[1].revit, CString("rvt-7"));
+    EXPECT_TRUE(m_Source.components[2].revit.IsEmpty());
+    EXPECT_EQ(m_Source.components[3].revit, CString("other"));
+    EXPECT_EQ(m_Source.changes, 1);
+}
+
 TEST_F(RevitLink, ABlockOthersMayWriteIsNotOpened)
 {
     const CString name = CRevitLink::GetBlockName();
