@@ -1,5 +1,8 @@
 #include "app/RegistryExchange.h"
 
+#include "model/values/CPsychrometricData.h"
+#include "model/values/CVoltPhase.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -266,6 +269,43 @@ bool ExchangeBinary(ISettingsStore& store, bool save, const char* section, const
         return false;
     }
     value = read;
+    return true;
+}
+
+bool ExchangeVoltPhase(ISettingsStore& store, bool save, const char* section, const char* entry, CVoltPhase& value,
+                       bool& ok)
+{
+    int volts = value.GetVolts(), phases = value.GetPhases();
+    if (!ExchangeIntPair(store, save, section, entry, volts, phases, ok))
+        return false;
+    if (!save)
+        value = CVoltPhase(volts, phases);
+    return true;
+}
+
+bool ExchangeAirState(ISettingsStore& store, bool save, const char* section, const char* entry,
+                      CPsychrometricData& value, bool& ok)
+{
+    if (save) {
+        const bool rh = (value.GetGiven() & CPsychrometricData::kRelativeHumidity) != 0;
+        CString s;
+        s.Format("%d,%g,%g", rh ? 1 : 0, value.GetDryBulb(), rh ? value.GetRelativeHumidity() : value.GetWetBulb());
+        store.WriteString(section, entry, s);
+        return true;
+    }
+    CString text;
+    if (!ReadText(store, section, entry, text, ok))
+        return false;
+    std::vector<CString> parts;
+    if (!SplitParts(text, 3, parts)) {
+        ok = false;
+        return false;
+    }
+    value.SetDryBulb(LeadingDouble(parts[1]));
+    if (LeadingInt(parts[0]) != 0)
+        value.SetRelativeHumidity(LeadingDouble(parts[2]));
+    else
+        value.SetWetBulb(LeadingDouble(parts[2]));
     return true;
 }
 

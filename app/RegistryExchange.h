@@ -14,6 +14,9 @@
 
 #include <vector>
 
+class CPsychrometricData;
+class CVoltPhase;
+
 namespace RegistryExchange {
 
 bool ExchangeBool(ISettingsStore& store, bool save, const char* section, const char* entry, bool& value, bool& ok);
@@ -37,6 +40,14 @@ bool ExchangeDoubleList(ISettingsStore& store, bool save, const char* section, c
 // A binary entry of exactly expectedLength bytes; its length read is given back.
 bool ExchangeBinary(ISettingsStore& store, bool save, const char* section, const char* entry,
                     std::vector<BYTE>& value, size_t expectedLength, bool& ok);
+
+// "volts,phases".
+bool ExchangeVoltPhase(ISettingsStore& store, bool save, const char* section, const char* entry, CVoltPhase& value,
+                       bool& ok);
+// "1,dry bulb,relative humidity" when the state holds a relative humidity,
+// else "0,dry bulb,wet bulb".
+bool ExchangeAirState(ISettingsStore& store, bool save, const char* section, const char* entry,
+                      CPsychrometricData& value, bool& ok);
 
 // The parts of a "a,b,..." text: exactly n parts of at most 50 characters
 // each, split at the first n - 1 commas; false otherwise.

@@ -1,5 +1,8 @@
 #include "app/RegistryExchange.h"
 
+#include "model/values/CPsychrometricData.h"
+#include "model/values/CVoltPhase.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +89,25 @@ TEST(RegistryExchange, BinaryEntriesMustHaveTheirLength)
     EXPECT_EQ(r, v);
     EXPECT_FALSE(ExchangeBinary(store, false, "View", "Bytes", r, 4, ok));
     EXPECT_FALSE(ok);
+}
+
+TEST(RegistryExchange, SuppliesAndAirStates)
+{
+    CMemorySettingsStore store;
+    store.WriteString("Project", "Air", "1,75,0.5");
+    store.WriteString("Project", "Supply", "460,3");
+    CPsychrometricData air;
+    CVoltPhase supply;
+    bool ok = true;
+    EXPECT_TRUE(ExchangeAirState(store, false, "Project", "Air", air, ok));
+    EXPECT_TRUE(ExchangeVoltPhase(store, false, "Project", "Supply", supply, ok));
+    EXPECT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(air.GetDryBulb(), 75.0);
+    EXPECT_DOUBLE_EQ(air.GetRelativeHumidity(), 0.5);
+    EXPECT_EQ(supply.GetVolts(), 460);
+    EXPECT_EQ(supply.GetPhases(), 3);
+    ExchangeAirState(store, true, "Project", "Air2", air, ok);
+    EXPECT_EQ(store.GetProfileString("Project", "Air2"), CString("1,75,0.5"));
 }
 
 } // namespace
