@@ -33,7 +33,10 @@ function(orvane_plugin target)
     LINK_DEPENDS ${script})
   # The plug-ins run inside the program, instrumented or not: they are built
   # without the sanitizers so that they need no sanitizer run time.
-  target_compile_options(${target} PRIVATE -fno-sanitize=all)
+  # No exceptions and no run-time type information: nothing may leave a
+  # plug-in as an exception, and without them the C++ run time brings no
+  # exception pool that would outlive each unload.
+  target_compile_options(${target} PRIVATE -fno-sanitize=all -fno-exceptions -fno-rtti)
   target_link_options(${target} PRIVATE -fno-sanitize=all -static-libstdc++ -static-libgcc
     -Wl,--version-script=${script} -Wl,--no-undefined -Wl,-z,defs)
 endfunction()

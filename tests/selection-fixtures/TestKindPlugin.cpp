@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <stdexcept>
+#include <cstdlib>
 #include <unistd.h>
 
 #ifndef TEST_KIND_VERSION
@@ -29,7 +29,9 @@ ORVN_PLUGIN_EXPORT int CalcTestKindSelectionList(TestKindSelectionData* request)
     }
     switch (request->Mode) {
     case TestKind_Throw:
-        throw std::runtime_error("catalogue damaged");
+        // What an exception escaping a plug-in built with its own C++ run time
+        // comes to: std::terminate, that is abort().
+        std::abort();
     case TestKind_Fault:
         std::raise(SIGSEGV);
         return 0;
