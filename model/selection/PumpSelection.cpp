@@ -1,5 +1,7 @@
 #include "model/selection/PumpSelection.h"
 
+#include "model/selection/SelectionFolder.h"
+
 BOOL IsSamePumpSelectionData(const PumpSelectionData& a, const PumpSelectionData& b)
 {
     if (a.ConditionCount != b.ConditionCount || a.PumpType != b.PumpType || a.FluidType != b.FluidType)
@@ -25,4 +27,12 @@ BOOL IsSamePumpSelectionData(const PumpSelectionData& a, const PumpSelectionData
             return FALSE;
     }
     return TRUE;
+}
+
+std::vector<CString> GetPumpPluginPaths(WORD manufacturerCode)
+{
+    std::vector<CString> paths;
+    if (manufacturerCode == 1)
+        paths.push_back(GetSelectionPluginPath("Kavo/Pump 7.so"));
+    return paths;
 }

@@ -5,6 +5,8 @@
 #include "model/selection/CAPISelectionModule.h"
 #include "plugins/common/SelectionRecords.h"
 
+#include <vector>
+
 class CPump;
 
 // Equal when every field that changes the plug-in's answer is equal: the
@@ -19,6 +21,11 @@ inline BOOL IsSameSelectionData(const PumpSelectionData& a, const PumpSelectionD
 {
     return IsSamePumpSelectionData(a, b);
 }
+
+// The pump plug-in files of a manufacturer code under the selection folder:
+// code 1 (Kavo) has "Kavo/Pump 7.so"; any other code none, which the pump
+// reports as -7.
+std::vector<CString> GetPumpPluginPaths(WORD manufacturerCode);
 
 class CAPISelectionPump : public CAPISelectionModule<CPump, PumpSelectionData, PumpSpecificationData>
 {

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,56 @@ TEST(PumpSelectionRecords, PumpModuleNamesItsPlugin)
     EXPECT_EQ(module.GetInterfaceVersion(), 7);
     EXPECT_STREQ(module.GetTypeKey(), "Pump");
     EXPECT_EQ(module.GetModuleVersion(), 255);
+}
+
+}  // namespace
+
+#include "model/selection/SelectionFolder.h"
+
+namespace {
+
+class PumpThroughTheModule : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetSelectionFolder(ORVANE_SELECTION_DIR); }
+    void TearDown() override { SetSelectionFolder(""); }
+};
+
+TEST_F(PumpThroughTheModule, SelectionFolderDefaultsBesideTheProgram)
+{
+    SetSelectionFolder("");
+    const CString folder = GetSelectionFolder();
+    EXPECT_EQ(folder.Right(11), CString("/Selection/"));
+    SetSelectionFolder("/opt/orvane/Selection");
+    EXPECT_EQ(GetSelectionPluginPath("Kavo/Pump 7.so"), CString("/opt/orvane/Selection/Kavo/Pump 7.so"));
+}
+
+TEST_F(PumpThroughTheModule, ABuiltPumpIsSelectedAndARepeatComesFromTheCache)
+{
+    std::deque<CAPISelectionPump> modules;
+    std::vector<PumpSpecificationData> out;
+    PumpSelectionData request = TwoConditions();
+    request.ConditionCount = 1;
+    int status = -1;
+    ASSERT_TRUE(CollectSelectionCandidates(modules, 1, GetPumpPluginPaths(1), request, out, status));
+    EXPECT_EQ(status, -1);
+    ASSERT_FALSE(out.empty());
+    EXPECT_STREQ(out[0].Manufacturer, "Kavo");
+    EXPECT_GT(out[0].Efficiency, 0);
+    ASSERT_EQ(modules.size(), 1u);
+
+    // A recalculated pump whose flow moved in the last digits asks nothing new.
+    request.Flow[0] += 0.001;
+    std::vector<PumpSpecificationData> again;
+    ASSERT_TRUE(CollectSelectionCandidates(modules, 1, GetPumpPluginPaths(1), request, again, status));
+    EXPECT_EQ(std::memcmp(again.data(), out.data(), out.size() * sizeof out[0]), 0);
+    EXPECT_EQ(modules[0].GetCacheEntry(1), nullptr) << "one answer cached";
+
+    // No plug-in for another maker: -7, and the module reports it as a module failure.
+    status = -1;
+    EXPECT_FALSE(CollectSelectionCandidates(modules, 2, GetPumpPluginPaths(2), request, again, status));
+    EXPECT_EQ(status, SelectionStatus::NoManufacturer);
+    EXPECT_TRUE(IsSelectionModuleFailure(status));
 }
 
 }  // namespace
