@@ -55,6 +55,8 @@ const MenuRow kMenuRows[] = {
         {0, nullptr, nullptr},
         {57606, "Print Setup...", nullptr},
         {0, nullptr, nullptr},
+        {57616, "Recent Project", nullptr},
+        {0, nullptr, nullptr},
         {57665, "E&xit", nullptr},
     {kEnd, nullptr, nullptr},
     {kPopup, "&View", nullptr},
@@ -237,6 +239,29 @@ void CMainFrame::BuildMenus()
             const int id = row.id;
             QAction* a = stack.back()->addAction(QString::fromUtf8(row.text));
             a->setData(id);
+            if (id == COrvaneApp::ID_FILE_MRU_FIRST) {
+                // The recent projects take the place of this entry whenever
+                // the menu opens.
+                QMenu* menu = stack.back();
+                a->setEnabled(false);
+                connect(menu, &QMenu::aboutToShow, this, [this, menu, a] {
+                    for (QAction* old : menu->actions())
+                        if (old->property("recent").toBool())
+                            menu->removeAction(old), old->deleteLater();
+                    const std::vector<CString> recent =
+                        m_App ? m_App->GetDocManager().GetRecentFiles() : std::vector<CString>();
+                    a->setVisible(recent.empty());
+                    int n = 0;
+                    for (const CString& path : recent) {
+                        const int cmd = COrvaneApp::ID_FILE_MRU_FIRST + n;
+                        auto* r = new QAction(QStringLiteral("&%1 %2").arg(++n).arg(ToQ(path)), menu);
+                        r->setProperty("recent", true);
+                        connect(r, &QAction::triggered, this, [this, cmd] { SendCommand(cmd); });
+                        menu->insertAction(a, r);
+                    }
+                });
+                continue;
+            }
             if (row.shortcut)
                 a->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
             if (id >= ID_VIEW_BAR_FIRST && id <= ID_VIEW_BAR_LAST) {

@@ -129,6 +129,7 @@ bool COrvaneApp::InitInstance(const QStringList& arguments, const Environment& e
     // The settings location: the program's name under the company key.
     QCoreApplication::setApplicationName(kAppName);
     LoadAppOptions();
+    m_DocManager.LoadRecentFiles();
     m_strHelpFolder = LocateDataFolder("help");
 
     ParseCommandLine(arguments);
@@ -189,6 +190,7 @@ int COrvaneApp::ExitInstance()
     m_IdleTimer.stop();
     CloseSplash();
     if (m_pMainFrame) {
+        m_DocManager.SaveRecentFiles();
         m_pMainFrame->SaveActiveTabs();
         m_pMainFrame.reset();
     }

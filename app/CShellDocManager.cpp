@@ -1,6 +1,7 @@
 #include "app/CShellDocManager.h"
 
 #include "platform/Prompt.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -69,5 +70,30 @@ void CShellDocManager::RemoveFromRecentFiles(const CString& path)
             m_RecentFiles.erase(it);
             return;
         }
+    }
+}
+
+void CShellDocManager::LoadRecentFiles()
+{
+    m_RecentFiles.clear();
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        CString entry;
+        entry.Format("File%d", i);
+        CString path;
+        if (GetSettingsStore().GetString("Recent File List", entry, path) && !path.IsEmpty())
+            m_RecentFiles.push_back(path);
+    }
+}
+
+void CShellDocManager::SaveRecentFiles() const
+{
+    ISettingsStore& store = GetSettingsStore();
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        CString entry;
+        entry.Format("File%d", i);
+        if (static_cast<size_t>(i) <= m_RecentFiles.size())
+            store.WriteString("Recent File List", entry, m_RecentFiles[static_cast<size_t>(i - 1)]);
+        else
+            store.DeleteEntry("Recent File List", entry);
     }
 }

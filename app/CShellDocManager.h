@@ -41,6 +41,9 @@ public:
     void AddToRecentFiles(const CString& path);
     // Removes the first entry equal to path without regard to case.
     void RemoveFromRecentFiles(const CString& path);
+    // The list lives in the settings section "Recent File List" as "File1"...
+    void LoadRecentFiles();
+    void SaveRecentFiles() const;
 
     BYTE m_bOpenExample = 0;
     int m_nImportKind = kImportNone;

@@ -203,6 +203,24 @@ TEST_F(AppStart, FilesHandedOverAreOpenedOnePerIdlePassInOrder)
     EXPECT_EQ(m_App->GetDocManager().GetDocuments()[1]->GetPathName(), C(b));
 }
 
+TEST_F(AppStart, RecentProjectsAreKeptAndReopenedByTheirCommand)
+{
+    const QString a = m_Root.path() + QStringLiteral("/Plant.orp");
+    WriteFile(a, "a");
+    ASSERT_TRUE(m_App->InitInstance({QStringLiteral("orvane"), a}, m_Env));
+    ASSERT_EQ(m_App->GetDocManager().GetDocuments().size(), 1u);
+    m_App->ExitInstance();
+    EXPECT_EQ(m_Settings.GetProfileString("Recent File List", "File1"), C(a));
+
+    m_App = std::make_unique<COrvaneApp>();
+    m_App->m_RevitProbe = [] { return false; };
+    ASSERT_TRUE(m_App->InitInstance({QStringLiteral("orvane")}, m_Env));
+    EXPECT_TRUE(m_App->GetDocManager().GetDocuments().empty());
+    EXPECT_TRUE(m_App->OnCommand(COrvaneApp::ID_FILE_MRU_FIRST));
+    ASSERT_EQ(m_App->GetDocManager().GetDocuments().size(), 1u);
+    EXPECT_EQ(m_App->GetDocManager().GetDocuments()[0]->GetPathName(), C(a));
+}
+
 TEST_F(AppStart, IdlePassWithARevitRequestSendsRevitConnection)
 {
     m_App->m_RevitProbe = [] { return true; };
