@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -201,6 +202,34 @@ TEST_F(PumpPluginTest, CirculatorsReportNoDutyPowerAndTheirImpellerRule)
             EXPECT_GT(s.ImpellerTrimmed, 1.1);
             EXPECT_LT(s.ImpellerTrimmed, 4.0);
         }
+    }
+}
+
+TEST_F(PumpPluginTest, CirculatorSeriesCarryTheirSuffixesAndPreferenceOrder)
+{
+    struct Case {
+        uint8_t suffix, drive, preferSeries;
+        const char* ending;
+        int firstAlderPriority;
+    } cases[] = {{0, 0, 0, "", 0}, {1, 0, 0, "-NRB", 0}, {1, 2, 0, "-NRB-GK", 0}, {0, 4, 1, "-GPL", 1}};
+    for (const Case& c : cases) {
+        PumpSelectionData r = Request(3, 12, 6);
+        r.CheckValveSuffix = c.suffix;
+        r.VariableSpeed = c.drive;
+        r.PreferSeries = c.preferSeries;
+        int elm = 0, expected = c.preferSeries ? 2 : 1;
+        for (const auto& s : Select(r)) {
+            if (s.Model[0] == '0' && s.Model[1] == '0') {
+                const std::string model(s.Model);
+                EXPECT_EQ(model.substr(4), c.ending) << model;
+                // Catalogue preferences become 1, 2, ... in their order (after the preferred series).
+                EXPECT_EQ(s.Priority, expected++) << model;
+                ++elm;
+            } else if (s.Model[0] == 'A') {
+                EXPECT_EQ(s.Priority, c.firstAlderPriority) << s.Model;
+            }
+        }
+        EXPECT_GT(elm, 0);
     }
 }
 
