@@ -1,4 +1,5 @@
 #include "app/CComponentInsertBar.h"
+#include "app/CComponentInsertTree.h"
 #include "app/CMainFrame.h"
 #include "app/CMyToolbar.h"
 #include "app/COrvaneApp.h"
@@ -143,6 +144,24 @@ TEST_F(MainFrame, HelpContextsFollowTheToolbarsAndUnknownIdsShowTheContents)
     f.HtmlHelp(15, 12345);
     ASSERT_EQ(m_Opened.size(), 1u);
     EXPECT_TRUE(m_Opened[0].toString().endsWith(QStringLiteral("contents.html")));
+}
+
+TEST_F(MainFrame, TreeClicksAndComponentButtonsReachTheActiveProjectWindow)
+{
+    CMainFrame& f = Make();
+    CComponentInsertTree* tree = f.GetComponentsPane()->GetTree();
+    const CInsertTreeSearch& s = tree->GetSearch();
+    int wizard = -1;
+    for (int r = 0; r < s.GetRowCount(); ++r)
+        if (s.GetRow(r).text == CString("Air Handler System Wizard"))
+            wizard = r;
+    ASSERT_GE(wizard, 0);
+    tree->ClickRow(wizard);
+    EXPECT_EQ(f.GetLastRoutedCommand(), 41000);
+    EXPECT_EQ(f.m_nPressedComponentButton, 0); // the tree presses no button
+    f.GetToolbar(1000)->FindButton(34002)->click();
+    EXPECT_EQ(f.m_nPressedComponentButton, 34002);
+    EXPECT_EQ(f.GetLastRoutedCommand(), 34002);
 }
 
 TEST(ComponentButtons, LookUpsFollowTheTable)
