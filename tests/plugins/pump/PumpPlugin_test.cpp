@@ -188,6 +188,24 @@ TEST_F(PumpPluginTest, MultipleConditionsCheckEveryModelAtEachCondition)
     EXPECT_EQ(static_cast<unsigned>(m_Calc(&r)), 0x80000014u);
     r.Flow[1] = 95;
     EXPECT_EQ(static_cast<unsigned>(m_Calc(&r)), 0x80000009u);
+
+    // No model meets the design point at all: 0 with several conditions,
+    // "no model" with one.
+    r.Head[0] = 5000;
+    EXPECT_EQ(m_Calc(&r), 0);
+    r.ConditionCount = 1;
+    EXPECT_EQ(static_cast<unsigned>(m_Calc(&r)), 0x80000009u);
+}
+
+TEST_F(PumpPluginTest, APumpCarryingPartOfTheFlowNeedsAPowerAtTheFullFlow)
+{
+    PumpSelectionData r = Request(1, 100, 60);
+    r.FlowPercentage[0] = 50;
+    int n = 0;
+    const auto list = Select(r, &n);
+    EXPECT_GT(n, 0);
+    for (const auto& s : list)
+        EXPECT_GT(s.BrakeHorsepower, 0) << s.Model;
 }
 
 TEST_F(PumpPluginTest, CirculatorsReportNoDutyPowerAndTheirImpellerRule)
