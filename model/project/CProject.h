@@ -182,9 +182,18 @@ public:
     // without document, whose graph rebuild and undo recording then stay
     // suspended. bSkipPrinterCheck suppresses the printer validation.
     explicit CProject(void* pDocument = nullptr, BOOL bSkipPrinterCheck = TRUE, IProjectHost* pHost = nullptr);
-    CProject(const CProject&) = delete;
-    CProject& operator=(const CProject&) = delete;
+    // A copy of the settings only: no objects, no undo history, no graph. It
+    // refers to the source's document but never suspends undo or graph
+    // rebuilds, and takes no serial number.
+    CProject(const CProject& source);
+    CProject& operator=(const CProject& source);
     ~CProject() override;
+
+    // ---- copy and comparison of settings ----------------------------------
+    void CopySettings(const CProject& source);
+    // True when any setting differs (reals exactly, air states within their
+    // tolerances); the object arrays are not compared.
+    bool SettingsDiffer(const CProject& other) const;
 
     // ---- program-wide -----------------------------------------------------
     static int GetInstanceCount() { return s_nInstances; }
@@ -414,6 +423,8 @@ public:
     void BeginUndoInProgress() override { ++m_nUndoSuspend; }
     void EndUndoInProgress() override { --m_nUndoSuspend; }
     void CalculateAfterUndo() override {}
+    CUndoProjectState* SaveProjectSettings() override;
+    void RestoreProjectSettings(const CUndoProjectState& state) override;
     void InsertObjectAt(UndoArray array, int index, CObject* object, int fileIndex) override;
     void RemoveObjectAt(UndoArray array, int index, int fileIndex) override;
     int IndexOfObject(UndoArray array, const CObject* object) const override;
