@@ -371,6 +371,13 @@ public:
     CScenarioArray& GetScenarios() { return m_ScenarioArray; }
     const CProjectScenarioData& GetScenarioData(int scenario) const;
 
+    // ---- fixture units -------------------------------------------------------------
+    // Design flow (gpm) of domestic fixture units for pipe sizing, in the
+    // flushometer-valve or the flush-tank column, and for water heaters from
+    // the table of the project's Hunter-curve system type.
+    double GetPipeFixtureUnitFlow(double fixtureUnits, BOOL flushValve) const;
+    double GetHunterCurveFlow(double fixtureUnits) const;
+
     // ---- drainage sizing and pipe units -----------------------------------------
     double GetHorizontalBranchDrainSize(double dfu) const;
     double GetStackDrainSize(double dfu, int branchIntervals) const;

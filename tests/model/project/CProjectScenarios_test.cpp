@@ -158,3 +158,39 @@ TEST(PipeUnitCount, UnitLengthOfZeroDoesNotLoop)
     EXPECT_EQ(CountPipeUnits(group, 0.0, 0.0, 0.1, true), 0.0);
     EXPECT_EQ(CountPipeUnits(group, -5.0, 0.0, 0.1, true), 0.0);
 }
+
+TEST_F(ProjectTest, FixtureUnitsTurnIntoFlowThroughTheTables)
+{
+    CProject p;
+    auto& pipe = p.m_DomesticPipeFixtureUnitsToFlowArray;
+    pipe.RemoveAll();
+    pipe.Add({1, 3.0, 15.0});
+    pipe.Add({5, 8.0, 25.0});
+    pipe.Add({10, 12.0, 30.0});
+    EXPECT_EQ(p.GetPipeFixtureUnitFlow(0, FALSE), 0.0);
+    EXPECT_EQ(p.GetPipeFixtureUnitFlow(0.5, FALSE), 3.0);        // below the first row
+    EXPECT_EQ(p.GetPipeFixtureUnitFlow(5.05, TRUE), 25.0);       // within 0.1 of a row
+    EXPECT_DOUBLE_EQ(p.GetPipeFixtureUnitFlow(3, FALSE), 5.5);   // interpolated
+    EXPECT_DOUBLE_EQ(p.GetPipeFixtureUnitFlow(7.5, TRUE), 27.5);
+}
+
+TEST_F(ProjectTest, FixtureUnitsBeyondTheLastRowDoNotGiveZeroFlow)
+{
+    CProject p;
+    auto& pipe = p.m_DomesticPipeFixtureUnitsToFlowArray;
+    pipe.RemoveAll();
+    pipe.Add({5, 8.0, 25.0});
+    pipe.Add({10, 12.0, 30.0});
+    // Carried on along the last segment.
+    EXPECT_DOUBLE_EQ(p.GetPipeFixtureUnitFlow(15, FALSE), 16.0);
+    EXPECT_GT(p.GetPipeFixtureUnitFlow(1e6, TRUE), 30.0);
+    // The built-in water-heater tables of every system type as well.
+    CProject fresh;
+    for (BYTE type = 0; type < 4; ++type) {
+        fresh.m_nHunterCurveSystemType = type;
+        const auto& table = fresh.m_DomesticWaterHeaterFixtureUnitsToFlowArray[type];
+        ASSERT_GT(table.GetSize(), 1);
+        const auto& last = table[table.GetSize() - 1];
+        EXPECT_GE(fresh.GetHunterCurveFlow(last.m_dFixtureUnits * 2), last.m_dFlow) << int(type);
+    }
+}
