@@ -13,6 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
@@ -168,6 +171,7 @@ void ShellOpen(QWidget* owner, const QString& target)
 CMainFrame::CMainFrame(COrvaneApp* app) : m_App(app)
 {
     setObjectName(QStringLiteral("MainFrame"));
+    setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Orvane"));
     resize(1280, 860);
     m_UrlOpener = [this](const QUrl& url) { ShellOpen(this, url.toString()); };
@@ -548,4 +552,20 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     const QByteArray s = saveState();
     GetSettingsStore().WriteBinary("Settings", "Workspace", std::vector<BYTE>(s.begin(), s.end()));
     QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    if (!m_App)
+        return;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            m_App->GetDocManager().OpenDocumentFile(CString(url.toLocalFile().toUtf8().constData()));
+    event->acceptProposedAction();
 }

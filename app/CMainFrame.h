@@ -91,6 +91,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Project files dropped on the window open as if chosen with Open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();

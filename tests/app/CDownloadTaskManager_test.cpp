@@ -5,7 +5,10 @@
 #include "model/values/CRelatedDocument.h"
 
 #include <QEventLoop>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -137,6 +140,8 @@ TEST_F(Downloads, StatusTextsOfMissingEmptyAndCompleteFiles)
     auto missing = Document(server.Url("/missing.pdf"), "missing.pdf");
     auto empty = Document(server.Url("/empty.pdf"), "empty.pdf");
     auto good = Document(server.Url("/good.pdf"), "good.pdf");
+    const LONGLONG documentDate = 1600000000; // the date the document service gives
+    good->SetRemoteInformation(14, documentDate, true);
     const QString emptyPath = QString::fromUtf8(empty->GetLocalFilePath().GetString());
     const QString goodPath = QString::fromUtf8(good->GetLocalFilePath().GetString());
     // An older copy of the empty one stays as it was.
@@ -164,6 +169,7 @@ TEST_F(Downloads, StatusTextsOfMissingEmptyAndCompleteFiles)
     QFile got(goodPath);
     ASSERT_TRUE(got.open(QIODevice::ReadOnly));
     EXPECT_EQ(got.readAll(), QByteArray("catalogue data"));
+    EXPECT_EQ(QFileInfo(goodPath).lastModified().toSecsSinceEpoch(), documentDate);
     EXPECT_FALSE(QFile::exists(emptyPath + QStringLiteral(".tmpORVN")));
     EXPECT_FALSE(QFile::exists(goodPath + QStringLiteral(".tmpORVN")));
 }
