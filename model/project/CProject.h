@@ -236,6 +236,54 @@ public:
     // black (white stays white; a background stays as it is).
     COLORREF GetDisplayColor(COLORREF colour, BOOL background) const override;
     void EnableCoordinationExport(BYTE code, bool enable);
+    // Option setters: each sets or clears its option, then marks the project
+    // modified; the toggles call them with the inverse.
+    void SetShowConnectorArrows(BOOL set) { SetFlag(ProjectFlag_ShowConnectorArrows, set); }
+    void ToggleConnectorArrows() { SetShowConnectorArrows(!(m_dwFlags & ProjectFlag_ShowConnectorArrows)); }
+    void SetKavoTwinTee(BOOL set) { SetFlag(ProjectFlag_KavoTwinTee, set); }
+    void ToggleKavoTwinTee() { SetKavoTwinTee(!(m_dwFlags & ProjectFlag_KavoTwinTee)); }
+    void SetPairvaneDesign(BOOL set) { SetFlag(ProjectFlag_PairvaneDesign, set); }
+    void TogglePairvaneDesign() { SetPairvaneDesign(!(m_dwFlags & ProjectFlag_PairvaneDesign)); }
+    void SetVestraDesign(BOOL set) { SetFlag(ProjectFlag_VestraDesign, set); }
+    void ToggleVestraDesign() { SetVestraDesign(!(m_dwFlags & ProjectFlag_VestraDesign)); }
+    void SetPreventModification(BOOL set) { SetFlag(ProjectFlag_PreventModification, set); }
+    void SetManualCalculation(BOOL set) { SetFlag(ProjectFlag_ManualRecalculation, set); }
+    void ToggleManualRecalculation() { SetManualCalculation(!IsManualCalculation()); }
+    void ToggleSchematicGrid();
+    void SetInsertWithTopView(BOOL set);
+    void ToggleInsertWithTopView() { SetInsertWithTopView(!m_bInsertWithTopView); }
+    void SetControlsWiringAsReference(BOOL set);
+    void ToggleControlsWiringAsReference() { SetControlsWiringAsReference(!m_bControlsWiringAsReference); }
+    void SetIDInControlsReference(BOOL set);
+    void ToggleIDInControlsReference() { SetIDInControlsReference(!m_bIDInControlsReference); }
+    void SetControlPointTypeDeviceRelative(BOOL set);
+    void ToggleControlPointTypeDeviceRelative()
+    {
+        SetControlPointTypeDeviceRelative(!m_bControlPointTypeDeviceRelative);
+    }
+    // Set while a project is mailed; leaves the modified mark alone.
+    void SetCoordinationDisableAll(BOOL set);
+
+    // ---- page setup and layout ----------------------------------------------
+    void SetPageMargins(double left, double top, double right, double bottom);
+    // The print setup's printer, paper number and orientation; TRUE when
+    // anything changed (then the project is marked modified).
+    BOOL UpdatePrinterSettings(const CString& printerName, short paperSize, BYTE orientation);
+    // The right and bottom extent of everything drawn (drawing inches).
+    CPointD GetDrawingExtents() const;
+    // Counts the printed pages the schematic covers; without force, nothing
+    // when the extent did not change.
+    void UpdatePageLayout(BOOL force);
+    // The idle backup writes the project only when every part of kind 1, 4
+    // or 7 has a host component and every connector has a start.
+    BOOL IsConsistentForBackup() const;
+
+    // ---- floor levels ----------------------------------------------------------
+    CString GetFloorLevelName(int level) const;
+    static BOOL IsMainLevel(int level) { return level == 0; }
+    static BOOL IsBasementLevel(int level) { return level < 0; }
+    // Eighths of a turn that bring north back to the top of the drawing.
+    BYTE GetNorthRotation() const override;
     bool IsCoordinationExportEnabled(BYTE code) const;
 
     // ---- undo levels ---------------------------------------------------------

@@ -1,6 +1,9 @@
 // Option flags, colour modes and the coordination export list.
 #include "model/project/CProject.h"
 
+#include <algorithm>
+#include <cmath>
+
 void CProject::SetFlag(DWORD flag, BOOL set)
 {
     DWORD flags = set ? (m_dwFlags | flag) : (m_dwFlags & ~flag);
@@ -37,4 +40,154 @@ void CProject::EnableCoordinationExport(BYTE code, bool enable)
         m_CoordinationExportArray.Add(code);
     else if (!enable && at >= 0)
         m_CoordinationExportArray.RemoveAt(at);
+}
+
+void CProject::ToggleSchematicGrid()
+{
+    m_bShowSchematicGrid = m_bShowSchematicGrid ? 0 : 1;
+    SetModifiedFlag();
+}
+
+void CProject::SetInsertWithTopView(BOOL set)
+{
+    m_bInsertWithTopView = set ? 1 : 0;
+    SetModifiedFlag();
+}
+
+void CProject::SetControlsWiringAsReference(BOOL set)
+{
+    m_bControlsWiringAsReference = set ? 1 : 0;
+    SetModifiedFlag();
+    RefreshAnnotationTexts();
+    UpdatePageLayout(TRUE);
+}
+
+void CProject::SetIDInControlsReference(BOOL set)
+{
+    m_bIDInControlsReference = set ? 1 : 0;
+    SetModifiedFlag();
+    RefreshAnnotationTexts();
+}
+
+void CProject::SetControlPointTypeDeviceRelative(BOOL set)
+{
+    m_bControlPointTypeDeviceRelative = set ? 1 : 0;
+    SetModifiedFlag();
+    m_ControlPointArray.SetDeviceRelative(set);
+}
+
+void CProject::SetCoordinationDisableAll(BOOL set)
+{
+    if (set)
+        m_dwFlags |= ProjectFlag_CoordinationDisableAll;
+    else
+        m_dwFlags &= ~ProjectFlag_CoordinationDisableAll;
+}
+
+void CProject::SetPageMargins(double left, double top, double right, double bottom)
+{
+    SetModifiedFlag();
+    m_PageMargins = CRectD(left, top, right, bottom);
+}
+
+BOOL CProject::UpdatePrinterSettings(const CString& printerName, short paperSize, BYTE orientation)
+{
+    BOOL changed = FALSE;
+    if (printerName != m_strPrinterName) {
+        m_strPrinterName = printerName;
+        changed = TRUE;
+    }
+    if (paperSize != m_nPaperSize) {
+        m_nPaperSize = paperSize;
+        changed = TRUE;
+    }
+    if (orientation != m_nPageOrientation) {
+        m_nPageOrientation = orientation;
+        changed = TRUE;
+    }
+    if (changed)
+        SetModifiedFlag();
+    return changed;
+}
+
+CPointD CProject::GetDrawingExtents() const
+{
+    CPointD extent(0.0, 0.0);
+    for (int i = 0; i < GetObjectCount(); ++i) {
+        CProjectDispObj* obj = ObjectAtIndex(i);
+        if (!obj)
+            continue;
+        const CRectD r = obj->GetDrawBounds(FALSE);
+        extent.x = std::max({extent.x, r.left, r.right});
+        extent.y = std::max({extent.y, r.top, r.bottom});
+    }
+    return extent;
+}
+
+void CProject::UpdatePageLayout(BOOL force)
+{
+    const CPointD extent = GetDrawingExtents();
+    if (!force && extent.x == m_DrawingExtent.x && extent.y == m_DrawingExtent.y)
+        return;
+    m_DrawingExtent = extent;
+    const double width = m_OrientedPageSize.cx - m_PageMargins.left - m_PageMargins.right;
+    const double height = m_OrientedPageSize.cy - m_PageMargins.top - m_PageMargins.bottom;
+    // A page without printable area counts as one page; otherwise the
+    // smallest count that covers the extent (bounded against absurd extents
+    // read from damaged files).
+    auto pages = [](double extentLength, double pageLength) {
+        if (!(pageLength > 0.0) || !(extentLength > 0.0))
+            return 1;
+        const double n = std::ceil(extentLength / pageLength - 1e-9);
+        return static_cast<int>(std::clamp(n, 1.0, 10000.0));
+    };
+    const int across = pages(extent.x, width);
+    const int down = pages(extent.y, height);
+    if (!force && across == m_nPagesAcross && down == m_nPagesDown)
+        return;
+    m_nPagesAcross = across;
+    m_nPagesDown = down;
+}
+
+BOOL CProject::IsConsistentForBackup() const
+{
+    for (CComponent* c : m_ComponentArray) {
+        if (!c)
+            continue;
+        const BYTE part = c->GetPartType();
+        if (part == 1 || part == 4 || part == 7) {
+            CProjectDispObj* host = GetPhysicalHost(c);
+            if (!host || !host->IsKindOf(RUNTIME_CLASS(CComponent)))
+                return FALSE;
+        }
+    }
+    for (CProjectDispObj* c : m_ConnectorArray)
+        if (c && (!c->GetConnectorEnd(TRUE) || c->GetConnectorEndPoint(TRUE) == -1))
+            return FALSE;
+    return TRUE;
+}
+
+CString CProject::GetFloorLevelName(int level) const
+{
+    CString name;
+    if (level == 0)
+        name = "Main";
+    else if (level > 0) {
+        if (m_nLevelsAbove > 1)
+            name.Format("Upper %d", level);
+        else
+            name = "Upper";
+    }
+    else {
+        if (m_nLevelsBelow > 1)
+            name.Format("Basement %d", -level);
+        else
+            name = "Basement";
+    }
+    return name;
+}
+
+BYTE CProject::GetNorthRotation() const
+{
+    return m_nNorthOrientation >= 1 && m_nNorthOrientation <= 7 ? static_cast<BYTE>(8 - m_nNorthOrientation) : 0;
 }

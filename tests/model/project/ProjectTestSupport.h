@@ -27,6 +27,7 @@ public:
     }
     CString GetTypeAbbreviation() override { return m_prefix; }
     CRectD GetBounds() override { return m_bounds; }
+    CRectD GetDrawBounds(BOOL) override { return m_bounds; }
     int GetConnectionCount() override { return static_cast<int>(GetKindPoints().GetSize()); }
     // Connect points on the given circuits.
     TestComponent& WithPoints(std::initializer_list<BYTE> circuits)
