@@ -179,7 +179,15 @@ CMainFrame::CMainFrame(COrvaneApp* app) : m_App(app)
     connect(&m_BackupTimer, &QTimer::timeout, this, &CMainFrame::OnBackupTimer);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The documents outlive the frame at shutdown; they must not call back
+    // into it.
+    if (m_App) {
+        m_App->GetDocManager().SetOpenListener(nullptr);
+        m_App->GetDocManager().SetCloseListener(nullptr);
+    }
+}
 
 bool CMainFrame::LoadFrame()
 {
