@@ -419,6 +419,27 @@ public:
     CScenarioArray& GetScenarios() { return m_ScenarioArray; }
     const CProjectScenarioData& GetScenarioData(int scenario) const;
 
+    // ---- costs and callouts -------------------------------------------------------
+    // The cost line of a fitting (0 ell 90, 1 ell 45, 2 tee, 3 coupling) of a
+    // material and nominal size, in a connection type for the services that
+    // have them (0 otherwise); empty cost data when the table has none.
+    void GetFittingCost(EPipeService service, int material, int fitting, int connectionType, double size,
+                        CCostData& cost) const;
+    // Control wiring: 0 analog, 1 digital, 2 network, 3 power.
+    void GetWiringCostData(int kind, CCostData& cost) const;
+    void GetDuctCostData(CCostData& cost) const { cost = m_DuctCostData; }
+    // Callout of a refrigerant or VRF line kind: 4, 3, 6 and 1 give the
+    // first to the fourth text; any other kind none.
+    CString GetRefrigerantCalloutText(BYTE lineKind) const;
+
+    // ---- hidden annotation items ---------------------------------------------------
+    void SetAnnotationTypeHidden(WORD kind, WORD item, bool hide);
+    bool IsAnnotationTypeHidden(WORD kind, WORD item) const;
+
+    // ---- connector services ----------------------------------------------------------
+    void SuspendRoutes() { ++m_nRouteSuspend; }
+    void ResumeRoutes() { --m_nRouteSuspend; }
+
     // ---- fixture units -------------------------------------------------------------
     // Design flow (gpm) of domestic fixture units for pipe sizing, in the
     // flushometer-valve or the flush-tank column, and for water heaters from
@@ -489,6 +510,10 @@ public:
     BOOL ContainsComponent(const CComponent* component) const override;
     double ApplyZoom(double length, BOOL floorPlan) const override;
     CComponent* FindContainedComponent(const CComponent* owner, BYTE partCode) const override;
+    void GetConnectorsAt(CObArray& out, const CProjectDispObj* object, int index) const override;
+    BOOL IsConnectPointConnected(const CProjectDispObj* object, int index) const override;
+    void UpdateConnectorRoutes(CComponent* component) override;
+    void GetAttachedComponentsSorted(CObArray& out, const CProjectDispObj* host, BOOL recursive) const override;
     void RecordComponentModify(CComponent* component) override;
     CComponent* GetOutermostHost(const CProjectDispObj* object) const override;
 

@@ -90,3 +90,67 @@ TEST_F(ProjectTest, BackupWaitsForHostsAndConnectorStarts)
     p.AddConnector(new TestConnector(nullptr, host));
     EXPECT_FALSE(p.IsConsistentForBackup());
 }
+
+TEST_F(ProjectTest, HiddenAnnotationItemsKeepOneEntryPerKind)
+{
+    CProject p;
+    p.SetAnnotationTypeHidden(7, 4, true);
+    p.SetAnnotationTypeHidden(7, 4, true);
+    ASSERT_EQ(p.m_AnnotationTypeHiddenArray.size(), 1u);
+    EXPECT_EQ(p.m_AnnotationTypeHiddenArray[0].second.size(), 1u);
+    EXPECT_TRUE(p.IsAnnotationTypeHidden(7, 4));
+    p.SetAnnotationTypeHidden(9, 1, false);  // showing an unknown kind adds nothing
+    EXPECT_EQ(p.m_AnnotationTypeHiddenArray.size(), 1u);
+    p.SetAnnotationTypeHidden(7, 4, false);  // an emptied entry goes
+    EXPECT_TRUE(p.m_AnnotationTypeHiddenArray.empty());
+    EXPECT_FALSE(p.IsAnnotationTypeHidden(7, 4));
+}
+
+TEST_F(ProjectTest, CalloutsAndCostLookups)
+{
+    CProject p;
+    EXPECT_EQ(p.GetRefrigerantCalloutText(4), p.m_strRefrigerantCallout[0]);
+    EXPECT_EQ(p.GetRefrigerantCalloutText(1), p.m_strRefrigerantCallout[3]);
+    EXPECT_EQ(p.GetRefrigerantCalloutText(2), "");
+
+    CCostData cost;
+    cost.m_dMaterialCost = 5;
+    p.GetFittingCost(EPipeService::Hydronic, 0, 2, 0, 2.5, cost);
+    EXPECT_EQ(cost, CCostData());  // no cost size 2.5: empty cost data
+    p.GetFittingCost(EPipeService::Hydronic, 999, 2, 0, 2.0, cost);
+    EXPECT_EQ(cost, CCostData());
+    p.m_WiringControlCostData[2].m_dMaterialCost = 3;
+    p.GetWiringCostData(2, cost);
+    EXPECT_EQ(cost.m_dMaterialCost, 3);
+}
+
+TEST_F(ProjectTest, ComponentsLearnTheirConnectorsAndAttachedComponents)
+{
+    CProject p;
+    auto* host = new TestComponent("AH", CRectD(0, 0, 10, 10));
+    auto* right = new TestComponent("SF", CRectD(6, 0, 8, 2));
+    auto* left = new TestComponent("RF", CRectD(1, 0, 3, 2));
+    auto* inner = new TestComponent("VSD", CRectD(7, 1, 7.5, 1.5));
+    for (auto* c : {host, right, left, inner})
+        p.AddComponent(c);
+    p.AddPhysicalConnection(new CPhysicalConnection(&p, host, right));
+    p.AddPhysicalConnection(new CPhysicalConnection(&p, host, left));
+    p.AddPhysicalConnection(new CPhysicalConnection(&p, right, inner));
+    CObArray found;
+    p.GetAttachedComponentsSorted(found, host, FALSE);
+    ASSERT_EQ(found.GetSize(), 2);
+    EXPECT_EQ(found[0], left);
+    EXPECT_EQ(found[1], right);
+    found.RemoveAll();
+    p.GetAttachedComponentsSorted(found, host, TRUE);
+    EXPECT_EQ(found.GetSize(), 3);
+
+    auto* pipe = new TestConnector(host, left, nullptr, 2, 0);
+    p.AddConnector(pipe);
+    EXPECT_TRUE(p.IsConnectPointConnected(host, 2));
+    EXPECT_FALSE(p.IsConnectPointConnected(host, 1));
+    CObArray at;
+    p.GetConnectorsAt(at, left, 0);
+    ASSERT_EQ(at.GetSize(), 1);
+    EXPECT_EQ(at[0], pipe);
+}
