@@ -210,10 +210,62 @@ void CComponent::RecalcAnnotationExtents()
 void CComponent::OnChanged()
 {
     SetModified();
-    m_GeometryDirty = TRUE;
-    if (CComponentServices* services = GetComponentServices())
-        services->UpdateConnectorRoutes(this);
+    RefreshAll(FALSE);
     Invalidate();
+}
+
+void CComponent::RefreshAll(BOOL keepRoutes)
+{
+    Invalidate();
+    RecalcGeometry(TRUE, TRUE);
+    CComponentServices* services = GetComponentServices();
+    if (!services)
+        return;
+    if (!keepRoutes)
+        services->UpdateConnectorRoutes(this);
+    if (CComponent* host = services->GetOutermostHost(this))
+        host->ArrangeContents();
+    CObArray parts;
+    services->GetParts(parts, this);
+    for (INT_PTR i = 0; i < parts.GetSize(); ++i)
+        if (parts[i] != this)
+            static_cast<CComponent*>(parts[i])->RefreshAll(keepRoutes);
+}
+
+void CComponent::RecalcAllAttached()
+{
+    RecalcGeometry(TRUE, TRUE);
+    ArrangeContents();
+    const CComponentServices* services = GetComponentServices();
+    if (!services)
+        return;
+    // Hosts read from a file are not trusted to end: the chain is cut at a
+    // depth no real mounting reaches.
+    CComponent* host = services->GetPhysicalHostComponent(this);
+    for (int depth = 0; host && host != this && depth < 64; ++depth) {
+        host->ArrangeContents();
+        host = services->GetPhysicalHostComponent(host);
+    }
+}
+
+void CComponent::RecordMoveUndo()
+{
+    CComponentServices* services = GetComponentServices();
+    if (!services || m_InAttachedWalk)
+        return;
+    services->RecordComponentMove(this);
+    CObArray attached;
+    services->GetAttachedObjects(attached, this);
+    m_InAttachedWalk = 1;
+    for (INT_PTR i = 0; i < attached.GetSize(); ++i) {
+        if (attached[i] == this)
+            continue;
+        if (attached[i]->IsKindOf(RUNTIME_CLASS(CComponent)))
+            static_cast<CComponent*>(attached[i])->RecordMoveUndo();
+        else
+            static_cast<CProjectDispObj*>(attached[i])->PushUndoModify();
+    }
+    m_InAttachedWalk = 0;
 }
 
 CComponent* CComponent::GetTopOwner()

@@ -121,6 +121,15 @@ public:
     BOOL HasListedPoints() const { return m_ListedPoints.GetSize() > 0; }
     void ClearDerivedData();
     void OnChanged();
+    // Redraws the component with a forced geometry update, re-routes its
+    // connectors unless keepRoutes, lets its outermost host arrange its
+    // contents and refreshes its parts.
+    void RefreshAll(BOOL keepRoutes);
+    // A forced geometry update, then the component and the chain of hosts it
+    // is mounted on arrange their contents.
+    void RecalcAllAttached();
+    // Undo items for the component's position and for everything mounted on it.
+    void RecordMoveUndo();
     BOOL IsAnnotationFieldHidden(WORD field);
     void SetAnnotationFieldHidden(WORD field, BOOL hide);
     CComponent* GetTopOwner();
@@ -330,6 +339,9 @@ protected:
     CConnectPointArray m_AddedPoints;
     BOOL m_GeometryDirty = TRUE;
     int m_RebuildDepth = 0;
+    // Set while the component walks what is mounted on it, so that mounting
+    // cycles read from a damaged file end the walk.
+    BYTE m_InAttachedWalk = 0;
     BYTE m_ControlPointsAllowed = 1;
     BYTE m_LegacyPosition = 0;
     CRectD m_SymbolBounds;

@@ -290,7 +290,21 @@ void CComponent::MoveTo(const CPointD& p)
 
 void CComponent::MoveBy(const CSizeD& delta)
 {
+    // A component reached again through a mounting cycle has moved already.
+    if (m_InAttachedWalk)
+        return;
     CProjectDispObj::MoveBy(delta);
+    // What is mounted on the component moves with it.
+    const CComponentServices* services = GetComponentServices();
+    if (services) {
+        m_InAttachedWalk = 1;
+        CObArray attached;
+        services->GetAttachedObjects(attached, this);
+        for (INT_PTR i = 0; i < attached.GetSize(); ++i)
+            if (attached[i] != this)
+                static_cast<CProjectDispObj*>(attached[i])->MoveBy(delta);
+        m_InAttachedWalk = 0;
+    }
     ArrangeContents();
 }
 
@@ -543,8 +557,7 @@ int CComponent::MoveHandleFor(CComponent& drawn, int handle, const CPointD& pt)
     drawn.SetScaleRaw(hs, vs);
     drawn.m_GeometryDirty = TRUE;
     drawn.Invalidate();
-    drawn.RecalcGeometry(TRUE, TRUE);
-    drawn.ArrangeContents();
+    drawn.RecalcAllAttached();
     drawn.SetModified();
     return handle;
 }

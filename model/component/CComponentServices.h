@@ -45,6 +45,13 @@ public:
     virtual void GetAttachedComponentsSorted(CObArray& out, const CProjectDispObj* host, BOOL recursive) const {}
     // Records an undo item that keeps the component's state before a change.
     virtual void RecordComponentModify(CComponent* component) {}
+    // Records an undo item that keeps the component's position.
+    virtual void RecordComponentMove(CComponent* component) {}
+    // Every object physically attached to host (the attached objects of the
+    // physical connections whose host it is).
+    virtual void GetAttachedObjects(CObArray& out, const CProjectDispObj* host) const {}
+    // The component the object is physically mounted on; null for none.
+    virtual CComponent* GetPhysicalHostComponent(const CProjectDispObj* object) const { return nullptr; }
     // --- connectors (opaque here: the project drives them) ----------------------
     // The single connector attached at (object, index); null for none or more.
     virtual CProjectDispObj* FindConnectorAt(const CProjectDispObj* object, int index) const { return nullptr; }

@@ -75,3 +75,40 @@ TEST(CComponentParts, RefreshEmbeddedSelection)
     EXPECT_FALSE(CComponent::RefreshEquipmentSelection(2, &eq));
     EXPECT_FALSE(CComponent::RefreshEquipmentSelection(2, nullptr));
 }
+
+namespace {
+// A project whose physical connections mount a and b on each other, as a
+// damaged file may.
+class MountingProject : public TestComponentProject {
+public:
+    void GetAttachedObjects(CObArray& out, const CProjectDispObj* h) const override
+    {
+        for (const auto& [attached, hostObj] : host)
+            if (hostObj == h)
+                out.Add(const_cast<CProjectDispObj*>(attached));
+    }
+    void RecordComponentMove(CComponent*) override { ++moves; }
+    int moves = 0;
+};
+}
+
+TEST(CComponentParts, MountedComponentsMoveWithTheirHostAndCyclesEnd)
+{
+    MountingProject project;
+    CComponent host(&project), drive(&project);
+    host.SetPositionRaw(CPointD(1, 1));
+    drive.SetPositionRaw(CPointD(2, 2));
+    project.host[&drive] = &host;
+    host.MoveBy(CSizeD(1, 0));
+    EXPECT_EQ(host.GetPosition(), CPointD(2, 1));
+    EXPECT_EQ(drive.GetPosition(), CPointD(3, 2));
+    host.RecordMoveUndo();
+    EXPECT_EQ(project.moves, 2);
+
+    project.host[&host] = &drive;   // mounted on each other
+    host.MoveBy(CSizeD(1, 0));
+    EXPECT_EQ(host.GetPosition(), CPointD(3, 1));
+    EXPECT_EQ(drive.GetPosition(), CPointD(4, 2));
+    host.RecordMoveUndo();
+    EXPECT_EQ(project.moves, 4);
+}
