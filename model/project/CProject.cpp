@@ -10,6 +10,8 @@
 #include "model/viewports/CControlsViewport.h"
 #include "platform/Prompt.h"
 
+#include <stdexcept>
+
 IMPLEMENT_DYNAMIC(CProject, CObject)
 
 int CProject::s_nInstances = 0;
@@ -356,8 +358,8 @@ void CProject::InitDefaults()
 
 void CProject::InitScenarioData(int scenario)
 {
-    ORVANE_CHECK_INDEX(scenario >= 0 && scenario < m_ScenarioDataArray.GetSize()
-                       && scenario < m_ScenarioArray.GetSize());
+    if (scenario < 0 || scenario >= m_ScenarioDataArray.GetSize() || scenario >= m_ScenarioArray.GetSize())
+        throw std::out_of_range("scenario record index out of range");
     CProjectScenarioData& record = m_ScenarioDataArray[scenario];
     switch (m_ScenarioArray[scenario]->GetKind()) {
     case CScenario::Kind_WinterHeating:
@@ -386,7 +388,8 @@ const CProjectScenarioData& CProject::GetScenarioData(int scenario) const
 {
     if (scenario == -1)
         scenario = 0;
-    ORVANE_CHECK_INDEX(scenario >= 0 && scenario < m_ScenarioDataArray.GetSize());
+    if (scenario < 0 || scenario >= m_ScenarioDataArray.GetSize())
+        throw std::out_of_range("scenario record index out of range");
     return m_ScenarioDataArray[scenario];
 }
 

@@ -127,16 +127,18 @@ void CProject::RemoveLinkedFileAt(int index)
 
 void CProject::InsertObjectAt(UndoArray array, int index, CObject* object, int fileIndex)
 {
-    auto disp = static_cast<CProjectDispObj*>(object);
+    // Placed objects only: physical connections and linked files are not
+    // display objects.
+    auto disp = [object] { return static_cast<CProjectDispObj*>(object); };
     switch (array) {
     case UndoArray::Components: InsertComponentAt(static_cast<CComponent*>(object), index); break;
-    case UndoArray::Connectors: InsertConnectorAt(disp, index); break;
-    case UndoArray::FloorPlanWalls: InsertFloorPlanWallAt(disp, index); break;
-    case UndoArray::FloorPlanRooms: InsertFloorPlanRoomAt(disp, index); break;
-    case UndoArray::FloorPlanObjects: InsertFloorPlanObjAt(disp, index); break;
-    case UndoArray::Annotations: InsertAnnotationAt(disp, index); break;
-    case UndoArray::ProjectShapes: InsertProjectShapeAt(disp, index); break;
-    case UndoArray::ControlsViewports: InsertControlsViewportAt(disp, index); break;
+    case UndoArray::Connectors: InsertConnectorAt(disp(), index); break;
+    case UndoArray::FloorPlanWalls: InsertFloorPlanWallAt(disp(), index); break;
+    case UndoArray::FloorPlanRooms: InsertFloorPlanRoomAt(disp(), index); break;
+    case UndoArray::FloorPlanObjects: InsertFloorPlanObjAt(disp(), index); break;
+    case UndoArray::Annotations: InsertAnnotationAt(disp(), index); break;
+    case UndoArray::ProjectShapes: InsertProjectShapeAt(disp(), index); break;
+    case UndoArray::ControlsViewports: InsertControlsViewportAt(disp(), index); break;
     case UndoArray::PhysicalConnections:
         InsertPhysicalConnectionAt(static_cast<CPhysicalConnection*>(object), index);
         break;
