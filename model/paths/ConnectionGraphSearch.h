@@ -1,0 +1,32 @@
+// Searches that a component runs along the connection graph from one of its
+// points: the path grows from the start node, and each component met is
+// asked value requests that tell whether the search passes it, stops at it
+// or collects it. What a kind answers is the kind's business; the codes are
+// those of the value-request vocabulary (group << 24 | item << 16).
+#pragma once
+
+#include "model/paths/CNetworkPathServices.h"
+
+struct CRuntimeClass;
+
+// Collects components answering item 1 of group 0x03 (second FALSE) or item 0
+// (second TRUE); the other item stops. A collected component answering item 2
+// sets marked. Components of stopClass (when given) are not passed beyond.
+// TRUE when something was collected.
+BOOL SearchPathForKinds(CNetworkPathServices& net, CProjectDispObj* component, BOOL firstOnly, int scenario,
+                        BOOL second, int index, CMyArray<int>& out, BYTE& marked, const CRuntimeClass* stopClass);
+// Group 0x09: the first of items 0 to 3 a component answers decides; the item
+// the flags f1 and f2 name is collected, any other stops.
+BOOL SearchPathFourKinds(CNetworkPathServices& net, CProjectDispObj* component, BOOL firstOnly, int scenario, BOOL f1,
+                         BOOL f2, int index, CMyArray<int>& out);
+// As SearchPathForKinds without the mark and the stop class, in the given
+// group (0x12, 0x0E or 0x10).
+BOOL SearchPathForKindsNoMark(CNetworkPathServices& net, CProjectDispObj* component, BYTE group, BOOL firstOnly,
+                              int scenario, BOOL second, int index, CMyArray<int>& out);
+// TRUE when some component of the path answers 0x06000000 with a value other
+// than 8 and 1.
+BOOL PathHasOtherKind(CNetworkPathServices& net, int scenario, const CMyArray<int>& path);
+// Every object of a is an object of b (FALSE when either is empty).
+BOOL IsSubsetOfPath(CNetworkPathServices& net, const CMyArray<int>& a, const CMyArray<int>& b);
+// Same size and every object of a is an object of b.
+BOOL HasSameObjects(CNetworkPathServices& net, const CMyArray<int>& a, const CMyArray<int>& b);
