@@ -178,7 +178,7 @@ void CProject::InitDefaults()
 
     m_bShowSchematicGrid = flag(ShowSchematicGrid);
     m_bShowFloorPlanGrid = flag(ShowFloorPlanGrid);
-    m_bSnapToFloorPlanGrid = flag(SnapToFloorPlanGrid);
+    m_bSnapToFloorPlanGrid = flag(ProjectOptionDefaults::SnapToFloorPlanGrid);
     m_bInsertWithTopView = 0;
     m_nLoadMethod = 1;
 

@@ -279,6 +279,17 @@ public:
     BOOL IsConsistentForBackup() const;
 
     // ---- floor levels ----------------------------------------------------------
+    // The level of a floor-plan position (its y only), limited to the levels
+    // the project has; the top and the bottom of the band holding it.
+    int GetLevelAtPoint(const CPointD& p) const override;
+    double GetLevelTop(const CPointD& p) const;
+    double GetLevelBottom(const CPointD& p) const;
+    double GetLevelSpacing() const override { return m_dGuideHorizontalSpacing; }
+    // True lengths (inches) to the floor-plan grid: the snap increment while
+    // snapping, whole inches otherwise (a half step goes away from zero).
+    double SnapToFloorPlanGrid(double inches) const;
+    CPointD ToFloorPlanGridPoint(const CPointD& drawn) const;
+    double ToFloorPlanGridLength(double drawn) const;
     CString GetFloorLevelName(int level) const;
     static BOOL IsMainLevel(int level) { return level == 0; }
     static BOOL IsBasementLevel(int level) { return level < 0; }
@@ -460,6 +471,8 @@ public:
     double GetAltitude() const override { return m_dAltitude; }
     DWORD GetFlags() const override { return m_dwFlags; }
     void* GetDocument() const override { return m_pDocument; }
+    double ApplySchematicZoom(double length) const override { return length * m_dSchematicScaling; }
+    double ApplyFloorPlanZoom(double length) const override { return length * m_dFloorPlanScaling; }
     CUnitFormatter* GetUnitFormatter() override { return &m_UnitFormatter; }
     void SetModifiedFlag() override;
     void InvalidateObject(CProjectDispObj* object) override;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/numeric/Numeric.h"
+
 void CProject::SetFlag(DWORD flag, BOOL set)
 {
     DWORD flags = set ? (m_dwFlags | flag) : (m_dwFlags & ~flag);
@@ -190,4 +192,41 @@ CString CProject::GetFloorLevelName(int level) const
 BYTE CProject::GetNorthRotation() const
 {
     return m_nNorthOrientation >= 1 && m_nNorthOrientation <= 7 ? static_cast<BYTE>(8 - m_nNorthOrientation) : 0;
+}
+
+// ---- floor-plan levels and grid -------------------------------------------------------
+
+int CProject::GetLevelAtPoint(const CPointD& p) const
+{
+    if (!(m_dGuideHorizontalSpacing > 0.0))
+        return 0;  // no bands: everything on the main level
+    const double y = RoundNearest(p.y, 0.001);
+    const double band = RoundDown((y - m_dGuideHorizontalStart) / m_dGuideHorizontalSpacing, 1.0);
+    const double level = std::clamp(static_cast<double>(m_nLevelsAbove) - band, -static_cast<double>(m_nLevelsBelow),
+                                    static_cast<double>(m_nLevelsAbove));
+    return static_cast<int>(level);
+}
+
+double CProject::GetLevelTop(const CPointD& p) const
+{
+    return RoundDown(p.y - m_dGuideHorizontalStart, m_dGuideHorizontalSpacing) + m_dGuideHorizontalStart;
+}
+
+double CProject::GetLevelBottom(const CPointD& p) const { return GetLevelTop(p) + m_dGuideHorizontalSpacing - 0.1; }
+
+double CProject::SnapToFloorPlanGrid(double inches) const
+{
+    return RoundNearest(inches, m_bSnapToFloorPlanGrid ? m_dFloorPlanSnapIncrement : 1.0);
+}
+
+CPointD CProject::ToFloorPlanGridPoint(const CPointD& drawn) const
+{
+    if (!(m_dFloorPlanScaling > 0.0))
+        return CPointD(SnapToFloorPlanGrid(drawn.x), SnapToFloorPlanGrid(drawn.y));
+    return CPointD(SnapToFloorPlanGrid(drawn.x / m_dFloorPlanScaling), SnapToFloorPlanGrid(drawn.y / m_dFloorPlanScaling));
+}
+
+double CProject::ToFloorPlanGridLength(double drawn) const
+{
+    return SnapToFloorPlanGrid(m_dFloorPlanScaling > 0.0 ? drawn / m_dFloorPlanScaling : drawn);
 }

@@ -154,3 +154,34 @@ TEST_F(ProjectTest, ComponentsLearnTheirConnectorsAndAttachedComponents)
     ASSERT_EQ(at.GetSize(), 1);
     EXPECT_EQ(at[0], pipe);
 }
+
+TEST_F(ProjectTest, FloorPlanPositionsMapToLevelsAndSnapToTheGrid)
+{
+    CProject p;
+    p.m_dGuideHorizontalStart = 0.75;
+    p.m_dGuideHorizontalSpacing = 7.5;
+    EXPECT_EQ(p.GetLevelAtPoint(CPointD(0, 16)), 0);  // no levels: always main
+    p.m_nLevelsAbove = 2;
+    p.m_nLevelsBelow = 1;
+    struct Case {
+        double y;
+        int level;
+    };
+    for (const Case& c : {Case{1.0, 2}, Case{10, 1}, Case{16, 0}, Case{24, -1}, Case{100, -1}, Case{0.5, 2}})
+        EXPECT_EQ(p.GetLevelAtPoint(CPointD(0, c.y)), c.level) << c.y;
+    EXPECT_DOUBLE_EQ(p.GetLevelTop(CPointD(0, 10)), 8.25);
+    EXPECT_DOUBLE_EQ(p.GetLevelBottom(CPointD(0, 10)), 15.65);
+
+    p.m_bSnapToFloorPlanGrid = 1;
+    p.m_dFloorPlanSnapIncrement = 12;
+    EXPECT_EQ(p.SnapToFloorPlanGrid(17), 12);
+    EXPECT_EQ(p.SnapToFloorPlanGrid(18), 24);
+    EXPECT_EQ(p.SnapToFloorPlanGrid(-18), -24);
+    p.m_bSnapToFloorPlanGrid = 0;
+    EXPECT_EQ(p.SnapToFloorPlanGrid(3.4), 3);
+    EXPECT_EQ(p.SnapToFloorPlanGrid(3.5), 4);
+    p.m_dFloorPlanScaling = 0.5;
+    const CPointD g = p.ToFloorPlanGridPoint(CPointD(10.2, 4.9));
+    EXPECT_EQ(g.x, 20);
+    EXPECT_EQ(g.y, 10);
+}
