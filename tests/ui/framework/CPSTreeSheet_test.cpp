@@ -1,0 +1,146 @@
+// The property sheet window over two objects, offscreen: the title, blank
+// differing values, an edit applied to both objects and the page tree.
+#include "ui/framework/CPSTreeSheet.h"
+
+#include "platform/Prompt.h"
+#include "ui/framework/CPPFieldPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "test_ui_framework";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct TestFan {
+    CString m_strId;
+    double m_dAirflow = 0.0;  // cfm
+    BYTE m_nFlags = 0;
+    CString m_strTag;
+    bool operator==(const TestFan&) const = default;
+};
+
+enum : int { IdAirflow = 1101, IdBelt = 1102, IdTag = 1103 };
+
+std::vector<CPageDescriptor<TestFan>> FanPages()
+{
+    CPageDescriptor<TestFan> air;
+    air.m_pszCaption = "Air{IconAir}::Airflow";
+    air.m_Fields = {DoubleField<TestFan>(IdAirflow, "Airflow:", 1100, &TestFan::m_dAirflow),
+                    CheckFlagField<TestFan>(IdBelt, "Belt drive", &TestFan::m_nFlags, 0x01)};
+    air.m_Fields[0].m_pszGroup = "Airflow";
+    air.m_Fields[1].m_pszGroup = "Drive";
+    CPageDescriptor<TestFan> general;
+    general.m_pszCaption = "General";
+    general.m_Fields = {TextField<TestFan>(IdTag, "Tag:", &TestFan::m_strTag)};
+    return {air, general};
+}
+
+class TwoFanSheet : public ::testing::Test {
+protected:
+    TestFan a, b;
+    CScriptedPrompt prompt;
+    CPromptServiceScope scope{&prompt};
+    std::unique_ptr<CEditSession<TestFan>> session;
+    std::unique_ptr<CEditSessionHost<TestFan>> host;
+    std::unique_ptr<CPSTreeSheet> sheet;
+
+    void SetUp() override
+    {
+        App();
+        a.m_strId = "EF-1";
+        a.m_dAirflow = 1000;
+        a.m_strTag = "Roof";
+        b = a;
+        b.m_strId = "EF-2";
+        b.m_dAirflow = 2500;
+        b.m_nFlags = 0x01;
+        session = std::make_unique<CEditSession<TestFan>>("Fan", std::vector<TestFan*>{&a, &b}, FanPages());
+        session->GetHooks().m_Identify = [](TestFan& f) { return f.m_strId; };
+        host = std::make_unique<CEditSessionHost<TestFan>>(*session);
+        sheet = std::make_unique<CPSTreeSheet>(*host);
+    }
+
+    template <class W>
+    W* Control(int page, int id)
+    {
+        return sheet->GetPage(page)->findChild<W*>(QString::number(id));
+    }
+};
+
+}  // namespace
+
+TEST_F(TwoFanSheet, ShowsTitleTreeAndBlankDifferingValues)
+{
+    EXPECT_EQ(sheet->windowTitle(), "Fan (EF-1, EF-2)");
+    auto* tree = sheet->findChild<QTreeWidget*>("pageTree");
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "Air");
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "Airflow");
+    ASSERT_NE(Control<QLineEdit>(0, IdAirflow), nullptr);
+    EXPECT_EQ(Control<QLineEdit>(0, IdAirflow)->text(), "");
+    EXPECT_EQ(Control<QCheckBox>(0, IdBelt)->checkState(), Qt::PartiallyChecked);
+    auto* units = sheet->GetPage(0)->findChild<QLabel*>(QString::number(IdAirflow) + "_units");
+    ASSERT_NE(units, nullptr);
+    EXPECT_FALSE(units->text().trimmed().isEmpty());
+}
+
+TEST_F(TwoFanSheet, AnEditReachesBothObjectsAndLeavesTheOthers)
+{
+    sheet->SetActivePage(1);
+    EXPECT_EQ(Control<QLineEdit>(1, IdTag)->text(), "Roof");
+    QLineEdit* tag = Control<QLineEdit>(1, IdTag);
+    tag->setText("Penthouse");
+    tag->setModified(true);
+    emit tag->editingFinished();
+    sheet->findChild<QPushButton*>("12321")->click();
+    EXPECT_EQ(a.m_strTag, "Penthouse");
+    EXPECT_EQ(b.m_strTag, "Penthouse");
+    EXPECT_DOUBLE_EQ(a.m_dAirflow, 1000);
+    EXPECT_DOUBLE_EQ(b.m_dAirflow, 2500);
+    EXPECT_EQ(a.m_nFlags, 0);
+    EXPECT_EQ(b.m_nFlags, 0x01);
+    EXPECT_EQ(Control<QLineEdit>(0, IdAirflow)->text(), "");
+    EXPECT_TRUE(prompt.Texts().empty());
+}
+
+TEST_F(TwoFanSheet, CancelWritesNothing)
+{
+    QLineEdit* airflow = Control<QLineEdit>(0, IdAirflow);
+    airflow->setText("3000");
+    airflow->setModified(true);
+    emit airflow->editingFinished();
+    sheet->findChild<QPushButton*>("2")->click();
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_DOUBLE_EQ(a.m_dAirflow, 1000);
+    EXPECT_DOUBLE_EQ(b.m_dAirflow, 2500);
+}
+
+TEST_F(TwoFanSheet, OkWritesTheEditedValueAndCloses)
+{
+    QLineEdit* airflow = Control<QLineEdit>(0, IdAirflow);
+    airflow->setText("3000");
+    airflow->setModified(true);
+    emit airflow->editingFinished();
+    sheet->findChild<QPushButton*>("1")->click();
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_NEAR(a.m_dAirflow, 3000, 1e-6);
+    EXPECT_NEAR(b.m_dAirflow, 3000, 1e-6);
+    EXPECT_EQ(b.m_nFlags, 0x01);
+}

@@ -1,0 +1,83 @@
+#include "ui/framework/CPPFieldPage.h"
+
+#include "ui/framework/CQtDataExchange.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QVBoxLayout>
+
+namespace {
+QString ToQ(const CString& s) { return QString::fromUtf8(static_cast<const char*>(s)); }
+}  // namespace
+
+CPPFieldPage::CPPFieldPage(const CPageLayout& layout, QWidget* parent) : QWidget(parent), m_Layout(layout)
+{
+    auto* outer = new QVBoxLayout(this);
+    QMap<QString, QFormLayout*> groups;
+    for (const CControlLayout& c : m_Layout.m_Controls) {
+        QString group = ToQ(c.m_strGroup);
+        QFormLayout* form = groups.value(group, nullptr);
+        if (!form) {
+            if (group.isEmpty()) {
+                auto* plain = new QWidget(this);
+                form = new QFormLayout(plain);
+                outer->addWidget(plain);
+            } else {
+                auto* box = new QGroupBox(group, this);
+                form = new QFormLayout(box);
+                outer->addWidget(box);
+            }
+            groups.insert(group, form);
+        }
+        const int id = c.m_nControl;
+        QWidget* control = nullptr;
+        if (c.m_Kind == FieldKind::Check || c.m_Kind == FieldKind::CheckFlag) {
+            auto* box = new QCheckBox(ToQ(c.m_strLabel), this);
+            connect(box, &QCheckBox::clicked, this, [this, id] { emit controlChanged(id); });
+            control = box;
+            box->setObjectName(CQtDataExchange::ControlName(id));
+            form->addRow(box);
+            continue;
+        }
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(CQtDataExchange::ControlName(id));
+        edit->setReadOnly(c.m_bReadOnly);
+        // Only a typed change is an edit: a value the sheet shows again must
+        // not mark the control changed.
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, id] {
+            if (edit->isModified())
+                emit controlChanged(id);
+        });
+        control = edit;
+        auto* row = new QWidget(this);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(control);
+        auto* units = new QLabel(ToQ(c.m_strUnits), row);
+        units->setObjectName(CQtDataExchange::ControlName(id) + "_units");
+        h->addWidget(units);
+        form->addRow(ToQ(c.m_strLabel), row);
+    }
+    outer->addStretch(1);
+}
+
+void CPPFieldPage::UpdateControlStates(IEditSessionHost& host, int pageIndex)
+{
+    for (const CControlLayout& c : m_Layout.m_Controls) {
+        QWidget* w = findChild<QWidget*>(CQtDataExchange::ControlName(c.m_nControl));
+        if (!w)
+            continue;
+        bool visible = host.IsControlVisible(pageIndex, c.m_nControl);
+        bool enabled = host.IsControlEnabled(pageIndex, c.m_nControl);
+        w->setVisible(visible);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setReadOnly(c.m_bReadOnly || !enabled);
+        else
+            w->setEnabled(enabled);
+    }
+}

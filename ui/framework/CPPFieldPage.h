@@ -1,0 +1,26 @@
+// A property page built from its field table: group boxes in table order,
+// one row per control (label, control, unit label), every control named by
+// its control id so the exchange and tests find it. The page reports an edit
+// by naming the control that changed; it never guesses from the focus.
+#pragma once
+
+#include "ui/framework/core/IEditSessionHost.h"
+
+#include <QWidget>
+
+class CPPFieldPage : public QWidget {
+    Q_OBJECT
+public:
+    CPPFieldPage(const CPageLayout& layout, QWidget* parent = nullptr);
+
+    const CPageLayout& GetLayout() const { return m_Layout; }
+    // Enables and shows the controls as the session's rules say; a disabled
+    // edit becomes read-only rather than greyed, so its value stays legible.
+    void UpdateControlStates(IEditSessionHost& host, int pageIndex);
+
+signals:
+    void controlChanged(int controlId);
+
+private:
+    CPageLayout m_Layout;
+};

@@ -1,0 +1,166 @@
+#include "ui/framework/CPSTreeSheet.h"
+
+#include "ui/framework/CPPFieldPage.h"
+#include "ui/framework/CQtDataExchange.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+QString ToQ(const CString& s) { return QString::fromUtf8(static_cast<const char*>(s)); }
+}  // namespace
+
+CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent) : QDialog(parent), m_Host(host)
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body);
+
+    m_pTree = new QTreeWidget(this);
+    m_pTree->setObjectName("pageTree");
+    m_pTree->setHeaderHidden(true);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    m_pTree->setFixedWidth(PageTreeWidth(screen ? screen->geometry().width() : 0) - 5);
+    body->addWidget(m_pTree);
+
+    m_pStack = new QStackedWidget(this);
+    body->addWidget(m_pStack, 1);
+    std::vector<CPageLayout> layouts = m_Host.GetPageLayouts();
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        auto* page = new CPPFieldPage(layouts[i], m_pStack);
+        const int index = static_cast<int>(i);
+        connect(page, &CPPFieldPage::controlChanged, this, [this, index](int id) { OnControlChanged(index, id); });
+        m_pStack->addWidget(page);
+        m_Pages.push_back(page);
+    }
+    m_pFolderFrame = new QLabel(tr("Please select a child item."), m_pStack);
+    m_pFolderFrame->setObjectName("folderFrame");
+    m_pStack->addWidget(m_pFolderFrame);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    struct Button {
+        const char* text;
+        const char* id;
+    } defs[] = {{"OK", "1"}, {"Cancel", "2"}, {"&Apply", "12321"}};
+    for (const Button& b : defs) {
+        auto* button = new QPushButton(tr(b.text), this);
+        button->setObjectName(b.id);
+        buttons->addWidget(button);
+    }
+    outer->addLayout(buttons);
+    connect(findChild<QPushButton*>("1"), &QPushButton::clicked, this, [this] {
+        if (ApplyNow())
+            accept();
+    });
+    connect(findChild<QPushButton*>("2"), &QPushButton::clicked, this, &QDialog::reject);
+    connect(findChild<QPushButton*>("12321"), &QPushButton::clicked, this, [this] { ApplyNow(); });
+    findChild<QPushButton*>("1")->setDefault(true);
+
+    FillTree();
+    connect(m_pTree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnTreeItemChanged(current); });
+    setWindowTitle(ToQ(m_Host.GetTitle()));
+    SetActivePage(0);
+}
+
+void CPSTreeSheet::FillTree()
+{
+    std::vector<CString> captions;
+    for (CPPFieldPage* p : m_Pages)
+        captions.push_back(p->GetLayout().m_strCaption);
+    m_Tree.Build(captions, {});
+    m_pTree->clear();
+    std::function<void(const CPageTree::Item&, QTreeWidgetItem*)> add = [&](const CPageTree::Item& item,
+                                                                            QTreeWidgetItem* parent) {
+        auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_pTree);
+        node->setText(0, ToQ(item.m_strText));
+        node->setData(0, Qt::UserRole, item.m_nPage);
+        for (const auto& child : item.m_Children)
+            add(*child, node);
+    };
+    for (const auto& root : m_Tree.GetRoots())
+        add(*root, nullptr);
+    m_pTree->expandAll();
+}
+
+CPPFieldPage* CPSTreeSheet::GetPage(int page) const
+{
+    return page >= 0 && page < static_cast<int>(m_Pages.size()) ? m_Pages[static_cast<size_t>(page)] : nullptr;
+}
+
+void CPSTreeSheet::SetActivePage(int page)
+{
+    if (!GetPage(page))
+        return;
+    m_nActivePage = page;
+    m_pStack->setCurrentWidget(m_Pages[static_cast<size_t>(page)]);
+    // Keep the tree on the page shown.
+    for (QTreeWidgetItemIterator it(m_pTree); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() == page) {
+            QSignalBlocker block(m_pTree);
+            m_pTree->setCurrentItem(*it);
+            break;
+        }
+    }
+    CFocusCheckSuppression suppress;
+    ShowPage(page);
+}
+
+void CPSTreeSheet::OnTreeItemChanged(QTreeWidgetItem* current)
+{
+    if (!current)
+        return;
+    int page = current->data(0, Qt::UserRole).toInt();
+    if (page < 0) {
+        m_pStack->setCurrentWidget(m_pFolderFrame);
+        return;
+    }
+    SetActivePage(page);
+}
+
+void CPSTreeSheet::ShowPage(int page)
+{
+    CPPFieldPage* p = GetPage(page);
+    if (!p)
+        return;
+    CQtDataExchange dx(p, false);
+    m_Host.Exchange(dx, page, false);
+    p->UpdateControlStates(m_Host, page);
+}
+
+void CPSTreeSheet::OnControlChanged(int page, int controlId)
+{
+    CPPFieldPage* p = GetPage(page);
+    if (!p)
+        return;
+    CQtDataExchange dx(p, true);
+    m_Host.OnControlChanged(dx, page, controlId);
+    ShowPage(page);
+}
+
+bool CPSTreeSheet::ApplyNow()
+{
+    CPPFieldPage* p = GetPage(m_nActivePage);
+    if (!p)
+        return true;
+    CQtDataExchange dx(p, true);
+    if (!m_Host.Apply(dx, m_nActivePage)) {
+        if (QWidget* failed = p->findChild<QWidget*>(CQtDataExchange::ControlName(dx.GetFailedControl())))
+            failed->setFocus();
+        return false;
+    }
+    CFocusCheckSuppression suppress;
+    for (size_t i = 0; i < m_Pages.size(); ++i)
+        ShowPage(static_cast<int>(i));
+    setWindowTitle(ToQ(m_Host.GetTitle()));
+    return true;
+}

@@ -1,0 +1,42 @@
+// The property sheet window over an edit session: the page tree on the left
+// (built from the page captions), the pages beside it and the button row
+// OK (1), Cancel (2) and Apply (12321). Cancel closes without writing.
+#pragma once
+
+#include "ui/framework/core/CPageTree.h"
+#include "ui/framework/core/IEditSessionHost.h"
+
+#include <QDialog>
+#include <vector>
+
+class CPPFieldPage;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CPSTreeSheet : public QDialog {
+    Q_OBJECT
+public:
+    explicit CPSTreeSheet(IEditSessionHost& host, QWidget* parent = nullptr);
+
+    int GetActivePage() const { return m_nActivePage; }
+    void SetActivePage(int page);
+    CPPFieldPage* GetPage(int page) const;
+    // Reads and validates the active page, writes back and shows every page
+    // again. False when the page refused (the sheet stays as it was).
+    bool ApplyNow();
+
+private:
+    void ShowPage(int page);
+    void OnControlChanged(int page, int controlId);
+    void OnTreeItemChanged(QTreeWidgetItem* current);
+    void FillTree();
+
+    IEditSessionHost& m_Host;
+    std::vector<CPPFieldPage*> m_Pages;
+    CPageTree m_Tree;
+    QTreeWidget* m_pTree = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    QWidget* m_pFolderFrame = nullptr;
+    int m_nActivePage = 0;
+};

@@ -1,0 +1,99 @@
+// What a sheet window needs of an edit session, without its object class:
+// the page layouts (from the field tables), the exchange of one page, the
+// reaction to an edit and the apply. CEditSessionHost adapts a CEditSession<T>.
+#pragma once
+
+#include "model/units/CUnitFormatter.h"
+#include "model/display/CProjectServices.h"
+#include "ui/framework/core/CEditSession.h"
+
+#include <vector>
+
+struct CControlLayout {
+    int m_nControl = 0;
+    CString m_strLabel;
+    FieldKind m_Kind = FieldKind::Double;
+    CString m_strGroup;
+    CString m_strUnits;  // unit label from the unit code; empty for plain numbers
+    bool m_bReadOnly = false;
+};
+
+struct CPageLayout {
+    CString m_strCaption;
+    std::vector<CControlLayout> m_Controls;  // in table order
+};
+
+class IEditSessionHost {
+public:
+    virtual ~IEditSessionHost() = default;
+    virtual std::vector<CPageLayout> GetPageLayouts() = 0;
+    virtual CString GetTitle() const = 0;
+    virtual bool Exchange(CDataExchange& dx, int page, bool validate) = 0;
+    virtual void OnControlChanged(CDataExchange& dx, int page, int control) = 0;
+    virtual bool Apply(CDataExchange& dx, int page) = 0;
+    // Whether a control is enabled and shown for the working copy.
+    virtual bool IsControlEnabled(int page, int control) = 0;
+    virtual bool IsControlVisible(int page, int control) = 0;
+};
+
+template <class T>
+class CEditSessionHost : public IEditSessionHost {
+public:
+    explicit CEditSessionHost(CEditSession<T>& session) : m_Session(session) {}
+
+    std::vector<CPageLayout> GetPageLayouts() override
+    {
+        CUnitFormatter* formatter = m_Session.GetProject() ? m_Session.GetProject()->GetUnitFormatter() : nullptr;
+        if (!formatter)
+            formatter = &GetProgramUnitFormatter();
+        std::vector<CPageLayout> pages;
+        for (const CPageDescriptor<T>& p : m_Session.GetPages()) {
+            CPageLayout layout;
+            layout.m_strCaption = p.m_pszCaption;
+            for (const CFieldDescriptor<T>& f : p.m_Fields) {
+                CControlLayout c;
+                c.m_nControl = f.m_nControl;
+                c.m_strLabel = f.m_pszLabel;
+                c.m_Kind = f.m_Kind;
+                c.m_strGroup = f.m_pszGroup;
+                if (f.m_nUnitCode != 0)
+                    c.m_strUnits = formatter->FormatUnits(f.m_nUnitCode);
+                c.m_bReadOnly = !f.m_bWrittenBack;
+                layout.m_Controls.push_back(c);
+            }
+            pages.push_back(layout);
+        }
+        return pages;
+    }
+    CString GetTitle() const override { return m_Session.GetTitle(); }
+    bool Exchange(CDataExchange& dx, int page, bool validate) override
+    {
+        return m_Session.Exchange(dx, page, validate);
+    }
+    void OnControlChanged(CDataExchange& dx, int page, int control) override
+    {
+        m_Session.OnControlChanged(dx, page, control);
+    }
+    bool Apply(CDataExchange& dx, int page) override { return m_Session.Apply(&dx, page); }
+    bool IsControlEnabled(int page, int control) override
+    {
+        const CFieldDescriptor<T>* f = m_Session.FindField(page, control);
+        if (!f || !m_Session.GetWorkingCopy())
+            return false;
+        return f->IsEnabled(Context());
+    }
+    bool IsControlVisible(int page, int control) override
+    {
+        const CFieldDescriptor<T>* f = m_Session.FindField(page, control);
+        if (!f || !m_Session.GetWorkingCopy())
+            return false;
+        return f->IsVisible(Context());
+    }
+
+private:
+    CFieldContext<T> Context() const
+    {
+        return CFieldContext<T>{*m_Session.GetWorkingCopy(), m_Session.GetShownScenario(), m_Session.IsMultiple()};
+    }
+    CEditSession<T>& m_Session;
+};
