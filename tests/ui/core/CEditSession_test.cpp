@@ -264,3 +264,51 @@ TEST_F(TwoPumpSession, OneObjectGetsTheWholeWorkingCopy)
     EXPECT_EQ(a.m_strModel, "recalculated");
     EXPECT_EQ(undo.items.size(), 1u);
 }
+
+TEST_F(TwoPumpSession, ScenarioSteppingWraps)
+{
+    EXPECT_EQ(session->GetShownScenario(), 0);
+    session->ShowNextScenario();
+    EXPECT_EQ(session->GetShownScenario(), 1);
+    session->ShowNextScenario();
+    EXPECT_EQ(session->GetShownScenario(), 0);
+    session->ShowNextScenario(-1);
+    EXPECT_EQ(session->GetShownScenario(), 1);
+}
+
+TEST_F(TwoPumpSession, SteppingAppliesThenShowsTheNextObject)
+{
+    TestPump c = a;
+    c.m_strId = "P-3";
+    Open({&b});
+    session->SetStepList({&a, &b, &c});
+    EXPECT_EQ(session->GetStepPosition(), 1);
+    Edit(0, IdStages, "6");
+    ASSERT_TRUE(session->Step(+1));
+    EXPECT_EQ(b.m_nStages, 6);
+    EXPECT_EQ(session->GetTitle(), "Pump (P-3)");
+    EXPECT_FALSE(session->CanStepNext());
+    EXPECT_FALSE(session->Step(+1));
+    ASSERT_TRUE(session->Step(-1));
+    ASSERT_TRUE(session->Step(-1));
+    EXPECT_EQ(session->GetTitle(), "Pump (P-1)");
+    EXPECT_FALSE(session->CanStepPrevious());
+}
+
+TEST_F(TwoPumpSession, SeveralObjectsDoNotStep)
+{
+    session->SetStepList({&a, &b});
+    EXPECT_EQ(session->GetStepPosition(), -1);
+    EXPECT_FALSE(session->CanStepNext());
+}
+
+TEST_F(TwoPumpSession, ARefusedPageKeepsTheObjectShown)
+{
+    Open({&a});
+    session->SetStepList({&a, &b});
+    Edit(0, IdStages, "12");
+    FakeDataExchange dx(controls, true);
+    EXPECT_FALSE(session->Step(+1, &dx, 0));
+    EXPECT_EQ(session->GetStepPosition(), 0);
+    EXPECT_EQ(a.m_nStages, 1);
+}

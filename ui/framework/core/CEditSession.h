@@ -133,6 +133,47 @@ public:
         return true;
     }
 
+    // F6 and Shift+F6: the next or previous scenario, wrapping.
+    void ShowNextScenario(int delta = 1)
+    {
+        if (m_nScenarioCount <= 0)
+            return;
+        int next = (m_nShownScenario + delta) % m_nScenarioCount;
+        m_nShownScenario = next < 0 ? next + m_nScenarioCount : next;
+    }
+
+    // The objects Page Up and Page Down step through (the view's selection
+    // of this class). Stepping works while exactly one object is edited and
+    // it stands in the list.
+    void SetStepList(std::vector<T*> list)
+    {
+        m_StepList = std::move(list);
+        m_nStepPosition = -1;
+        if (m_Objects.size() == 1) {
+            for (size_t i = 0; i < m_StepList.size(); ++i)
+                if (m_StepList[i] == m_Objects[0])
+                    m_nStepPosition = static_cast<int>(i);
+        }
+    }
+    int GetStepPosition() const { return m_nStepPosition; }
+    bool CanStepPrevious() const { return m_nStepPosition > 0; }
+    bool CanStepNext() const
+    {
+        return m_nStepPosition >= 0 && m_nStepPosition < static_cast<int>(m_StepList.size()) - 1;
+    }
+    // Applies the shown object first; a refused page keeps it shown.
+    bool Step(int delta, CDataExchange* activeDx = nullptr, int activePage = -1)
+    {
+        if (delta < 0 ? !CanStepPrevious() : !CanStepNext())
+            return false;
+        if (!Apply(activeDx, activePage))
+            return false;
+        m_nStepPosition += delta < 0 ? -1 : 1;
+        m_Objects[0] = m_StepList[static_cast<size_t>(m_nStepPosition)];
+        Refresh();
+        return true;
+    }
+
     // Whether the last Apply assigned anything.
     bool HasWritten() const { return m_bWritten; }
 
@@ -190,4 +231,6 @@ private:
     CEditStateLists m_Lists;
     Hooks m_Hooks;
     bool m_bWritten = false;
+    std::vector<T*> m_StepList;
+    int m_nStepPosition = -1;
 };
