@@ -3,6 +3,7 @@
 #include "ui/framework/CQtDataExchange.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +43,18 @@ CPPFieldPage::CPPFieldPage(const CPageLayout& layout, QWidget* parent) : QWidget
             control = box;
             box->setObjectName(CQtDataExchange::ControlName(id));
             form->addRow(box);
+            continue;
+        }
+        if (c.m_Kind == FieldKind::Option) {
+            auto* combo = new QComboBox(this);
+            combo->setObjectName(CQtDataExchange::ControlName(id));
+            for (const CString& choice : c.m_Choices)
+                combo->addItem(ToQ(choice));
+            combo->setCurrentIndex(-1);
+            // activated fires for the user's choice only, never for a value
+            // the sheet shows.
+            connect(combo, &QComboBox::activated, this, [this, id](int) { emit controlChanged(id); });
+            form->addRow(ToQ(c.m_strLabel), combo);
             continue;
         }
         auto* edit = new QLineEdit(this);

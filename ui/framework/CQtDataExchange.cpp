@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -23,12 +24,21 @@ bool CQtDataExchange::IsModified(int controlId) const
 
 CString CQtDataExchange::GetText(int controlId) const
 {
+    if (auto* combo = qobject_cast<QComboBox*>(Find(controlId)))
+        return combo->currentIndex() < 0 ? CString() : CString(combo->currentText().toUtf8().constData());
     auto* edit = qobject_cast<QLineEdit*>(Find(controlId));
     return edit ? CString(edit->text().toUtf8().constData()) : CString();
 }
 
 void CQtDataExchange::SetText(int controlId, const CString& text)
 {
+    // A drop-down list selects the item with the text; an empty or unknown
+    // text (a mixed value) selects nothing.
+    if (auto* combo = qobject_cast<QComboBox*>(Find(controlId))) {
+        QSignalBlocker block(combo);
+        combo->setCurrentIndex(text.IsEmpty() ? -1 : combo->findText(QString::fromUtf8(static_cast<const char*>(text))));
+        return;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(Find(controlId))) {
         edit->setText(QString::fromUtf8(static_cast<const char*>(text)));
         edit->setModified(false);
@@ -40,7 +50,10 @@ bool CQtDataExchange::HasFocus(int controlId) const
     if (IsFocusCheckSuppressed())
         return false;
     QWidget* w = Find(controlId);
-    return w && QApplication::focusWidget() == w;
+    if (!w)
+        return false;
+    // Only an edit keeps what the user is typing; a list shows its value again.
+    return qobject_cast<QLineEdit*>(w) && QApplication::focusWidget() == w;
 }
 
 int CQtDataExchange::GetCheck(int controlId) const

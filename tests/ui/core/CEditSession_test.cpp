@@ -21,11 +21,12 @@ struct TestPump {
     BYTE m_nStages = 1;
     BYTE m_nFlags = 0;
     CString m_strModel;
+    BYTE m_nStatus = 1;
     std::vector<TestRecord> m_Scenarios = std::vector<TestRecord>(2);
     bool operator==(const TestPump&) const = default;
 };
 
-enum : int { IdHead = 1001, IdStages = 1002, IdStandby = 1003, IdModel = 1004, IdFlow = 1005, IdHeadTwin = 2001 };
+enum : int { IdStatus = 1006, IdHead = 1001, IdStages = 1002, IdStandby = 1003, IdModel = 1004, IdFlow = 1005, IdHeadTwin = 2001 };
 
 std::vector<CPageDescriptor<TestPump>> PumpPages()
 {
@@ -37,6 +38,7 @@ std::vector<CPageDescriptor<TestPump>> PumpPages()
         CheckFlagField<TestPump>(IdStandby, "Standby", &TestPump::m_nFlags, 0x04),
         TextField<TestPump>(IdModel, "Model:", &TestPump::m_strModel),
         ScenarioDoubleField<TestPump>(IdFlow, "Flow:", 0, &TestPump::m_Scenarios, &TestRecord::m_dFlow),
+        OptionField<TestPump>(IdStatus, "Status:", &TestPump::m_nStatus, OptionList::ConstructionStatus),
     };
     general.m_Fields[0].m_Twins = {{1, IdHeadTwin}};
     general.m_Fields[1].m_dMin = 1;
@@ -311,4 +313,20 @@ TEST_F(TwoPumpSession, ARefusedPageKeepsTheObjectShown)
     EXPECT_FALSE(session->Step(+1, &dx, 0));
     EXPECT_EQ(session->GetStepPosition(), 0);
     EXPECT_EQ(a.m_nStages, 1);
+}
+
+TEST_F(TwoPumpSession, OptionListsShowAndReadByText)
+{
+    EXPECT_EQ(controls.texts[IdStatus], "New");
+    b.m_nStatus = 3;
+    session->Refresh();
+    Show(0);
+    EXPECT_EQ(controls.texts[IdStatus], "");
+    Edit(0, IdStatus, "Existing to be Demolished");
+    ASSERT_TRUE(Apply());
+    EXPECT_EQ(a.m_nStatus, 3);
+    EXPECT_EQ(b.m_nStatus, 3);
+    // A text the list does not hold leaves the code.
+    Edit(0, IdStatus, "Rebuilt");
+    EXPECT_EQ(session->GetWorkingCopy()->m_nStatus, 3);
 }

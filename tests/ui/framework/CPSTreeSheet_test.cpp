@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,10 +33,11 @@ struct TestFan {
     double m_dAirflow = 0.0;  // cfm
     BYTE m_nFlags = 0;
     CString m_strTag;
+    BYTE m_nStream = 6;
     bool operator==(const TestFan&) const = default;
 };
 
-enum : int { IdAirflow = 1101, IdBelt = 1102, IdTag = 1103 };
+enum : int { IdAirflow = 1101, IdBelt = 1102, IdTag = 1103, IdStream = 1104 };
 
 std::vector<CPageDescriptor<TestFan>> FanPages()
 {
@@ -47,7 +49,10 @@ std::vector<CPageDescriptor<TestFan>> FanPages()
     air.m_Fields[1].m_pszGroup = "Drive";
     CPageDescriptor<TestFan> general;
     general.m_pszCaption = "General";
-    general.m_Fields = {TextField<TestFan>(IdTag, "Tag:", &TestFan::m_strTag)};
+    const BYTE streams[] = {1, 3, 5, 6, 255};
+    general.m_Fields = {TextField<TestFan>(IdTag, "Tag:", &TestFan::m_strTag),
+                        OptionField<TestFan>(IdStream, "Air stream:", &TestFan::m_nStream, OptionList::AirStream,
+                                             streams)};
     return {air, general};
 }
 
@@ -143,4 +148,19 @@ TEST_F(TwoFanSheet, OkWritesTheEditedValueAndCloses)
     EXPECT_NEAR(a.m_dAirflow, 3000, 1e-6);
     EXPECT_NEAR(b.m_dAirflow, 3000, 1e-6);
     EXPECT_EQ(b.m_nFlags, 0x01);
+}
+
+TEST_F(TwoFanSheet, DropDownListsOfferTheOptionTexts)
+{
+    sheet->SetActivePage(1);
+    auto* combo = Control<QComboBox>(1, IdStream);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->itemText(1), "Return Air");
+    EXPECT_EQ(combo->currentText(), "Exhaust Air");
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    ASSERT_TRUE(sheet->ApplyNow());
+    EXPECT_EQ(a.m_nStream, 3);
+    EXPECT_EQ(b.m_nStream, 3);
 }

@@ -11,6 +11,7 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 #include "ui/framework/core/CEditStateLists.h"
+#include "ui/framework/core/OptionLists.h"
 
 #include <functional>
 #include <vector>
@@ -25,6 +26,7 @@ enum class FieldKind : BYTE {
     Text,
     Check,      // check box over a one-byte boolean
     CheckFlag,  // check box over masked bits of a flag byte
+    Option,     // drop-down list of an option list over a code byte
 };
 
 // The object a rule looks at and the scenario the page shows.
@@ -65,6 +67,8 @@ struct CFieldDescriptor {
     std::function<WORD&(T&, int)> m_Word;
     std::function<int&(T&, int)> m_Int;
     std::function<CString&(T&, int)> m_Text;
+    // Option fields: the entries the list offers, in list order.
+    std::vector<COptionEntry> m_Choices;
 
     std::function<bool(const CFieldContext<T>&)> m_Enabled;  // none: always
     std::function<bool(const CFieldContext<T>&)> m_Visible;  // none: always
@@ -153,6 +157,26 @@ CFieldDescriptor<T> CheckFlagField(int id, const char* label, BYTE T::*member, B
     return f;
 }
 
+// A drop-down list of one of the standard option lists (or the caller's
+// codes of it, ended by 255) over a code byte.
+template <class T>
+CFieldDescriptor<T> OptionField(int id, const char* label, BYTE T::*member, OptionList list,
+                                const BYTE* codes = nullptr)
+{
+    CFieldDescriptor<T> f;
+    f.m_nControl = id;
+    f.m_pszLabel = label;
+    f.m_Kind = FieldKind::Option;
+    if (codes) {
+        f.m_Choices = GetOptionEntries(list, codes);
+    } else {
+        auto all = GetOptionList(list);
+        f.m_Choices.assign(all.begin(), all.end());
+    }
+    f.m_Byte = [member](T& o, int) -> BYTE& { return o.*member; };
+    return f;
+}
+
 // One page: its tree caption and its table of fields.
 template <class T>
 struct CPageDescriptor {
@@ -214,6 +238,25 @@ bool ExchangeFields(CDataExchange& dx, const std::vector<CFieldDescriptor<T>>& f
             if (!dx.IsSaving() || !mixed)
                 DDX_TextOrBlank(dx, id, f.m_Text(object, scenario), mixed);
             break;
+        case FieldKind::Option: {
+            // Shown and read by the option's text, so a list keeps its own
+            // order and the stored code never depends on an item position.
+            BYTE& v = f.m_Byte(object, scenario);
+            if (!dx.IsSaving()) {
+                CString text;
+                for (const COptionEntry& e : f.m_Choices)
+                    if (e.m_nCode == v)
+                        text = e.m_pszText;
+                if (ShouldExchangeControl(dx, id))
+                    dx.SetText(id, mixed ? CString() : text);
+            } else if (!mixed) {
+                CString text = dx.GetText(id);
+                for (const COptionEntry& e : f.m_Choices)
+                    if (text == e.m_pszText)
+                        v = e.m_nCode;
+            }
+            break;
+        }
         case FieldKind::Check:
         case FieldKind::CheckFlag: {
             BYTE& v = f.m_Byte(object, scenario);
@@ -248,6 +291,7 @@ void CompareFields(const std::vector<CFieldDescriptor<T>>& fields, T& working, T
             switch (f.m_Kind) {
             case FieldKind::Double: differ = DoublesDiffer(f.m_Double(working, s), f.m_Double(other, s)); break;
             case FieldKind::Byte:
+            case FieldKind::Option:
             case FieldKind::Check: differ = f.m_Byte(working, s) != f.m_Byte(other, s); break;
             case FieldKind::CheckFlag:
                 differ = (f.m_Byte(working, s) & f.m_nMask) != (f.m_Byte(other, s) & f.m_nMask);
@@ -285,6 +329,7 @@ void WriteBackFields(const std::vector<CFieldDescriptor<T>>& fields, T& target, 
             switch (f.m_Kind) {
             case FieldKind::Double: f.m_Double(target, s) = f.m_Double(working, s); break;
             case FieldKind::Byte:
+            case FieldKind::Option:
             case FieldKind::Check: f.m_Byte(target, s) = f.m_Byte(working, s); break;
             case FieldKind::CheckFlag: {
                 BYTE& dst = f.m_Byte(target, s);

@@ -16,6 +16,7 @@ struct CControlLayout {
     CString m_strGroup;
     CString m_strUnits;  // unit label from the unit code; empty for plain numbers
     bool m_bReadOnly = false;
+    std::vector<CString> m_Choices;  // option texts of a drop-down list
 };
 
 struct CPageLayout {
@@ -59,6 +60,8 @@ public:
                 if (f.m_nUnitCode != 0)
                     c.m_strUnits = formatter->FormatUnits(f.m_nUnitCode);
                 c.m_bReadOnly = !f.m_bWrittenBack;
+                for (const COptionEntry& e : f.m_Choices)
+                    c.m_Choices.push_back(e.m_pszText);
                 layout.m_Controls.push_back(c);
             }
             pages.push_back(layout);
