@@ -43,6 +43,8 @@ public:
 
     // --- project-wide values ---------------------------------------------
     virtual double GetAltitude() const { return 0.0; }
+    // Density of the project's air, lb/ft3 (standard air outside a project).
+    virtual double GetAirDensity() const { return 0.075; }
     virtual DWORD GetFlags() const { return 0; }
     // The document bits the writer of the file being read knew; 0x3FF when no
     // file is being read.

@@ -1,0 +1,96 @@
+// The connector that carries air between components. This holds the duct's
+// shape and size, its design limits and the per-scenario airflows and
+// results, sizes the section to its largest velocity and unit static
+// pressure, computes its friction loss (Darcy-Weisbach with the Colebrook
+// friction factor over the hydraulic diameter) and its sheet-metal cost
+// quantity.
+#pragma once
+
+#include "model/connectors/CConnector.h"
+#include "model/connectors/ConnectorFriction.h"
+
+class CDuct : public CConnector {
+    DECLARE_DYNAMIC(CDuct)
+
+public:
+    static constexpr WORD ClassId = 0x212;
+
+    enum : BYTE { Shape_Rectangular = 0, Shape_Round = 1 };
+    enum : BYTE { Flag_HeightFixed = 0x1, Flag_WidthFixed = 0x2, Flag_DiameterFixed = 0x4, Flag_Plenum = 0x8 };
+    // Size sets: the duct itself and the three fitting sets of the junctions.
+    enum : BYTE { SizeSet_Duct = 0, SizeSet_Branch = 1, SizeSet_HalfBranch = 2, SizeSet_Main = 3 };
+    // The largest side a calculated duct grows to, in: beyond it the duct is
+    // reported undersized instead of growing without end.
+    static constexpr double kMaxCalculatedSide = 480.0;
+
+    struct CScenarioData {
+        double m_dAirflow = 0.0;
+        DWORD m_nAirflowStatus = 0;
+        double m_dMainAirflow = 0.0;
+        DWORD m_nMainAirflowStatus = 0;
+        double m_dBranchAirflow = 0.0;
+        DWORD m_nBranchAirflowStatus = 0;
+        double m_dHalfBranchAirflow = 0.0;
+        DWORD m_nHalfBranchAirflowStatus = 0;
+        double m_dVelocity = 0.0;
+        double m_dVelocityPressure = 0.0;
+        DWORD m_nVelocityPressureStatus = 0;
+        double m_dDuctStaticPressure = 0.0;
+        DWORD m_nDuctStaticPressureStatus = 0;
+        double m_dUnitStaticPressure = 0.0;
+        DWORD m_nUnitStaticPressureStatus = 0;
+    };
+
+    explicit CDuct(CProjectServices* project = nullptr);
+    CDuct(const CDuct& other);
+
+    BYTE GetMediumType() override { return Medium_Air; }
+    CConnector* CreateCopy() const override { return new CDuct(*this); }
+    CString GetTypeName() override { return "Duct"; }
+
+    void SyncDuctRecords();
+    CMyArray<CScenarioData>& GetDuctData() { return m_ScenarioDataArray; }
+
+    // Sizes one section (see the stepping rule beside the implementation). A
+    // fixed dimension keeps its value. Writes the velocity, velocity pressure,
+    // duct and unit static pressure of the section into every record.
+    void CalcSize(BYTE shape, BYTE sizeSet, double& diameter, DWORD& diameterStatus, BOOL diameterFixed,
+                  double& width, DWORD& widthStatus, BOOL widthFixed, double& height, DWORD& heightStatus,
+                  BOOL heightFixed);
+    // Sizes the duct itself by its shape and fixed flags.
+    void SizeDuct();
+    int GetDesignScenarioIndex() const;
+    // The sheet-metal surface in ft2 with the waste allowance: the quantity of
+    // the duct's cost line.
+    double GetCostFactor() const;
+    // Sizing_Sized or Sizing_Undersized after the last CalcSize.
+    BYTE GetSizingResult() const { return m_bSizingResult; }
+    CString GetSizingStatusText() const { return ::GetSizingStatusText(m_bSizingResult); }
+
+    BYTE m_bFlags = 0;
+    double m_dLength = 0.0;            // ft
+    double m_dDiameter = 0.0;          // in
+    double m_dWidth = 12.0;            // in
+    double m_dHeight = 12.0;           // in
+    double m_dRoundingPrecision = 2.0; // in
+    double m_dMainAirflowPortion = 0.5;
+    double m_dWasteAllowance = 0.05;
+    DWORD m_nDiameterStatus = 0, m_nWidthStatus = 0, m_nHeightStatus = 0;
+    BYTE m_bShape = Shape_Round;
+    DWORD m_nShapeStatus = 0;
+    double m_dMaxUnitStaticPressure = 0.1; // in. wg per 100 ft
+    DWORD m_nMaxUnitStaticPressureStatus = 0;
+    double m_dMaxVelocity = 1000.0;        // fpm
+    DWORD m_nMaxVelocityStatus = 0;
+    double m_dRoughness = 0.0001;          // ft
+    DWORD m_nRoughnessStatus = 0;
+    double m_dKinematicViscosity = 1.64e-4; // ft2/s, air near 70 F
+
+private:
+    BOOL AdjustSize(BYTE shape, BOOL exceeded, double& step, BYTE& grown, BYTE bit, double& diameter,
+                    BOOL diameterFixed, double& width, BOOL widthFixed, double& height, BOOL heightFixed);
+    double AirDensity() const;
+
+    CMyArray<CScenarioData> m_ScenarioDataArray;
+    BYTE m_bSizingResult = Sizing_Sized;
+};
