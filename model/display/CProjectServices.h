@@ -43,6 +43,15 @@ public:
 
     // --- project-wide values ---------------------------------------------
     virtual double GetAltitude() const { return 0.0; }
+    // The project's design option word (bit 0x1000: hydronic pipes report
+    // their actual head loss rather than at least the design unit loss).
+    virtual DWORD GetDesignOptions() const { return 0; }
+    // The material a new pipe of a connector medium takes.
+    virtual BYTE GetDefaultPipeMaterial(BYTE medium) const { return 0; }
+    // Whether the user switched a nominal size of a pipe material off.
+    virtual BOOL IsPipeSizeExcluded(BYTE medium, BYTE material, double nominal) const { return FALSE; }
+    // A nominal pipe size read from an old file, moved onto the standard sizes.
+    virtual double SnapPipeSizeToStandard(double nominal) const { return nominal; }
     // Density of the project's air, lb/ft3 (standard air outside a project).
     virtual double GetAirDensity() const { return 0.075; }
     virtual DWORD GetFlags() const { return 0; }
