@@ -1,4 +1,5 @@
 // Option commands, page layout, floor levels and the backup check.
+#include "model/project/ComponentKinds.h"
 #include "tests/model/project/ProjectTestSupport.h"
 
 using namespace projecttest;
@@ -184,4 +185,31 @@ TEST_F(ProjectTest, FloorPlanPositionsMapToLevelsAndSnapToTheGrid)
     const CPointD g = p.ToFloorPlanGridPoint(CPointD(10.2, 4.9));
     EXPECT_EQ(g.x, 20);
     EXPECT_EQ(g.y, 10);
+}
+
+TEST(ComponentKinds, NamesAndClassesOfTheKindTable)
+{
+    EXPECT_EQ(GetComponentKindName(35), "Fan");
+    EXPECT_EQ(GetComponentKindName(36), "Fan Coil");
+    EXPECT_EQ(GetComponentKindName(0xFFFF), "");
+    EXPECT_EQ(GetComponentKindName(134), "???");
+    EXPECT_EQ(GetComponentKindName(200), "???");
+    const WORD indicator = 0x1032;  // fluid indicator
+    EXPECT_EQ(GetComponentKindOfClass(indicator, 2), 65);
+    EXPECT_EQ(GetComponentKindOfClass(indicator, 18), 152);
+    EXPECT_EQ(GetComponentKindOfClass(indicator, 0), 64);
+    EXPECT_EQ(GetComponentKindOfClass(0x1072, 0), 0);  // active chilled beam
+    EXPECT_EQ(GetComponentKindOfClass(0x0200, 0), kNoComponentKind);
+    // Every kind with a class finds itself back.
+    for (WORD k = 0; k < kComponentKindCount; ++k)
+        if (GetComponentKindName(k) != "???" && k != 41) {
+            const WORD code = [&] {
+                for (WORD c = 0x1000; c <= 0x10B8; ++c)
+                    for (BYTE m : {BYTE(0), BYTE(2), BYTE(18)})
+                        if (GetComponentKindOfClass(c, m) == k)
+                            return c;
+                return WORD(0);
+            }();
+            EXPECT_NE(code, 0) << k;
+        }
 }
