@@ -423,10 +423,16 @@ public:
     // exceeded." and throws CProjectMergeRefused, changing neither project,
     // when either list would hold more than 24.
     void MergeScenarios(CProject& source);
-    // Applies an edited scenario list: scenarios matched by their previous
-    // index keep their outdoor records, new ones get fresh records; every
-    // object moves its per-scenario records along.
-    void ApplyScenarioList(const CScenarioArray& list);
+    // Makes the scenario list equal to an edited one and keeps every
+    // per-scenario array in step. With matchById the ids the caller numbered
+    // (CScenarioArray::NumberForEditing) tie the edited scenarios to the
+    // present ones: kept, moved or duplicated (source id); others are new.
+    // Returns the edit list applied to every object: (-1, i) remove,
+    // (-2, j) fresh, (-3, j, s) copy of s, (-4, k, j) move.
+    std::vector<int> ApplyScenarioList(const CScenarioArray& list, BOOL matchById = TRUE);
+    BOOL IsHeatingScenario(int index) const;
+    BOOL IsCoolingScenario(int index) const;
+    BOOL IsEconomizerScenario(int index) const;
     CScenarioArray& GetScenarios() { return m_ScenarioArray; }
     const CProjectScenarioData& GetScenarioData(int scenario) const;
 

@@ -194,3 +194,68 @@ TEST_F(ProjectTest, FixtureUnitsBeyondTheLastRowDoNotGiveZeroFlow)
         EXPECT_GE(fresh.GetHunterCurveFlow(last.m_dFixtureUnits * 2), last.m_dFlow) << int(type);
     }
 }
+
+namespace {
+
+// An edited copy of the project's numbered list: each entry names a present
+// position to keep (id), a present position to duplicate (source id, with
+// id -1) or a new scenario.
+struct Edit {
+    const char* name;
+    int id;
+    int sourceId;
+};
+
+std::vector<int> ApplyEdits(CProject& p, std::initializer_list<Edit> edits)
+{
+    p.m_ScenarioArray.NumberForEditing();
+    CScenarioArray list;
+    for (const Edit& e : edits) {
+        auto* s = new CScenario(e.name, CScenario::Kind_CustomHeating);
+        s->SetPreviousIndex(e.id);
+        s->SetCopyFromIndex(e.sourceId);
+        list.Add(s);
+    }
+    auto result = p.ApplyScenarioList(list);
+    list.DeleteAll();
+    return result;
+}
+
+}  // namespace
+
+TEST_F(ProjectTest, ScenarioEditsBecomeACompactEditList)
+{
+    CProject p(Document());
+    SetScenarios(p, {{"A", 3}, {"B", 3}, {"C", 3}});
+    p.m_ScenarioDataArray[1].m_dMeanDailyRange = 11;
+    p.m_ScenarioDataArray[2].m_dMeanDailyRange = 22;
+    EXPECT_EQ(ApplyEdits(p, {{"C", 2, -1}, {"A", 0, -1}}), (std::vector<int>{-1, 1, -4, 1, 0}));
+    EXPECT_EQ(Names(p), (std::vector<CString>{"C", "A"}));
+    EXPECT_EQ(p.GetScenarioData(0).m_dMeanDailyRange, 22);
+
+    // A duplicate of the last scenario placed first copies its record.
+    EXPECT_EQ(ApplyEdits(p, {{"A'", -1, 1}, {"C", 0, -1}, {"A", 1, -1}}), (std::vector<int>{-3, 0, 2}));
+    EXPECT_EQ(p.m_ScenarioDataArray.GetSize(), 3);
+    EXPECT_EQ(p.GetScenarioData(0).m_dMeanDailyRange, p.GetScenarioData(2).m_dMeanDailyRange);
+
+    // Duplicating at the end.
+    EXPECT_EQ(ApplyEdits(p, {{"A'", 0, -1}, {"C", 1, -1}, {"A", 2, -1}, {"C'", -1, 1}}), (std::vector<int>{-3, 3, 1}));
+
+    // A new one at the front.
+    EXPECT_EQ(ApplyEdits(p, {{"New", -1, -1}, {"A'", 0, -1}, {"C", 1, -1}, {"A", 2, -1}, {"C'", 3, -1}}),
+              (std::vector<int>{-2, 0}));
+    EXPECT_EQ(p.GetScenarioCount(), 5);
+
+    // Only names change: no edits, but the project is marked and undo kept.
+    p.ClearChanged();
+    p.StartNewUndoLevel();
+    EXPECT_TRUE(ApplyEdits(p, {{"N", 0, -1}, {"A'", 1, -1}, {"C", 2, -1}, {"A", 3, -1}, {"C'", 4, -1}}).empty());
+    EXPECT_EQ(p.GetScenario(0)->GetDescription(), "N");
+    EXPECT_TRUE(p.IsChanged());
+    p.Undo();
+    EXPECT_EQ(p.GetScenario(0)->GetDescription(), "New");
+    EXPECT_EQ(p.GetScenario(5), nullptr);
+    EXPECT_TRUE(p.IsHeatingScenario(0));
+    EXPECT_FALSE(p.IsCoolingScenario(0));
+    EXPECT_FALSE(p.IsEconomizerScenario(9));
+}
