@@ -481,3 +481,190 @@ void CProject::InvalidateObject(CProjectDispObj* object)
     if (m_pHost && object)
         m_pHost->InvalidateObject(object);
 }
+
+// ---- save as defaults -----------------------------------------------------------------
+
+void CProject::SaveSettingsAsDefaults(ISettingsStore* store)
+{
+    CProgramDefaults& program = ProgramDefaults();
+    CProjectDefaults& d = program.m_Project;
+    using namespace ProjectOptionDefaults;
+    auto set = [&](int index, double value) { d.Option(index) = value; };
+    auto flagOf = [&](DWORD bit) { return (m_dwFlags & bit) ? 1.0 : 0.0; };
+
+    static constexpr std::pair<int, DWORD> kFlagBits[] = {
+        {ConnectorArrowsShow, ProjectFlag_ShowConnectorArrows},
+        {KavoTwinTee, ProjectFlag_KavoTwinTee},
+        {BothUnits, ProjectFlag_BothUnits},
+        {Motor50Hz, ProjectFlag_Motor50Hz},
+        {MetricUnits, ProjectFlag_MetricUnits},
+        {PairvaneDesign, ProjectFlag_PairvaneDesign},
+        {ManualRecalculation, ProjectFlag_ManualRecalculation},
+        {PathsRelative, ProjectFlag_PathsRelative},
+        {HydronicActualHeadLossComponent, ProjectFlag_HydronicActualHeadLossComponent},
+        {HydronicActualHeadLossPipe, ProjectFlag_HydronicActualHeadLossPipe},
+        {AirActualStaticPressureComponent, ProjectFlag_AirActualStaticPressureComponent},
+        {AirActualStaticPressureDuct, ProjectFlag_AirActualStaticPressureDuct},
+        {SteamActualPressureDropComponent, ProjectFlag_SteamActualPressureDropComponent},
+        {SteamActualPressureDropPipe, ProjectFlag_SteamActualPressureDropPipe},
+        {CoordinationDisableAll, ProjectFlag_CoordinationDisableAll},
+        {SteamIgnoreTrapPressureDrop, ProjectFlag_SteamIgnoreTrapPressureDrop},
+        {ExhaustDataInSpace, ProjectFlag_ExhaustDataInSpace},
+        {MetricSI, ProjectFlag_MetricSI},
+        {DisableFluidHeadFactor, ProjectFlag_DisableFluidHeadFactor},
+        {AutoSizeDripTraps, ProjectFlag_AutoSizeDripTraps},
+        {CoordinationReadWrite, ProjectFlag_CoordinationReadWrite},
+        {CalcTerminalFanExternalSP, ProjectFlag_CalcTerminalFanExternalSP},
+        {IgnoreNegativeLatentLoads, ProjectFlag_IgnoreNegativeLatentLoads},
+        {BalancingValveHeadLossAndPipeSize, ProjectFlag_BalancingValveHeadLossAndPipeSize},
+        {PumpIgnoreScenarioDifferential, ProjectFlag_PumpIgnoreScenarioDifferential},
+        {CalcTerminalDownstreamSP, ProjectFlag_CalcTerminalDownstreamSP},
+        {VestraDesign, ProjectFlag_VestraDesign},
+    };
+    for (const auto& [index, bit] : kFlagBits)
+        set(index, flagOf(bit));
+    set(DomesticActualPressureDropComponent, (m_dwFlags2 & ProjectFlag2_DomesticActualPressureDropComponent) ? 1 : 0);
+    set(DomesticActualPressureDropPipe, (m_dwFlags2 & ProjectFlag2_DomesticActualPressureDropPipe) ? 1 : 0);
+    set(AirMaxVentilationAllScenarios, (m_dwFlags2 & ProjectFlag2_AirMaxVentilationAllScenarios) ? 1 : 0);
+
+    set(ShowSchematicGrid, m_bShowSchematicGrid);
+    set(ShowFloorPlanGrid, m_bShowFloorPlanGrid);
+    set(ProjectOptionDefaults::SnapToFloorPlanGrid, m_bSnapToFloorPlanGrid);
+    set(UseASHRAEWeatherData, m_bUseASHRAEWeatherData);
+    d.Text(ProjectDefaultTables::kWeatherCountry) = m_strWeatherCountry;
+    d.Text(ProjectDefaultTables::kWeatherProvinceState) = m_strWeatherState;
+    d.Text(ProjectDefaultTables::kWeatherStation) = m_strWeatherStation;
+    set(Latitude, m_dLatitude);
+    set(LatitudeNorth, m_bLatitudeNorth);
+    set(Longitude, m_dLongitude);
+    set(LongitudeEast, m_bLongitudeEast);
+    set(Altitude, m_dAltitude);
+    d.m_AirStates[ProjectDefaultTables::kWeatherWinter] = m_WinterOutdoor;
+    set(WinterMeanGroundTemperature, m_dWinterMeanGroundTemperature);
+    d.m_AirStates[ProjectDefaultTables::kWeatherSummer] = m_SummerOutdoor;
+    set(SummerMeanDailyRange, m_dSummerMeanDailyRange);
+    d.m_AirStates[ProjectDefaultTables::kWeatherEconomizer] = m_EconomizerOutdoor;
+    set(EconomizerMeanDailyRange, m_dEconomizerMeanDailyRange);
+
+    for (size_t i = 0; i < m_Fonts.size(); ++i) {
+        LOGFONT lf{};
+        m_Fonts[i].GetLogFont(lf);
+        d.m_AnnotationFonts[i].dPoints = m_Fonts[i].GetSize() * 72.0;
+        d.m_AnnotationFonts[i].bBold = lf.lfWeight >= 700;
+        d.m_AnnotationFonts[i].strFace = lf.lfFaceName;
+    }
+
+    d.Text(ProjectDefaultTables::kPrinterName) = m_strPrinterName;
+    d.m_PageSize = m_PageSize;
+    set(PageOrientation, m_nPageOrientation);
+    set(PaperSizeNumber, m_nPaperSize);
+    d.m_PageMargins = m_PageMargins;
+    set(SchematicGridSpacing, m_dSchematicGridSpacing);
+    set(SchematicGridDivisions, m_nSchematicGridDivisions);
+    set(FloorPlanScaling, m_dFloorPlanScaling);
+
+    d.m_VoltPhases[ProjectDefaultTables::kMotorLarge] = m_LargeMotorSupply;
+    d.m_VoltPhases[ProjectDefaultTables::kMotorSmall] = m_SmallMotorSupply;
+    set(LargeMotorMinimumSize, m_dLargeMotorMinimumSize);
+    for (size_t i = 0; i < m_EquipmentSupply.size(); ++i)
+        d.m_VoltPhases[ProjectDefaultTables::kFirstEquipmentMotor + i] = m_EquipmentSupply[i];
+    set(HeatingValuePropane, m_dHeatingValuePropane);
+    set(HeatingValueNaturalGas, m_dHeatingValueNaturalGas);
+
+    set(ProjectOptionDefaults::ShowAnnotationColors, m_bShowAnnotationColors);
+    set(AnnotationColorHeating, m_crAnnotationHeating);
+    set(AnnotationColorCooling, m_crAnnotationCooling);
+    set(AnnotationColorHeatingCooling, m_crAnnotationHeatingCooling);
+    d.m_AnnotationTypeHidden = m_AnnotationTypeHiddenArray;
+    set(CoordinationDXFSeparateSheets, m_bCoordinationDXFSeparateSheets);
+    d.m_CoordinationEnable.RemoveAll();
+    for (BYTE code : m_CoordinationExportArray)
+        d.m_CoordinationEnable.Add(code);
+
+    d.m_PipeFixtureUnits.RemoveAll();
+    for (const auto& row : m_DomesticPipeFixtureUnitsToFlowArray)
+        d.m_PipeFixtureUnits.Add(row);
+    for (size_t t = 0; t < d.m_WaterHeaterFixtureUnits.size(); ++t) {
+        d.m_WaterHeaterFixtureUnits[t].RemoveAll();
+        for (const auto& row : m_DomesticWaterHeaterFixtureUnitsToFlowArray[t])
+            d.m_WaterHeaterFixtureUnits[t].Add(row);
+    }
+
+    set(SteamWarmUpTime, m_dSteamWarmUpTime);
+    set(ConnectorArrowMinimumSegment, m_dConnectorArrowMinimumSegment);
+    set(ConnectorArrowSpacing, m_dConnectorArrowSpacing);
+    set(WiringIndicatorsShow, m_bShowWiringIndicators);
+    set(WiringIndicatorMinimumSegment, m_dWiringIndicatorMinimumSegment);
+    set(WiringIndicatorSpacing, m_dWiringIndicatorSpacing);
+    set(GuideVerticalStart, m_dGuideVerticalStart);
+    set(GuideHorizontalStart, m_dGuideHorizontalStart);
+    set(GuideHorizontalSpacing, m_dGuideHorizontalSpacing);
+    set(LevelsAbove, m_nLevelsAbove);
+    set(LevelsBelow, m_nLevelsBelow);
+    set(HunterCurveSystemType, m_nHunterCurveSystemType);
+    set(DrainageSlope, m_nDrainageSlope);
+    set(ControlPointTypeDeviceRelative, m_bControlPointTypeDeviceRelative);
+    set(ControlsWiringAsReference, m_bControlsWiringAsReference);
+    set(IDInControlsReference, m_bIDInControlsReference);
+    set(RevitConsolidateRelated, m_bRevitConsolidateRelated);
+    set(HydronicCalloutsAutomatic, m_bHydronicCalloutsAutomatic);
+    set(HydronicCalloutMinimumSegment, m_dHydronicCalloutMinimumSegment);
+    set(HydronicCalloutSpacing, m_dHydronicCalloutSpacing);
+    d.Text(ProjectDefaultTables::kHydronicGlycolPrefix) = m_strGlycolPrefix;
+    for (size_t i = 0; i < m_strHydronicCallout.size(); ++i)
+        d.Text(ProjectDefaultTables::kFirstHydronicCallout + static_cast<int>(i)) = m_strHydronicCallout[i];
+    set(RefrigerantCalloutsAutomatic, m_bRefrigerantCalloutsAutomatic);
+    set(RefrigerantCalloutMinimumSegment, m_dRefrigerantCalloutMinimumSegment);
+    set(RefrigerantCalloutSpacing, m_dRefrigerantCalloutSpacing);
+    set(VRFCalloutsAutomatic, m_bVRFCalloutsAutomatic);
+    set(VRFCalloutMinimumSegment, m_dVRFCalloutMinimumSegment);
+    set(VRFCalloutSpacing, m_dVRFCalloutSpacing);
+    for (int i = 0; i < 4; ++i) {
+        d.Text(ProjectDefaultTables::kFirstRefrigerantCallout + i) = m_strRefrigerantCallout[static_cast<size_t>(i)];
+        d.Text(ProjectDefaultTables::kFirstVRFCallout + i) = m_strVRFCallout[static_cast<size_t>(i)];
+    }
+
+    for (const SPrefixData& entry : m_PrefixDataArray)
+        program.m_Prefixes.SetPrefix(entry.nType, entry.strPrefix);
+
+    for (size_t i = 0; i < m_EquipmentAir.size(); ++i)
+        d.m_AirStates[ProjectDefaultTables::kWeatherEconomizer + 1 + i] = m_EquipmentAir[i];
+    set(ActiveChilledBeamIgnoreDesignHeadLoss, m_bActiveChilledBeamIgnoreDesignHeadLoss);
+    d.m_Costs[ProjectDefaultTables::kDuctCost] = m_DuctCostData;
+    set(DuctWasteAllowance, m_dDuctWasteAllowance);
+    set(FanCoilFanSpeed, m_nFanCoilFanSpeed);
+    set(FanCoilAllowedLoadDeficiency, m_dFanCoilAllowedLoadDeficiency);
+    set(FanCoilAllowedAirflowDeficiency, m_dFanCoilAllowedAirflowDeficiency);
+    set(FanCoilIgnoreDesignHeadLoss, m_bFanCoilIgnoreDesignHeadLoss);
+    set(FinnedRadiatorAllowedLoadDeficiency, m_dFinnedRadiatorAllowedLoadDeficiency);
+    set(FinnedRadiatorIgnoreDesignHeadLoss, m_bFinnedRadiatorIgnoreDesignHeadLoss);
+    set(HeatPumpFAFanSpeed, m_nHeatPumpFAFanSpeed);
+    set(HeatPumpFAAllowedLoadDeficiency, m_dHeatPumpFAAllowedLoadDeficiency);
+    set(HeatPumpFAAllowedAirflowDeficiency, m_dHeatPumpFAAllowedAirflowDeficiency);
+    set(HeatPumpFAIgnoreDesignHeadLoss, m_bHeatPumpFAIgnoreDesignHeadLoss);
+    set(PassiveChilledBeamIgnoreDesignHeadLoss, m_bPassiveChilledBeamIgnoreDesignHeadLoss);
+
+    for (int s = 0; s < kPipeServiceCount; ++s) {
+        CPipeServiceDefaults& to = program.m_PipeMaterials.Service(static_cast<EPipeService>(s));
+        const CProjectPipeService& from = m_PipeServices[static_cast<size_t>(s)];
+        to.m_ConnectionType = from.m_FittingConnectionType;
+        to.m_DiameterData = from.m_DiameterData;
+        to.m_DisallowSizes = from.m_DisallowSizes;
+        to.m_CostSizes = from.m_CostSize;
+        to.m_CostData = from.m_CostData;
+        to.m_FittingsCostData = from.m_FittingsCostData;
+    }
+
+    set(UnitHeaterAllowedLoadDeficiency, m_dUnitHeaterAllowedLoadDeficiency);
+    set(UnitHeaterAllowedAirflowDeficiency, m_dUnitHeaterAllowedAirflowDeficiency);
+    set(UnitHeaterIgnoreDesignHeadLoss, m_bUnitHeaterIgnoreDesignHeadLoss);
+    static constexpr int kWiringAllowance[4] = {WiringAnalogWasteAllowance, WiringDigitalWasteAllowance,
+                                                WiringNetworkWasteAllowance, WiringPowerWasteAllowance};
+    for (size_t i = 0; i < 4; ++i) {
+        d.m_Costs[ProjectDefaultTables::kFirstWiringCost + i] = m_WiringControlCostData[i];
+        set(kWiringAllowance[i], m_dWiringControlWasteAllowance[i]);
+    }
+
+    if (store)
+        program.Store(*store);
+}

@@ -206,6 +206,9 @@ public:
 
     // ---- construction and defaults ----------------------------------------
     void InitDefaults();
+    // The project's settings become the program-wide defaults (lists and cost
+    // lines copied); with a store, they are stored as well.
+    void SaveSettingsAsDefaults(ISettingsStore* store);
     void InitScenarioData(int scenario);
     void SetHost(IProjectHost* host) { m_pHost = host; }
     IProjectHost* GetHost() const { return m_pHost; }

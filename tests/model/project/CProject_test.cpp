@@ -290,3 +290,32 @@ TEST_F(ProjectTest, WeatherStationLookupMatchesWholeNamesFirst)
     if (pairs == 0)
         GTEST_SKIP() << "the built-in table holds no station named by the beginning of another";
 }
+
+TEST_F(ProjectTest, SavedSettingsBecomeTheDefaultsOfNewProjects)
+{
+    CMemorySettingsStore store;
+    {
+        CProject p;
+        p.m_bUseASHRAEWeatherData = 0;
+        p.m_dAltitude = 777;
+        p.m_dSteamWarmUpTime = 33;
+        p.m_dwFlags &= ~ProjectFlag_PathsRelative;
+        p.m_strRefrigerantCallout[2] = "VAP";
+        p.SetAnnotationTypeHidden(5, 1, true);
+        p.m_Fonts[0] = COrvaneFont("Arial", 12, false);
+        p.SaveSettingsAsDefaults(&store);
+    }
+    EXPECT_TRUE(ProgramDefaults().WereStored(store));
+    EXPECT_NEAR(ProgramDefaults().m_Project.m_AnnotationFonts[0].dPoints, 12.0, 1e-9);
+    EXPECT_FALSE(ProgramDefaults().m_Project.m_AnnotationFonts[0].bBold);
+    ResetOrvaneGlobals();
+    int asked = 0;
+    CProject::SetDefaultsSource(&store, [&](CProgramDefaults&) { ++asked; });
+    CProject fresh;
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(fresh.m_dAltitude, 777);
+    EXPECT_EQ(fresh.m_dSteamWarmUpTime, 33);
+    EXPECT_FALSE(fresh.m_dwFlags & ProjectFlag_PathsRelative);
+    EXPECT_EQ(fresh.m_strRefrigerantCallout[2], "VAP");
+    EXPECT_TRUE(fresh.IsAnnotationTypeHidden(5, 1));
+}
