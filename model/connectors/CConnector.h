@@ -52,6 +52,46 @@ enum : BYTE {
     FlowState_Conflict = 5,
 };
 
+// Keeps a per-scenario record array in step with the project's scenario
+// list: (-1, i) removes record i, (-2, i) inserts a fresh record at i, (-3, i,
+// j) inserts at i a copy of record j, (-4, i, j) moves record i to j. Any
+// other entry is skipped by itself; indexes out of range do nothing.
+template <class RECORD>
+void ApplyRecordEdits(CMyArray<RECORD>& records, const CArray<int>& ops)
+{
+    INT_PTR k = 0;
+    const INT_PTR n = ops.GetSize();
+    auto valid = [&](int i, bool inserting) { return i >= 0 && i <= records.GetSize() - (inserting ? 0 : 1); };
+    while (k < n) {
+        const int op = ops[k];
+        if (op == -1 && k + 1 < n) {
+            if (valid(ops[k + 1], false))
+                records.RemoveAt(ops[k + 1]);
+            k += 2;
+        } else if (op == -2 && k + 1 < n) {
+            if (valid(ops[k + 1], true))
+                records.InsertAt(ops[k + 1], RECORD{});
+            k += 2;
+        } else if ((op == -3 || op == -4) && k + 2 < n) {
+            const int i = ops[k + 1], j = ops[k + 2];
+            if (op == -3 && valid(i, true) && valid(j, false)) {
+                const RECORD copy = records[j];
+                records.InsertAt(i, copy);
+            } else if (op == -4 && valid(i, false)) {
+                const RECORD moved = records[i];
+                records.RemoveAt(i);
+                if (valid(j, true))
+                    records.InsertAt(j, moved);
+                else
+                    records.Add(moved);
+            }
+            k += 3;
+        } else {
+            ++k;
+        }
+    }
+}
+
 class CConnector : public CEquipment {
     DECLARE_DYNAMIC(CConnector)
 

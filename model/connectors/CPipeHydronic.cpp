@@ -133,40 +133,7 @@ void CPipeHydronic::SyncRecords()
 void CPipeHydronic::ApplyScenarioEdits(const CArray<int>& ops)
 {
     CConnector::ApplyScenarioEdits(ops);
-    // The same walk over this kind's records.
-    INT_PTR k = 0;
-    const INT_PTR n = ops.GetSize();
-    auto valid = [&](int i, BOOL inserting) {
-        return i >= 0 && i <= m_ScenarioDataArray.GetSize() - (inserting ? 0 : 1);
-    };
-    while (k < n) {
-        const int op = ops[k];
-        if (op == -1 && k + 1 < n) {
-            if (valid(ops[k + 1], FALSE))
-                m_ScenarioDataArray.RemoveAt(ops[k + 1]);
-            k += 2;
-        } else if (op == -2 && k + 1 < n) {
-            if (valid(ops[k + 1], TRUE))
-                m_ScenarioDataArray.InsertAt(ops[k + 1], CScenarioData{});
-            k += 2;
-        } else if ((op == -3 || op == -4) && k + 2 < n) {
-            const int i = ops[k + 1], j = ops[k + 2];
-            if (op == -3 && valid(i, TRUE) && valid(j, FALSE)) {
-                const CScenarioData copy = m_ScenarioDataArray[j];
-                m_ScenarioDataArray.InsertAt(i, copy);
-            } else if (op == -4 && valid(i, FALSE)) {
-                const CScenarioData moved = m_ScenarioDataArray[i];
-                m_ScenarioDataArray.RemoveAt(i);
-                if (valid(j, TRUE))
-                    m_ScenarioDataArray.InsertAt(j, moved);
-                else
-                    m_ScenarioDataArray.Add(moved);
-            }
-            k += 3;
-        } else {
-            ++k;
-        }
-    }
+    ApplyRecordEdits(m_ScenarioDataArray, ops);
 }
 
 // --- size lookups ----------------------------------------------------------------
