@@ -7,6 +7,7 @@
 #include "floorplan/CFloorPlanRoom.h"
 #include "floorplan/CFloorPlanWall.h"
 #include "model/component/CComponent.h"
+#include "model/document/CLinkedData.h"
 #include "model/display/CPhysicalConnection.h"
 #include "model/shapes/CProjectShape.h"
 #include "model/undo/CUndoInsertRemove.h"
@@ -387,12 +388,24 @@ BOOL CProject::RemoveObjectWithDependants(CProjectDispObj* obj)
             removed |= TakeOut(UndoArray::FloorPlanWalls, static_cast<int>(i));
             break;
         }
-    // 2 rooms
-    for (INT_PTR i = m_FloorPlanRoomArray.GetSize() - 1; i >= 0; --i)
-        if (m_FloorPlanRoomArray[i] == obj) {
+    // 2 rooms: a room goes with one of its walls; a room forgets a removed
+    // component
+    for (INT_PTR i = m_FloorPlanRoomArray.GetSize() - 1; i >= 0; --i) {
+        if (i >= m_FloorPlanRoomArray.GetSize())
+            continue;
+        CProjectDispObj* r = m_FloorPlanRoomArray[i];
+        if (r == obj) {
             removed |= TakeOut(UndoArray::FloorPlanRooms, static_cast<int>(i));
             break;
         }
+        auto* room = dynamic_cast<CFloorPlanRoom*>(r);
+        if (!room)
+            continue;
+        if (auto* wall = dynamic_cast<CFloorPlanWall*>(obj); wall && room->HasWall(wall))
+            removed |= RemoveObjectWithDependants(room);
+        else if (obj->IsKindOf(RUNTIME_CLASS(CComponent)) && room->RemoveEquipment(obj))
+            removed = TRUE;
+    }
     // 3 floor-plan objects
     for (INT_PTR i = m_FloorPlanObjArray.GetSize() - 1; i >= 0; --i)
         if (m_FloorPlanObjArray[i] == obj) {
@@ -460,6 +473,42 @@ BOOL CProject::RemoveObjectWithDependants(CProjectDispObj* obj)
         if (m_ControlsViewportArray[i] == obj) {
             removed |= TakeOut(UndoArray::ControlsViewports, static_cast<int>(i));
             break;
+        }
+
+    // 10 linked data of a component, and a linked file left without data
+    if (obj->IsKindOf(RUNTIME_CLASS(CComponent))) {
+        for (INT_PTR f = m_LinkedFileArray.GetSize() - 1; f >= 0; --f) {
+            CLinkedFile* file = m_LinkedFileArray[f];
+            if (!file)
+                continue;
+            CLinkedDataArray& data = file->GetLinkedData();
+            bool took = false;
+            for (INT_PTR d = data.GetSize() - 1; d >= 0; --d) {
+                CLinkedData* record = data[d];
+                if (!record || record->GetTarget() != obj)
+                    continue;
+                if (!m_nUndoSuspend)
+                    AddUndoItem(new CUndoLinkedDataRemove(record, static_cast<int>(d), static_cast<int>(f)));
+                RemoveObjectAt(UndoArray::LinkedData, static_cast<int>(d), static_cast<int>(f));
+                if (m_nUndoSuspend)
+                    DisposeRemoved(record);
+                removed = TRUE;
+                took = true;
+                break;
+            }
+            if (took && data.GetSize() == 0)
+                TakeOut(UndoArray::LinkedFiles, static_cast<int>(f));
+        }
+    }
+    // 11 references of related documents
+    if (obj->IsKindOf(RUNTIME_CLASS(CEquipment)))
+        for (INT_PTR i = m_RelatedDocumentArray.GetSize() - 1; i >= 0; --i) {
+            CRelatedDocument* doc = m_RelatedDocumentArray[i];
+            auto* equipment = static_cast<CEquipment*>(obj);
+            if (doc && doc->ContainsEquipment(equipment)) {
+                doc->RemoveEquipment(equipment);
+                removed = TRUE;
+            }
         }
 
     --g_nRemoveDepth;

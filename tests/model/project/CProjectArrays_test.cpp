@@ -1,4 +1,5 @@
 // Object arrays, undo levels, numbering and lookups of a project.
+#include "model/document/CLinkedData.h"
 #include "tests/model/project/ProjectTestSupport.h"
 
 using namespace projecttest;
@@ -261,4 +262,22 @@ TEST_F(ProjectArraysTest, DrawingOrderNeverPassesAHostOrAnAttachedComponent)
     EXPECT_EQ(p->GetComponent(1), a);
     p->ChangeDrawingOrder(last, FALSE, FALSE);
     EXPECT_EQ(p->GetComponent(0), last);
+}
+
+TEST_F(ProjectArraysTest, RemovingAComponentTakesItsLinkedDataAndRoomEntries)
+{
+    TestComponent* space = Add("SPC");
+    auto* file = new CLinkedFileChvac;
+    auto* data = new CLinkedDataChvac;
+    data->SetTarget(space);
+    file->GetLinkedData().Add(data);
+    p->AddLinkedFile(file);
+
+    p->StartNewUndoLevel();
+    EXPECT_TRUE(p->RemoveObjectWithDependants(space));
+    EXPECT_EQ(p->m_LinkedFileArray.GetSize(), 0);  // left without data, the file goes too
+    p->Undo();
+    ASSERT_EQ(p->m_LinkedFileArray.GetSize(), 1);
+    EXPECT_EQ(p->m_LinkedFileArray[0]->GetLinkedData().GetSize(), 1);
+    EXPECT_EQ(p->GetComponentCount(), 1);
 }
