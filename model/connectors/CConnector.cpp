@@ -751,6 +751,99 @@ CRectD CConnector::GetBounds()
     return r;
 }
 
+CRectD CConnector::GetDrawBounds(BOOL withoutAnnotations)
+{
+    CRectD r = GetBounds();
+    r.Normalize();
+    const double margin = std::max(2.0 * GetHalfExtent() + GetStubLength(), GetExtraMargin());
+    r.left -= margin;
+    r.top -= margin;
+    r.right += margin;
+    r.bottom += margin;
+    return r;
+}
+
+namespace {
+
+// Separating-axis test of two convex polygons given as four corners each.
+bool ConvexQuadsOverlap(const CPointD (&a)[4], const CPointD (&b)[4])
+{
+    auto separated = [](const CPointD (&p)[4], const CPointD (&q)[4]) {
+        for (int i = 0; i < 4; ++i) {
+            const CPointD& u = p[i];
+            const CPointD& v = p[(i + 1) % 4];
+            const double nx = -(v.y - u.y), ny = v.x - u.x;
+            if (nx == 0.0 && ny == 0.0)
+                continue;
+            double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
+            for (int k = 0; k < 4; ++k) {
+                const double dp = p[k].x * nx + p[k].y * ny;
+                const double dq = q[k].x * nx + q[k].y * ny;
+                pmin = std::min(pmin, dp);
+                pmax = std::max(pmax, dp);
+                qmin = std::min(qmin, dq);
+                qmax = std::max(qmax, dq);
+            }
+            if (pmax < qmin || qmax < pmin)
+                return true;
+        }
+        return false;
+    };
+    return !separated(a, b) && !separated(b, a);
+}
+
+}  // namespace
+
+BOOL CConnector::HitsSegment(const CRectD& rect, const CPointD& p1, const CPointD& p2)
+{
+    const double h = 0.25 * std::max(GetHalfExtent() + GetStubLength(), GetExtraMargin());
+    const double sx = p1.x < p2.x ? 1.0 : -1.0;
+    const double sy = p1.y >= p2.y ? 1.0 : -1.0;
+    const CPointD band[4] = {CPointD(p1.x - sx * h, p1.y - sy * h), CPointD(p1.x + sx * h, p1.y + sy * h),
+                             CPointD(p2.x + sx * h, p2.y + sy * h), CPointD(p2.x - sx * h, p2.y - sy * h)};
+    // A band of no area cannot be tested: take it as hit.
+    const double area2 = std::fabs((band[1].x - band[0].x) * (band[2].y - band[0].y) -
+                                   (band[2].x - band[0].x) * (band[1].y - band[0].y)) +
+                         std::fabs((band[2].x - band[0].x) * (band[3].y - band[0].y) -
+                                   (band[3].x - band[0].x) * (band[2].y - band[0].y));
+    if (!(area2 > 1e-12))
+        return TRUE;
+    CRectD r = rect;
+    r.Normalize();
+    const CPointD box[4] = {CPointD(r.left, r.top), CPointD(r.right, r.top), CPointD(r.right, r.bottom),
+                            CPointD(r.left, r.bottom)};
+    return ConvexQuadsOverlap(band, box);
+}
+
+int CConnector::HitTestSegment(const CRectD& rect)
+{
+    if (m_bShowAsReference || m_PointArray.IsEmpty())
+        return 0;
+    CRectD bounds = GetDrawBounds(TRUE);
+    if (bounds.Width() == 0.0)
+        bounds.right += 0.001;
+    if (bounds.Height() == 0.0)
+        bounds.bottom += 0.001;
+    CRectD r = rect;
+    r.Normalize();
+    if (r.right < bounds.left || r.left > bounds.right || r.bottom < bounds.top || r.top > bounds.bottom)
+        return 0;
+    for (int i = 1; i < GetPointCount(); ++i)
+        if (HitsSegment(r, m_PointArray[i - 1], m_PointArray[i]))
+            return i;
+    return 0;
+}
+
+int CConnector::HitTestSegmentAt(const CPointD& point)
+{
+    return HitTestSegment(CRectD(point.x, point.y, point.x + 0.01, point.y + 0.01));
+}
+
+BOOL CConnector::Intersects(const CRectD& rect)
+{
+    return HitTestSegment(rect) != 0;
+}
+
 void CConnector::Offset(const CSizeD& delta)
 {
     for (INT_PTR i = 0; i < m_PointArray.GetSize(); ++i)

@@ -158,6 +158,13 @@ public:
     // 1 left, 2 right, 3 top, 4 bottom: the side of obj the attached end leaves.
     int GetConnectionSide(const CProjectDispObj* obj, int connection) const;
 
+    // --- hit testing -------------------------------------------------------------
+    // The 1-based number of the first segment whose band the rectangle
+    // touches; 0 for none.
+    int HitTestSegment(const CRectD& rect);
+    int HitTestSegmentAt(const CPointD& point);
+    BOOL HitsSegment(const CRectD& rect, const CPointD& p1, const CPointD& p2);
+
     // --- routing ---------------------------------------------------------------
     void Route(BOOL dragDetails);
     void PlaceStart(const CPointD& a);
@@ -214,6 +221,10 @@ public:
     CString GetTypeName() override;
     CString GetFullTypeName() override;
     CRectD GetBounds() override;
+    // The points' rectangle inflated by the line's band (annotations are the
+    // kinds' and are not added here).
+    CRectD GetDrawBounds(BOOL withoutAnnotations) override;
+    BOOL Intersects(const CRectD& rect) override;
     void Offset(const CSizeD& delta) override;
     void ScaleAbout(const CPointD& centre, const double& factor) override;
     void PushUndoModify() override;

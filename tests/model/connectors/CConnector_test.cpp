@@ -257,3 +257,31 @@ TEST(CConnectorGeometry, CopyOfDiagonalTwoPointLineStaysAndKeepsRecords)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CConnectorHitTest, BandAroundSegmentsAndZeroLength)
+{
+    TestProject project;
+    CConnector c(&project);
+    for (CPointD p : {CPointD(0, 0), CPointD(2, 0), CPointD(2, 2)})
+        c.GetPoints().Add(p);
+    // Half extent 0.01 + stub 0.08: the band reaches 0.0225 each side.
+    EXPECT_EQ(c.HitTestSegmentAt(CPointD(1.0, 0.01)), 1);
+    EXPECT_EQ(c.HitTestSegmentAt(CPointD(2.005, 1.0)), 2);
+    EXPECT_EQ(c.HitTestSegmentAt(CPointD(1.0, 0.5)), 0);
+    EXPECT_TRUE(c.Intersects(CRectD(0.5, -1, 0.6, 1)));
+    EXPECT_FALSE(c.Intersects(CRectD(5, 5, 6, 6)));
+    c.m_bShowAsReference = 1;
+    EXPECT_FALSE(c.Intersects(CRectD(0.5, -1, 0.6, 1)));
+
+    CConnector dot(&project);
+    dot.GetPoints().Add(CPointD(1, 1));
+    dot.GetPoints().Add(CPointD(1, 1));
+    EXPECT_EQ(dot.HitTestSegmentAt(CPointD(1, 1)), 1);
+    const CRectD b = dot.GetDrawBounds(TRUE);
+    EXPECT_LT(b.left, 1.0);
+    EXPECT_GT(b.bottom, 1.0);
+}
+
+}  // namespace

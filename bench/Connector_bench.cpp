@@ -1,0 +1,109 @@
+// Connector throughput: routing, sizing and calculating many pipes and ducts
+// over a full set of design scenarios, and hit-testing a dense schematic.
+#include "model/connectors/CDuct.h"
+#include "model/connectors/CPipeHydronic.h"
+#include "model/document/Serialization.h"
+#include "model/values/CScenario.h"
+#include "model/display/CProjectServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class BenchProject : public CProjectServices {
+public:
+    BenchProject()
+    {
+        for (int i = 0; i < ORVN_MaxConditions; ++i)
+            m_scenarios.Add(new CScenario("Scenario", static_cast<BYTE>(1 + i % 2)));
+    }
+    ~BenchProject() override { m_scenarios.DeleteAll(); }
+    int GetScenarioCount() const override { return static_cast<int>(m_scenarios.GetSize()); }
+    CScenario* GetScenario(int i) const override { return m_scenarios.GetAt(i); }
+
+private:
+    CScenarioArray m_scenarios;
+};
+
+void BM_PipesSizeAndCalculate(benchmark::State& state)
+{
+    BenchProject project;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<CPipeHydronic>> pipes;
+    for (int i = 0; i < count; ++i) {
+        auto pipe = std::make_unique<CPipeHydronic>(&project);
+        pipe->m_bMaterial = static_cast<BYTE>(i % 5);
+        pipe->m_dEnteredLength = 10.0 + i % 90;
+        pipe->GetPoints().Add(CPointD(i * 0.1, 0));
+        pipe->GetPoints().Add(CPointD(i * 0.1 + 1.0, 0.5));
+        for (int s = 0; s < ORVN_MaxConditions; ++s) {
+            auto& r = pipe->GetPipeData()[s];
+            r.m_dPipeFlow = 1.0 + (i * 7 + s * 13) % 400;
+            r.m_dDensity = 62.3;
+            r.m_dViscosity = 7.5e-4;
+        }
+        pipes.push_back(std::move(pipe));
+    }
+    for (auto _ : state) {
+        for (auto& p : pipes) {
+            p->Route(FALSE);
+            p->Calculate();
+        }
+        benchmark::DoNotOptimize(pipes.front()->m_dNominalSize);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PipesSizeAndCalculate)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_DuctsSize(benchmark::State& state)
+{
+    BenchProject project;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<CDuct>> ducts;
+    for (int i = 0; i < count; ++i) {
+        auto duct = std::make_unique<CDuct>(&project);
+        duct->m_bShape = static_cast<BYTE>(i % 2);
+        duct->m_dLength = 5.0 + i % 50;
+        for (int s = 0; s < ORVN_MaxConditions; ++s)
+            duct->GetDuctData()[s].m_dAirflow = 100.0 + (i * 11 + s * 17) % 5000;
+        ducts.push_back(std::move(duct));
+    }
+    for (auto _ : state) {
+        for (auto& d : ducts)
+            d->SizeDuct();
+        benchmark::DoNotOptimize(ducts.front()->m_dDiameter);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DuctsSize)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A dense schematic: a grid of Z-shaped connectors, probed at many points.
+void BM_HitTestDenseSchematic(benchmark::State& state)
+{
+    BenchProject project;
+    std::vector<std::unique_ptr<CConnector>> lines;
+    for (int row = 0; row < 100; ++row)
+        for (int col = 0; col < 100; ++col) {
+            auto c = std::make_unique<CConnector>(&project);
+            const double x = col * 0.5, y = row * 0.5;
+            for (CPointD p : {CPointD(x, y), CPointD(x + 0.2, y), CPointD(x + 0.2, y + 0.3), CPointD(x + 0.4, y + 0.3)})
+                c->GetPoints().Add(p);
+            lines.push_back(std::move(c));
+        }
+    int probe = 0;
+    for (auto _ : state) {
+        const CPointD p((probe * 37 % 5000) * 0.01, (probe * 91 % 5000) * 0.01);
+        ++probe;
+        int hits = 0;
+        for (auto& c : lines)
+            hits += c->HitTestSegmentAt(p) != 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
+}
+BENCHMARK(BM_HitTestDenseSchematic);
+
+}  // namespace
