@@ -1,0 +1,252 @@
+#include "model/connectors/CPipeRefrigerant.h"
+
+#include "model/display/CProjectServices.h"
+#include "model/document/Serialization.h"
+#include "platform/CArchive.h"
+
+#include <algorithm>
+#include <numbers>
+
+IMPLEMENT_DYNAMIC(CPipeRefrigerant, CConnector)
+IMPLEMENT_DYNAMIC(CPipeVRF, CPipeRefrigerant)
+
+const CRefrigerantPipeKind CPipeRefrigerant::kKind = {0x21A, Medium_Refrigerant, "CPipeRefrigerant", "Pipe, Refrigerant",
+                                                      "bFittingCount", "PipeRefrigerantFitting_Total",
+                                                      "PipeRefrigerantFittingCostData_Total"};
+const CRefrigerantPipeKind CPipeVRF::kKind = {0x21B, Medium_VRF, "CPipeVRF", "Pipe, VRF", "bFittingCount",
+                                              "PipeVRFFitting_Total", "PipeVRFFittingCostData_Total"};
+
+namespace {
+
+// ACR copper tube, outside-diameter sizes.
+const PipeSizeRow kAnnealed[] = {{0.125, 0.065}, {0.1875, 0.128}, {0.25, 0.19},   {0.3125, 0.248}, {0.375, 0.311},
+                                 {0.5, 0.436},   {0.625, 0.555},  {0.75, 0.666},  {0.875, 0.785},  {1.125, 1.025},
+                                 {1.375, 1.265}, {1.625, 1.505},  {0, 0}};
+const PipeSizeRow kDrawn[] = {{0.375, 0.315}, {0.5, 0.43},     {0.625, 0.545}, {0.75, 0.666},  {0.875, 0.785},
+                              {1.125, 1.025}, {1.375, 1.265},  {1.625, 1.505}, {2.125, 1.985}, {2.625, 2.465},
+                              {3.125, 2.945}, {3.625, 3.425},  {4.125, 3.905}, {0, 0}};
+
+struct PhaseRow {
+    const char* longText;
+    const char* shortText;
+    COLORREF colour;
+};
+const PhaseRow kPhases[CPipeRefrigerant::kPhaseCount] = {
+    {"Unknown", "Unknown", RGB(0, 0, 0)},
+    {"Vapor - High Pressure / Temperature", "HP Vapor", RGB(255, 200, 200)},
+    {"Saturation - High Pressure / Temperature", "HP Saturation", RGB(255, 100, 100)},
+    {"Liquid - High Pressure / Temperature", "HP Liquid", RGB(255, 0, 0)},
+    {"Liquid - Low Pressure / Temperature", "LP Liquid", RGB(0, 0, 255)},
+    {"Saturation - Low Pressure / Temperature", "LP Saturation", RGB(100, 100, 255)},
+    {"Vapor - Low Pressure / Temperature", "LP Vapor", RGB(200, 200, 255)},
+};
+
+}  // namespace
+
+CPipeRefrigerant::CPipeRefrigerant(const CRefrigerantPipeKind& kind, CProjectServices* project)
+    : CConnector(project), m_kind(kind)
+{
+    SetObjectType(kind.classId);
+    SetEquipmentFlags(0x88);
+    SetSupportedDocuments(0x8B);
+    if (project)
+        m_bMaterial = project->GetDefaultPipeMaterial(kind.medium);
+    if (m_bMaterial > 1)
+        m_bMaterial = 0;
+    SyncRecords();
+}
+
+CPipeRefrigerant::CPipeRefrigerant(const CPipeRefrigerant& other) : CConnector(other), m_kind(other.m_kind)
+{
+    CopyFrom(other);
+}
+
+void CPipeRefrigerant::CopyFrom(const CPipeRefrigerant& o)
+{
+    m_bFlags = o.m_bFlags;
+    m_bMaterial = o.m_bMaterial;
+    m_strLocation = o.m_strLocation;
+    m_strCalloutText = o.m_strCalloutText;
+    std::copy(std::begin(o.m_nFittingCount), std::end(o.m_nFittingCount), m_nFittingCount);
+    m_dEnteredLength = o.m_dEnteredLength;
+    m_dNominalSize = o.m_dNominalSize;
+    m_dInsideDiameter = o.m_dInsideDiameter;
+    for (int i = 0; i < PipeRefrigerantFittingCostData_Total; ++i)
+        m_FittingCost[i] = o.m_FittingCost[i];
+    m_dConnectedSize = o.m_dConnectedSize;
+    m_dConnectedDiameter = o.m_dConnectedDiameter;
+    m_nConnectedSizeStatus = o.m_nConnectedSizeStatus;
+    m_nConnectedDiameterStatus = o.m_nConnectedDiameterStatus;
+    m_strRefrigerant = o.m_strRefrigerant;
+    m_nRefrigerantStatus = o.m_nRefrigerantStatus;
+    std::copy(std::begin(o.m_nAutoFittingCount), std::end(o.m_nAutoFittingCount), m_nAutoFittingCount);
+    std::copy(std::begin(o.m_nTotalFittingCount), std::end(o.m_nTotalFittingCount), m_nTotalFittingCount);
+    m_dMeasuredLength = o.m_dMeasuredLength;
+    m_dLength = o.m_dLength;
+    m_nSizeStatus = o.m_nSizeStatus;
+    m_nDiameterStatus = o.m_nDiameterStatus;
+    m_ScenarioDataArray.Copy(o.m_ScenarioDataArray);
+}
+
+BOOL CPipeRefrigerant::DiffersFrom(const CPipeRefrigerant& o) const
+{
+    if (Compare(o) || m_bFlags != o.m_bFlags || m_bMaterial != o.m_bMaterial || m_strLocation != o.m_strLocation ||
+        m_strCalloutText != o.m_strCalloutText || m_dEnteredLength != o.m_dEnteredLength ||
+        m_dNominalSize != o.m_dNominalSize || m_dInsideDiameter != o.m_dInsideDiameter)
+        return TRUE;
+    for (int i = 0; i < PipeRefrigerantFitting_Total; ++i)
+        if (m_nFittingCount[i] != o.m_nFittingCount[i])
+            return TRUE;
+    for (int i = 0; i < PipeRefrigerantFittingCostData_Total; ++i)
+        if (m_FittingCost[i] != o.m_FittingCost[i])
+            return TRUE;
+    return FALSE;
+}
+
+void CPipeRefrigerant::SyncRecords()
+{
+    const INT_PTR n = CConnector::m_ScenarioDataArray.GetSize();
+    const INT_PTR old = m_ScenarioDataArray.GetSize();
+    m_ScenarioDataArray.SetSize(n);
+    for (INT_PTR i = old; i < n; ++i)
+        m_ScenarioDataArray[i] = CScenarioData{};
+}
+
+void CPipeRefrigerant::ApplyScenarioEdits(const CArray<int>& ops)
+{
+    CConnector::ApplyScenarioEdits(ops);
+    ApplyRecordEdits(m_ScenarioDataArray, ops);
+}
+
+CString CPipeRefrigerant::GetPhaseText(BYTE phase, BOOL shortForm)
+{
+    if (phase >= kPhaseCount)
+        return CString();
+    return shortForm ? kPhases[phase].shortText : kPhases[phase].longText;
+}
+
+COLORREF CPipeRefrigerant::GetPhaseColor(BYTE phase)
+{
+    return phase < kPhaseCount ? kPhases[phase].colour : 0;
+}
+
+CString CPipeRefrigerant::GetMaterialText(BYTE material)
+{
+    switch (material) {
+    case 0: return "Copper ACR, Annealed Temper (Soft)";
+    case 1: return "Copper ACR, Drawn Temper (Hard)";
+    default: return CString();
+    }
+}
+
+PipeSizeTable CPipeRefrigerant::GetSizeTable(BYTE material)
+{
+    return material == 0 ? kAnnealed : material == 1 ? kDrawn : nullptr;
+}
+
+COLORREF CPipeRefrigerant::GetLineColor() const
+{
+    const INT_PTR n = m_ScenarioDataArray.GetSize();
+    if (n == 0)
+        return GetPhaseColor(0);
+    int r = 0, g = 0, b = 0;
+    for (INT_PTR i = 0; i < n; ++i) {
+        const COLORREF c = GetPhaseColor(m_ScenarioDataArray[i].m_bPhase);
+        r += GetRValue(c);
+        g += GetGValue(c);
+        b += GetBValue(c);
+    }
+    return RGB(r / n, g / n, b / n);
+}
+
+double CPipeRefrigerant::GetInsideDiameter(double nominal) const
+{
+    if (nominal == 0.0)
+        return 0.0;
+    const double d = InsideDiameterFromNominal(nominal, GetSizeTable(m_bMaterial));
+    return d != 0.0 ? d : nominal;
+}
+
+double CPipeRefrigerant::GetNominalSize(double diameter) const
+{
+    if (diameter == 0.0)
+        return 0.0;
+    const double n = NominalFromInsideDiameter(diameter, GetSizeTable(m_bMaterial));
+    return n != 0.0 ? n : diameter;
+}
+
+double CPipeRefrigerant::FindDiameterAtLeast(double diameter) const
+{
+    PipeSizeTable table = GetSizeTable(m_bMaterial);
+    if (diameter == 0.0 || !table)
+        return 0.0;
+    for (PipeSizeTable row = table; row->nominal > 0.0; ++row)
+        if (row->inside >= diameter &&
+            !(m_pProject && m_pProject->IsPipeSizeExcluded(m_kind.medium, m_bMaterial, row->nominal)))
+            return row->inside;
+    return 0.0;
+}
+
+void CPipeRefrigerant::Calculate()
+{
+    SyncRecords();
+    const BOOL floorPlan = IsOnFloorPlan();
+    m_dMeasuredLength = floorPlan ? GetTotalLength() : 0.0;
+    m_dLength = m_dEnteredLength + m_dMeasuredLength;
+    m_nAutoFittingCount[0] = floorPlan ? CountBends(std::numbers::pi / 2.0) : 0;
+    m_nAutoFittingCount[1] = floorPlan ? CountBends(std::numbers::pi / 4.0) : 0;
+    m_nAutoFittingCount[2] = m_nAutoFittingCount[3] = 0;
+    if (!floorPlan)
+        m_nAutoFittingCount[4] = 0;
+    for (int i = 0; i < PipeRefrigerantFitting_Total; ++i)
+        m_nTotalFittingCount[i] = m_nAutoFittingCount[i] + m_nFittingCount[i];
+    m_nSizeStatus = m_nDiameterStatus = VALUE_CALCULATED;
+    if (m_bFlags & Flag_DiameterFixed) {
+        if (!(m_bFlags & Flag_SizeFixed))
+            m_dNominalSize = GetNominalSize(m_dInsideDiameter);
+    } else if (m_bFlags & Flag_SizeFixed) {
+        m_dInsideDiameter = GetInsideDiameter(m_dNominalSize);
+    } else if (m_bFlags & Flag_ConnectedSize) {
+        m_dNominalSize = m_dConnectedSize;
+        m_dInsideDiameter = m_dConnectedDiameter;
+        m_nSizeStatus = m_nConnectedSizeStatus;
+        m_nDiameterStatus = m_nConnectedDiameterStatus;
+    } else {
+        // Refrigerant lines are sized by the equipment maker, not here.
+        m_dNominalSize = m_dInsideDiameter = 0.0;
+    }
+}
+
+void CPipeRefrigerant::Serialize(CArchive& ar, COrvaneFile* file)
+{
+    CConnector::Serialize(ar, file);
+    if (ar.IsStoring()) {
+        file->SetVersion(m_kind.classId, CurrentVersion);
+        ar << m_bFlags << m_bMaterial << m_strLocation << m_strCalloutText << m_dEnteredLength << m_dNominalSize
+           << m_dInsideDiameter;
+        ar << static_cast<BYTE>(PipeRefrigerantFitting_Total);
+        for (DWORD c : m_nFittingCount)
+            ar << c;
+        ar << static_cast<BYTE>(PipeRefrigerantFittingCostData_Total);
+        for (CCostData& c : m_FittingCost)
+            c.Serialize(ar, file);
+        return;
+    }
+    ReadClassVersion(ar, file, m_kind.classId, CurrentVersion, m_kind.className);
+    SyncRecords();
+    ar >> m_bFlags >> m_bMaterial >> m_strLocation >> m_strCalloutText >> m_dEnteredLength >> m_dNominalSize >>
+        m_dInsideDiameter;
+    CProjectServices* project = GetFileProject(file);
+    if (!project)
+        project = m_pProject;
+    if (project)
+        m_dNominalSize = project->SnapPipeSizeToStandard(m_dNominalSize);
+    const int fittings = ReadEnumerationCount(ar, file, m_kind.className, m_kind.countMessage, m_kind.countTotal,
+                                              PipeRefrigerantFitting_Total);
+    for (int i = 0; i < fittings; ++i)
+        ar >> m_nFittingCount[i];
+    const int costs = ReadEnumerationCount(ar, file, m_kind.className, "bFittingUnitCostCount", m_kind.costTotal,
+                                           PipeRefrigerantFittingCostData_Total);
+    for (int i = 0; i < costs; ++i)
+        m_FittingCost[i].Serialize(ar, file);
+}

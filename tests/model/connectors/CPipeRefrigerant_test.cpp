@@ -1,0 +1,76 @@
+#include "model/connectors/CPipeRefrigerant.h"
+
+#include "tests/model/ModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+TEST(CPipeRefrigerant, RoundTripOfBothKinds)
+{
+    TestProject project;
+    project.AddScenario("A", 1);
+    for (int k = 0; k < 2; ++k) {
+        std::unique_ptr<CPipeRefrigerant> pipe(k == 0 ? new CPipeRefrigerant(&project) : new CPipeVRF(&project));
+        pipe->m_bMaterial = 1;
+        pipe->m_strCalloutText = "RS/RL";
+        pipe->m_dNominalSize = 1.125;
+        pipe->m_dInsideDiameter = 1.025;
+        pipe->m_nFittingCount[0] = 6;
+        TestFile file(&project);
+        const Bytes bytes = Store(file, [&](CArchive& ar, COrvaneFile* f) { pipe->Serialize(ar, f); });
+        EXPECT_EQ(file.GetVersion(pipe->GetKind().classId), 0);
+        std::unique_ptr<CPipeRefrigerant> back(k == 0 ? new CPipeRefrigerant(&project) : new CPipeVRF(&project));
+        EXPECT_EQ(Load(file, bytes, [&](CArchive& ar, COrvaneFile* f) { back->Serialize(ar, f); }), 0u);
+        EXPECT_FALSE(pipe->DiffersFrom(*back));
+        EXPECT_EQ(back->GetMediumType(), k == 0 ? 20 : 21);
+    }
+}
+
+TEST(CPipeRefrigerant, Version1FailsAndNamesTheClass)
+{
+    PromptGuard guard;
+    TestProject project;
+    CPipeVRF pipe(&project);
+    TestFile file(&project);
+    const Bytes bytes = Store(file, [&](CArchive& ar, COrvaneFile* f) { pipe.Serialize(ar, f); });
+    std::vector<std::pair<WORD, WORD>> versions;
+    for (const CObjectVersion& v : file.GetVersionTable())
+        versions.emplace_back(v.m_wClassId, v.m_wClassId == CPipeVRF::ClassId ? 1 : v.m_wVersion);
+    TestFile newer(&project);
+    newer.SetVersionTable(versions);
+    CPipeVRF back(&project);
+    EXPECT_ANY_THROW(Load(newer, bytes, [&](CArchive& ar, COrvaneFile* f) { back.Serialize(ar, f); }));
+}
+
+TEST(CPipeRefrigerant, PhaseColoursAverage)
+{
+    TestProject project;
+    project.AddScenario("A", 1);
+    project.AddScenario("B", 2);
+    CPipeRefrigerant pipe(&project);
+    pipe.GetPipeData()[0].m_bPhase = 3;
+    pipe.GetPipeData()[1].m_bPhase = 4;
+    EXPECT_EQ(pipe.GetLineColor(), RGB(127, 0, 127));
+    EXPECT_EQ(CPipeRefrigerant::GetPhaseText(6, TRUE), "LP Vapor");
+}
+
+TEST(CPipeRefrigerant, SizeFromConnectedPipesOnly)
+{
+    TestProject project;
+    CPipeRefrigerant pipe(&project);
+    pipe.Calculate();
+    EXPECT_EQ(pipe.m_dNominalSize, 0.0);
+    pipe.m_bFlags = CPipeRefrigerant::Flag_ConnectedSize;
+    pipe.m_dConnectedSize = 0.875;
+    pipe.m_dConnectedDiameter = 0.785;
+    pipe.Calculate();
+    EXPECT_DOUBLE_EQ(pipe.m_dNominalSize, 0.875);
+    EXPECT_DOUBLE_EQ(pipe.FindDiameterAtLeast(0.5), 0.555);
+}
+
+}  // namespace
