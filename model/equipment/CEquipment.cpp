@@ -4,6 +4,7 @@
 #include "model/document/COrvaneFile.h"
 #include "model/document/Serialization.h"
 #include "model/equipment/CEquipmentServices.h"
+#include "model/update/CUpdateInfo.h"
 #include "model/equipment/EquipmentOptionTexts.h"
 #include "model/values/CManufacturerPreferred.h"
 #include "platform/CArchive.h"
@@ -22,6 +23,11 @@ constexpr DWORD kFlag50Hz = 0x10;
 constexpr DWORD kFlagSIUnits = 0x20;
 // The project file extension the marker files carry.
 constexpr const char* kProjectExtension = "orp";
+}
+
+void CEquipmentServices::PostUpdateInfo(CUpdateInfo* info)
+{
+    delete info;
 }
 
 CEquipmentServices* GetEquipmentServices(CProjectServices* project)
@@ -132,6 +138,14 @@ void CEquipment::AppendManufacturerModelToCost()
     }
     text += ")";
     m_CostData.m_strDescription += text;
+}
+
+void CEquipment::PostUpdateInfo(CUpdateInfo* info)
+{
+    if (CEquipmentServices* services = GetServices())
+        services->PostUpdateInfo(info);
+    else
+        delete info;
 }
 
 void CEquipment::RemoveAllControlPoints()

@@ -114,6 +114,9 @@ public:
     // --- non-virtual operations ----------------------------------------------
     // " (Maker Model)" after the cost line's description.
     void AppendManufacturerModelToCost();
+    // Hands the record to the project's update queue, which owns it; without
+    // a project the record is deleted.
+    void PostUpdateInfo(CUpdateInfo* info);
     void RemoveAllControlPoints();
     void RemoveAllCostData();
     void UpdateControlPointOptions();

@@ -8,6 +8,7 @@
 #include "platform/Types.h"
 
 class CProjectServices;
+class CUpdateInfo;
 
 class CEquipmentServices {
 public:
@@ -19,6 +20,9 @@ public:
     // TRUE while the project calculates only its active scenario.
     virtual BOOL IsSingleScenarioMode() const { return FALSE; }
     virtual int GetActiveScenario() const { return 0; }
+    // Takes ownership of an update record and queues it; a project without a
+    // queue deletes it.
+    virtual void PostUpdateInfo(CUpdateInfo* info);
 };
 
 // The equipment services of a project, or null.

@@ -302,3 +302,28 @@ TEST(CEquipment, AnswersTheCoordinationDocumentsAsAPlacedObject)
     EXPECT_EQ(&doc.GetNotes(), &eq.GetNotes());
     EXPECT_EQ(doc.GetInstallationStatus(), 1);
 }
+
+#include "model/update/CUpdateInfo.h"
+
+namespace {
+class QueueProject : public TestComponentProject {
+public:
+    ~QueueProject() override
+    {
+        for (CUpdateInfo* i : queue)
+            delete i;
+    }
+    void PostUpdateInfo(CUpdateInfo* info) override { queue.push_back(info); }
+    std::vector<CUpdateInfo*> queue;
+};
+}
+
+TEST(CEquipment, UpdateRecordsGoToTheProjectOrAreDeleted)
+{
+    QueueProject project;
+    CEquipment eq(&project);
+    eq.PostUpdateInfo(new CUpdateInfo(0x06010000, 0));
+    EXPECT_EQ(project.queue.size(), 1u);
+    CEquipment loose;
+    loose.PostUpdateInfo(new CUpdateInfo(0x06010000, 0));   // deleted; the sanitizer build sees no leak
+}
