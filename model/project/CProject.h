@@ -530,6 +530,9 @@ public:
     // ---- CComponentServices ----------------------------------------------------------------
     BOOL GetTopViewInsertSetting() const override { return m_bInsertWithTopView; }
     BOOL ContainsComponent(const CComponent* component) const override;
+    // By the kind of the class; the fluid kinds of steam and domestic water
+    // are told apart by medium, which this question does not carry.
+    BOOL IsAnnotationFieldHidden(WORD objectType, WORD field) const override;
     double ApplyZoom(double length, BOOL floorPlan) const override;
     CComponent* FindContainedComponent(const CComponent* owner, BYTE partCode) const override;
     void GetConnectorsAt(CObArray& out, const CProjectDispObj* object, int index) const override;

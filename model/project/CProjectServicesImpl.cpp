@@ -2,6 +2,7 @@
 // annotation items, and what components ask about the connectors and
 // components around them.
 #include "model/project/CProject.h"
+#include "model/project/ComponentKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,4 +129,10 @@ void CProject::GetAttachedComponentsSorted(CObArray& out, const CProjectDispObj*
     });
     for (CComponent* c : found)
         out.Add(c);
+}
+
+BOOL CProject::IsAnnotationFieldHidden(WORD objectType, WORD field) const
+{
+    const WORD kind = GetComponentKindOfClass(objectType, 0);
+    return kind != kNoComponentKind && IsAnnotationTypeHidden(kind, field);
 }

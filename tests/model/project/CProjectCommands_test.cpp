@@ -102,6 +102,10 @@ TEST_F(ProjectTest, HiddenAnnotationItemsKeepOneEntryPerKind)
     EXPECT_TRUE(p.IsAnnotationTypeHidden(7, 4));
     p.SetAnnotationTypeHidden(9, 1, false);  // showing an unknown kind adds nothing
     EXPECT_EQ(p.m_AnnotationTypeHiddenArray.size(), 1u);
+    EXPECT_FALSE(p.IsAnnotationFieldHidden(0x1072, 4));
+    p.SetAnnotationTypeHidden(0, 4, true);  // kind 0: active chilled beam
+    EXPECT_TRUE(p.IsAnnotationFieldHidden(0x1072, 4));
+    p.SetAnnotationTypeHidden(0, 4, false);
     p.SetAnnotationTypeHidden(7, 4, false);  // an emptied entry goes
     EXPECT_TRUE(p.m_AnnotationTypeHiddenArray.empty());
     EXPECT_FALSE(p.IsAnnotationTypeHidden(7, 4));
