@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -46,6 +47,33 @@ CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent) : QDialog(pa
     m_pStack->addWidget(m_pFolderFrame);
 
     auto* buttons = new QHBoxLayout;
+    // Stepping between objects and scenarios, left of the standard buttons.
+    struct Step {
+        const char* text;
+        const char* id;
+    } steps[] = {{"Prev (PgUp)", "22"}, {"Next (PgDn)", "23"}, {"Next Scenario (F6)", "24"}};
+    for (const Step& b : steps) {
+        auto* button = new QPushButton(tr(b.text), this);
+        button->setObjectName(b.id);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    connect(findChild<QPushButton*>("22"), &QPushButton::clicked, this, [this] { StepObject(-1); });
+    connect(findChild<QPushButton*>("23"), &QPushButton::clicked, this, [this] { StepObject(+1); });
+    connect(findChild<QPushButton*>("24"), &QPushButton::clicked, this, [this] { ShowNextScenario(+1); });
+    auto shortcut = [this](QKeySequence keys, std::function<void()> action) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, std::move(action));
+    };
+    shortcut(QKeySequence(Qt::Key_PageUp), [this] { StepObject(-1); });
+    shortcut(QKeySequence(Qt::Key_PageDown), [this] { StepObject(+1); });
+    shortcut(QKeySequence(Qt::Key_F6), [this] { ShowNextScenario(+1); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { ShowNextScenario(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { SelectNextPage(+1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { SelectNextPage(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { SelectNextPage(+1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { SelectNextPage(-1); });
     buttons->addStretch(1);
     struct Button {
         const char* text;
@@ -70,6 +98,61 @@ CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent) : QDialog(pa
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnTreeItemChanged(current); });
     setWindowTitle(ToQ(m_Host.GetTitle()));
     SetActivePage(0);
+    UpdateButtons();
+}
+
+void CPSTreeSheet::UpdateButtons()
+{
+    findChild<QPushButton*>("22")->setEnabled(m_Host.CanStep(-1));
+    findChild<QPushButton*>("23")->setEnabled(m_Host.CanStep(+1));
+    findChild<QPushButton*>("22")->setVisible(m_Host.CanStep(-1) || m_Host.CanStep(+1));
+    findChild<QPushButton*>("23")->setVisible(m_Host.CanStep(-1) || m_Host.CanStep(+1));
+    findChild<QPushButton*>("24")->setVisible(m_Host.GetScenarioCount() > 1);
+}
+
+void CPSTreeSheet::ShowAllPages()
+{
+    CFocusCheckSuppression suppress;
+    for (size_t i = 0; i < m_Pages.size(); ++i)
+        ShowPage(static_cast<int>(i));
+    setWindowTitle(ToQ(m_Host.GetTitle()));
+}
+
+bool CPSTreeSheet::StepObject(int delta)
+{
+    CPPFieldPage* p = GetPage(m_nActivePage);
+    if (!p || !m_Host.CanStep(delta))
+        return false;
+    CQtDataExchange dx(p, true);
+    if (!m_Host.Step(delta, dx, m_nActivePage))
+        return false;
+    // The new object may need other pages.
+    FillTree();
+    SetActivePage(m_Tree.NearestPage(m_nActivePage));
+    ShowAllPages();
+    UpdateButtons();
+    return true;
+}
+
+void CPSTreeSheet::ShowNextScenario(int delta)
+{
+    if (m_Host.GetScenarioCount() <= 1)
+        return;
+    // What the user typed for the scenario shown goes into the working copy first.
+    if (CPPFieldPage* p = GetPage(m_nActivePage)) {
+        CQtDataExchange dx(p, true);
+        if (!m_Host.Exchange(dx, m_nActivePage, false))
+            return;
+    }
+    m_Host.ShowNextScenario(delta);
+    ShowAllPages();
+}
+
+void CPSTreeSheet::SelectNextPage(int delta)
+{
+    int page = delta < 0 ? m_Tree.PreviousPage(m_nActivePage) : m_Tree.NextPage(m_nActivePage);
+    if (page >= 0)
+        SetActivePage(page);
 }
 
 void CPSTreeSheet::FillTree()
@@ -77,7 +160,8 @@ void CPSTreeSheet::FillTree()
     std::vector<CString> captions;
     for (CPPFieldPage* p : m_Pages)
         captions.push_back(p->GetLayout().m_strCaption);
-    m_Tree.Build(captions, {});
+    m_Tree.Build(captions, m_Host.GetHiddenPages());
+    QSignalBlocker block(m_pTree);
     m_pTree->clear();
     std::function<void(const CPageTree::Item&, QTreeWidgetItem*)> add = [&](const CPageTree::Item& item,
                                                                             QTreeWidgetItem* parent) {
@@ -158,9 +242,8 @@ bool CPSTreeSheet::ApplyNow()
             failed->setFocus();
         return false;
     }
-    CFocusCheckSuppression suppress;
-    for (size_t i = 0; i < m_Pages.size(); ++i)
-        ShowPage(static_cast<int>(i));
-    setWindowTitle(ToQ(m_Host.GetTitle()));
+    FillTree();
+    SetActivePage(m_Tree.NearestPage(m_nActivePage));
+    ShowAllPages();
     return true;
 }

@@ -25,12 +25,20 @@ public:
     // Reads and validates the active page, writes back and shows every page
     // again. False when the page refused (the sheet stays as it was).
     bool ApplyNow();
+    // Page Up / Page Down: apply, then show the previous or next object.
+    bool StepObject(int delta);
+    // F6 / Shift+F6 on per-scenario pages.
+    void ShowNextScenario(int delta);
+    // Ctrl+Tab, Ctrl+Page Down and their reverse: the next page in the tree.
+    void SelectNextPage(int delta);
 
 private:
     void ShowPage(int page);
     void OnControlChanged(int page, int controlId);
     void OnTreeItemChanged(QTreeWidgetItem* current);
     void FillTree();
+    void ShowAllPages();
+    void UpdateButtons();
 
     IEditSessionHost& m_Host;
     std::vector<CPPFieldPage*> m_Pages;

@@ -330,3 +330,15 @@ TEST_F(TwoPumpSession, OptionListsShowAndReadByText)
     Edit(0, IdStatus, "Rebuilt");
     EXPECT_EQ(session->GetWorkingCopy()->m_nStatus, 3);
 }
+
+TEST(CEditSessionPages, PagesThatDoNotApplyAreHidden)
+{
+    TestPump p;
+    auto pages = PumpPages();
+    pages[1].m_Applies = [](const CFieldContext<TestPump>& c) { return c.m_Object.m_nStages > 1; };
+    CEditSession<TestPump> session("Pump", {&p}, pages);
+    EXPECT_EQ(session.GetHiddenPages(), std::vector<int>{1});
+    p.m_nStages = 2;
+    session.Refresh();
+    EXPECT_TRUE(session.GetHiddenPages().empty());
+}

@@ -164,3 +164,68 @@ TEST_F(TwoFanSheet, DropDownListsOfferTheOptionTexts)
     EXPECT_EQ(a.m_nStream, 3);
     EXPECT_EQ(b.m_nStream, 3);
 }
+
+namespace {
+
+// One fan at a time, stepping through three; the drive page applies only to
+// belt-driven fans.
+class SteppingSheet : public ::testing::Test {
+protected:
+    TestFan fans[3];
+    std::unique_ptr<CEditSession<TestFan>> session;
+    std::unique_ptr<CEditSessionHost<TestFan>> host;
+    std::unique_ptr<CPSTreeSheet> sheet;
+
+    void SetUp() override
+    {
+        App();
+        for (int i = 0; i < 3; ++i) {
+            fans[i].m_strId.Format("EF-%d", i + 1);
+            fans[i].m_dAirflow = 1000.0 * (i + 1);
+        }
+        fans[1].m_nFlags = 0x01;
+        auto pages = FanPages();
+        CPageDescriptor<TestFan> drive;
+        drive.m_pszCaption = "Drive::Belt";
+        drive.m_Fields = {DoubleField<TestFan>(1201, "Sheave ratio:", 0, &TestFan::m_dAirflow)};
+        drive.m_Applies = [](const CFieldContext<TestFan>& c) { return (c.m_Object.m_nFlags & 0x01) != 0; };
+        pages.push_back(drive);
+        session = std::make_unique<CEditSession<TestFan>>("Fan", std::vector<TestFan*>{&fans[0]}, pages);
+        session->GetHooks().m_Identify = [](TestFan& f) { return f.m_strId; };
+        session->SetStepList({&fans[0], &fans[1], &fans[2]});
+        host = std::make_unique<CEditSessionHost<TestFan>>(*session);
+        sheet = std::make_unique<CPSTreeSheet>(*host);
+    }
+};
+
+}  // namespace
+
+TEST_F(SteppingSheet, StepsBetweenObjectsAndShowsTheirPages)
+{
+    auto* tree = sheet->findChild<QTreeWidget*>("pageTree");
+    auto* prev = sheet->findChild<QPushButton*>("22");
+    auto* next = sheet->findChild<QPushButton*>("23");
+    EXPECT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_FALSE(prev->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    next->click();
+    EXPECT_EQ(sheet->windowTitle(), "Fan (EF-2)");
+    EXPECT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(sheet->GetPage(0)->findChild<QLineEdit*>(QString::number(IdAirflow))->text().left(4), "2000");
+    sheet->SetActivePage(2);
+    next->click();
+    EXPECT_EQ(sheet->windowTitle(), "Fan (EF-3)");
+    EXPECT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_NE(sheet->GetActivePage(), 2);
+    EXPECT_FALSE(next->isEnabled());
+}
+
+TEST_F(SteppingSheet, PageSteppingFollowsTheTree)
+{
+    sheet->SelectNextPage(+1);
+    EXPECT_EQ(sheet->GetActivePage(), 1);
+    sheet->SelectNextPage(+1);
+    EXPECT_EQ(sheet->GetActivePage(), 0);
+    sheet->SelectNextPage(-1);
+    EXPECT_EQ(sheet->GetActivePage(), 1);
+}

@@ -133,6 +133,19 @@ public:
         return true;
     }
 
+    // The pages that do not apply to the working copy.
+    std::vector<int> GetHiddenPages() const
+    {
+        std::vector<int> hidden;
+        if (!m_pWorking)
+            return hidden;
+        CFieldContext<T> context{*m_pWorking, m_nShownScenario, IsMultiple()};
+        for (size_t p = 0; p < m_Pages.size(); ++p)
+            if (m_Pages[p].m_Applies && !m_Pages[p].m_Applies(context))
+                hidden.push_back(static_cast<int>(p));
+        return hidden;
+    }
+
     // F6 and Shift+F6: the next or previous scenario, wrapping.
     void ShowNextScenario(int delta = 1)
     {

@@ -182,6 +182,9 @@ template <class T>
 struct CPageDescriptor {
     const char* m_pszCaption = "";
     std::vector<CFieldDescriptor<T>> m_Fields;
+    // Whether the page applies to the edited objects; a page that does not
+    // is left out of the tree (none: always applies).
+    std::function<bool(const CFieldContext<T>&)> m_Applies;
 };
 
 // --- the loops ---------------------------------------------------------------

@@ -35,6 +35,13 @@ public:
     // Whether a control is enabled and shown for the working copy.
     virtual bool IsControlEnabled(int page, int control) = 0;
     virtual bool IsControlVisible(int page, int control) = 0;
+    virtual std::vector<int> GetHiddenPages() = 0;
+    virtual int GetScenarioCount() const = 0;
+    virtual int GetShownScenario() const = 0;
+    virtual void ShowNextScenario(int delta) = 0;
+    // Stepping between objects: delta -1 previous, +1 next.
+    virtual bool CanStep(int delta) const = 0;
+    virtual bool Step(int delta, CDataExchange& dx, int page) = 0;
 };
 
 template <class T>
@@ -92,6 +99,13 @@ public:
             return false;
         return f->IsVisible(Context());
     }
+
+    std::vector<int> GetHiddenPages() override { return m_Session.GetHiddenPages(); }
+    int GetScenarioCount() const override { return m_Session.GetScenarioCount(); }
+    int GetShownScenario() const override { return m_Session.GetShownScenario(); }
+    void ShowNextScenario(int delta) override { m_Session.ShowNextScenario(delta); }
+    bool CanStep(int delta) const override { return delta < 0 ? m_Session.CanStepPrevious() : m_Session.CanStepNext(); }
+    bool Step(int delta, CDataExchange& dx, int page) override { return m_Session.Step(delta, &dx, page); }
 
 private:
     CFieldContext<T> Context() const
