@@ -15,6 +15,7 @@
 #include "ui/framework/core/CFieldDescriptor.h"
 #include "ui/framework/core/CUndoEditedObject.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -35,6 +36,9 @@ public:
         // Records the undo of one object before it is assigned; none: the
         // session records its own swap item through the undo services.
         std::function<void(T&)> m_RecordUndo;
+        // Whether an object equals its write target; none: the class's ==,
+        // and a class without one is always written.
+        std::function<bool(const T&, const T&)> m_Equal;
     };
 
     CEditSession(CString typeName, std::vector<T*> objects, std::vector<CPageDescriptor<T>> pages,
@@ -208,7 +212,7 @@ private:
                                     m_Lists);
                 target = copy.get();
             }
-            if (!(object == *target)) {
+            if (!Equal(object, *target)) {
                 RecordUndo(object);
                 object = *target;
                 if (m_Hooks.m_OnObjectChanged)
@@ -218,6 +222,16 @@ private:
         }
         if (m_bWritten && m_Hooks.m_AfterWrite)
             m_Hooks.m_AfterWrite();
+    }
+
+    bool Equal(const T& a, const T& b) const
+    {
+        if (m_Hooks.m_Equal)
+            return m_Hooks.m_Equal(a, b);
+        if constexpr (std::equality_comparable<T>)
+            return a == b;
+        else
+            return false;
     }
 
     void RecordUndo(T& object)
