@@ -342,3 +342,25 @@ TEST(CEditSessionPages, PagesThatDoNotApplyAreHidden)
     session.Refresh();
     EXPECT_TRUE(session.GetHiddenPages().empty());
 }
+
+TEST(CEditSessionValidation, FieldChecksRunOnApplyOnly)
+{
+    TestPump p;
+    p.m_dHead = 10.0;
+    auto pages = PumpPages();
+    pages[0].m_Fields[0].m_Validate = [](CDataExchange& dx, int id, TestPump& o, int) {
+        return DDV_TemperatureChangePositive(dx, id, o.m_dHead, DDV_CheckTemperatureChangeSign);
+    };
+    CEditSession<TestPump> session("Pump", {&p}, pages);
+    FakeControls controls;
+    controls.Type(IdHead, "-4");
+    FakeDataExchange edit(controls, true);
+    session.OnControlChanged(edit, 0, IdHead);
+    EXPECT_TRUE(controls.warnings.empty());
+    FakeDataExchange apply(controls, true);
+    controls.Type(IdHead, "-4");
+    EXPECT_FALSE(session.Apply(&apply, 0));
+    ASSERT_EQ(controls.warnings.size(), 1u);
+    EXPECT_EQ(controls.warnings[0], "Fluid temperature change must be a positive value.");
+    EXPECT_DOUBLE_EQ(p.m_dHead, 10.0);
+}

@@ -70,6 +70,12 @@ struct CFieldDescriptor {
     // Option fields: the entries the list offers, in list order.
     std::vector<COptionEntry> m_Choices;
 
+    // A further check on apply (a temperature change that must be positive,
+    // say): given the exchange, the control id and the value's object; shows
+    // its message through the exchange and returns false to refuse. Skipped
+    // for a mixed control.
+    std::function<bool(CDataExchange&, int, T&, int)> m_Validate;
+
     std::function<bool(const CFieldContext<T>&)> m_Enabled;  // none: always
     std::function<bool(const CFieldContext<T>&)> m_Visible;  // none: always
     // The same value on other pages: (page index, control id).
@@ -274,6 +280,8 @@ bool ExchangeFields(CDataExchange& dx, const std::vector<CFieldDescriptor<T>>& f
             break;
         }
         }
+        if (ok && validate && dx.IsSaving() && !mixed && f.m_Validate)
+            ok = f.m_Validate(dx, id, object, scenario);
         if (!ok)
             return false;
     }
