@@ -1,6 +1,8 @@
 #include "model/connectors/CDuct.h"
 
 #include "model/display/CProjectServices.h"
+#include "model/document/Serialization.h"
+#include "platform/CArchive.h"
 #include "platform/numeric/Numeric.h"
 
 #include <cmath>
@@ -232,4 +234,144 @@ double CDuct::GetCostFactor() const
 {
     const double perimeter = m_bShape == Shape_Round ? kPi * m_dDiameter : 2.0 * (m_dWidth + m_dHeight);
     return m_dLength * perimeter / 12.0 * (1.0 + m_dWasteAllowance);
+}
+
+void CDuct::UpdateCostData()
+{
+    CConnector::UpdateCostData();
+    CCostData& cost = GetCostData();
+    cost.m_nQuantityKind = CCostData::Quantity_Area;
+    cost.m_dQuantity = GetCostFactor();
+    cost.CalcTotals();
+}
+
+BOOL CDuct::DiffersFrom(const CDuct& o) const
+{
+    if (Compare(o) || m_bFlags != o.m_bFlags || m_strLocation != o.m_strLocation ||
+        m_dFittingFactor != o.m_dFittingFactor || m_bFittingMethod != o.m_bFittingMethod || m_dLength != o.m_dLength ||
+        m_dDiameter != o.m_dDiameter || m_dWidth != o.m_dWidth || m_dHeight != o.m_dHeight ||
+        m_dRoundingPrecision != o.m_dRoundingPrecision || m_dMainAirflowPortion != o.m_dMainAirflowPortion ||
+        m_dWasteAllowance != o.m_dWasteAllowance)
+        return TRUE;
+    for (int r = 0; r < kStandardRows; ++r)
+        if (m_bStandardShape[r] != o.m_bStandardShape[r] || m_bStandardMaterial[r] != o.m_bStandardMaterial[r] ||
+            m_dStandardMaxUnitStaticPressure[r] != o.m_dStandardMaxUnitStaticPressure[r] ||
+            m_dStandardMaxVelocity[r] != o.m_dStandardMaxVelocity[r])
+            return TRUE;
+    for (int c = 0; c < kFittingCategories; ++c)
+        if (m_bRoundFittingType[c] != o.m_bRoundFittingType[c] ||
+            m_bRectangularFittingType[c] != o.m_bRectangularFittingType[c] ||
+            m_nFittingQuantity[c] != o.m_nFittingQuantity[c])
+            return TRUE;
+    if (m_ScenarioDataArray.GetSize() != o.m_ScenarioDataArray.GetSize())
+        return TRUE;
+    for (INT_PTR s = 0; s < m_ScenarioDataArray.GetSize(); ++s)
+        for (int c = 0; c < kFittingCategories; ++c) {
+            const CScenarioData& a = m_ScenarioDataArray[s];
+            const CScenarioData& b = o.m_ScenarioDataArray[s];
+            if (a.m_dCFactor[c] != b.m_dCFactor[c] || a.m_dEquivalentLength[c] != b.m_dEquivalentLength[c] ||
+                a.m_dFittingStaticPressure[c] != b.m_dFittingStaticPressure[c])
+                return TRUE;
+        }
+    return FALSE;
+}
+
+void CDuct::Serialize(CArchive& ar, COrvaneFile* file)
+{
+    CConnector::Serialize(ar, file);
+    const INT_PTR scenarios = CConnector::m_ScenarioDataArray.GetSize();
+    if (ar.IsStoring()) {
+        file->SetVersion(ClassId, CurrentVersion);
+        ar << m_bFlags;
+        for (BYTE b : m_bStandardShape)
+            ar << b;
+        for (BYTE b : m_bStandardMaterial)
+            ar << b;
+        ar << m_strLocation << m_dFittingFactor << m_bFittingMethod;
+        for (double d : m_dStandardMaxUnitStaticPressure)
+            ar << d;
+        for (double d : m_dStandardMaxVelocity)
+            ar << d;
+        ar << m_dLength << m_dDiameter << m_dWidth << m_dHeight << m_dRoundingPrecision << m_dMainAirflowPortion
+           << m_dWasteAllowance;
+        ar << static_cast<BYTE>(kFittingCategories);
+        for (int c = 0; c < kFittingCategories; ++c)
+            ar << m_bRoundFittingType[c] << m_bRectangularFittingType[c] << m_nFittingQuantity[c];
+        const CScenarioData blank;
+        for (INT_PTR s = 0; s < scenarios; ++s) {
+            const CScenarioData& r = s < m_ScenarioDataArray.GetSize() ? m_ScenarioDataArray[s] : blank;
+            for (int c = 0; c < kFittingCategories; ++c)
+                ar << r.m_dCFactor[c] << r.m_dEquivalentLength[c] << r.m_dFittingStaticPressure[c];
+        }
+        return;
+    }
+
+    const WORD v = ReadClassVersion(ar, file, ClassId, CurrentVersion, "CDuct");
+    m_ScenarioDataArray.SetSize(scenarios);
+    for (INT_PTR s = 0; s < scenarios; ++s)
+        m_ScenarioDataArray[s] = CScenarioData{};
+    if (v == 0) {
+        double dropped = 0.0;
+        ar >> m_dLength >> dropped >> m_dFittingFactor;
+        SetDocumentFlags(GetDocumentFlags() & ~DWORD(0x1));
+        return;
+    }
+    // The standards rows a version holds: 0-4, 5-6 from 5, 7-10, 11 from 7.
+    auto rowStored = [v](int row) {
+        if (row == 5 || row == 6)
+            return v >= 5;
+        if (row == 11)
+            return v >= 7;
+        return true;
+    };
+    ar >> m_bFlags;
+    if (v == 1) {
+        BYTE dropped[2];
+        ar >> dropped[0] >> dropped[1];
+    }
+    if (v >= 2) {
+        for (int r = 0; r < kStandardRows; ++r)
+            if (rowStored(r))
+                ar >> m_bStandardShape[r];
+        for (int r = 0; r < kStandardRows; ++r)
+            if (rowStored(r))
+                ar >> m_bStandardMaterial[r];
+    }
+    ar >> m_strLocation >> m_dFittingFactor;
+    if (v >= 3)
+        ar >> m_bFittingMethod;
+    for (int r = 0; r < kStandardRows; ++r)
+        if (rowStored(r))
+            ar >> m_dStandardMaxUnitStaticPressure[r];
+    for (int r = 0; r < kStandardRows; ++r)
+        if (rowStored(r))
+            ar >> m_dStandardMaxVelocity[r];
+    ar >> m_dLength >> m_dDiameter >> m_dWidth >> m_dHeight >> m_dRoundingPrecision;
+    CProjectServices* project = GetFileProject(file);
+    if (!project)
+        project = m_pProject;
+    if (project) {
+        m_dDiameter = project->SnapPipeSizeToStandard(m_dDiameter);
+        m_dWidth = project->SnapPipeSizeToStandard(m_dWidth);
+        m_dHeight = project->SnapPipeSizeToStandard(m_dHeight);
+        m_dRoundingPrecision = project->SnapPipeSizeToStandard(m_dRoundingPrecision);
+    }
+    if (v < 3)
+        return;
+    ar >> m_dMainAirflowPortion;
+    if (v >= 4)
+        ar >> m_dWasteAllowance;
+    const int n =
+        ReadEnumerationCount(ar, file, "CDuct", "bFittingCount", "DuctFittingCategory_Total", kFittingCategories);
+    for (int c = 0; c < n; ++c)
+        ar >> m_bRoundFittingType[c] >> m_bRectangularFittingType[c] >> m_nFittingQuantity[c];
+    for (INT_PTR s = 0; s < scenarios; ++s) {
+        CScenarioData& r = m_ScenarioDataArray[s];
+        for (int c = 0; c < n; ++c) {
+            ar >> r.m_dCFactor[c];
+            if (v >= 6)
+                ar >> r.m_dEquivalentLength[c];
+            ar >> r.m_dFittingStaticPressure[c];
+        }
+    }
 }

@@ -4,6 +4,25 @@
 // pressure, computes its friction loss (Darcy-Weisbach with the Colebrook
 // friction factor over the hydraulic diameter) and its sheet-metal cost
 // quantity.
+//
+// Stored form (class id 0x212), after the CConnector part:
+//   version 8: flags, 12 standard shapes, 12 standard materials, location,
+//              fitting factor, fitting method, 12 standard unit static
+//              pressures, 12 standard velocities, length, diameter, width,
+//              height, rounding precision, main airflow portion, waste
+//              allowance, category count (6) with round kind, rectangular
+//              kind and quantity each, then per project scenario and category
+//              C factor, equivalent length, fitting static pressure
+//   version 7: the same (8 changed nothing the reader must know)
+//   version 6: equivalent lengths added; 5-6: no transfer-air standards row
+//   version 5: supply rows 5 and 6 added (1-4: nine standards rows)
+//   version 4: waste allowance added
+//   version 3: fitting method, main airflow portion, fittings and the
+//              per-scenario fitting inputs added
+//   version 2: standard shapes and materials added
+//   version 1: flags, two dropped bytes, location, fitting factor, standards,
+//              length and sizes
+//   version 0: length, a dropped double, fitting factor
 #pragma once
 
 #include "model/connectors/CConnector.h"
@@ -14,6 +33,9 @@ class CDuct : public CConnector {
 
 public:
     static constexpr WORD ClassId = 0x212;
+    static constexpr WORD CurrentVersion = 8;
+    static constexpr int kStandardRows = 12;
+    static constexpr int kFittingCategories = 6;
 
     enum : BYTE { Shape_Rectangular = 0, Shape_Round = 1 };
     enum : BYTE { Flag_HeightFixed = 0x1, Flag_WidthFixed = 0x2, Flag_DiameterFixed = 0x4, Flag_Plenum = 0x8 };
@@ -24,6 +46,9 @@ public:
     static constexpr double kMaxCalculatedSide = 480.0;
 
     struct CScenarioData {
+        double m_dCFactor[kFittingCategories] = {};
+        double m_dEquivalentLength[kFittingCategories] = {};
+        double m_dFittingStaticPressure[kFittingCategories] = {};
         double m_dAirflow = 0.0;
         DWORD m_nAirflowStatus = 0;
         double m_dMainAirflow = 0.0;
@@ -45,6 +70,10 @@ public:
     CDuct(const CDuct& other);
 
     BYTE GetMediumType() override { return Medium_Air; }
+    void Serialize(CArchive& ar, COrvaneFile* file) override;
+    void UpdateCostData() override;
+    // TRUE when anything stored differs.
+    BOOL DiffersFrom(const CDuct& other) const;
     CConnector* CreateCopy() const override { return new CDuct(*this); }
     CString GetTypeName() override { return "Duct"; }
 
@@ -68,6 +97,17 @@ public:
     CString GetSizingStatusText() const { return ::GetSizingStatusText(m_bSizingResult); }
 
     BYTE m_bFlags = 0;
+    BYTE m_bStandardShape[kStandardRows] = {0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0};
+    BYTE m_bStandardMaterial[kStandardRows] = {5, 5, 3, 5, 5, 3, 6, 5, 5, 5, 3, 3};
+    CString m_strLocation;
+    double m_dFittingFactor = 1.5;
+    BYTE m_bFittingMethod = 6;
+    BYTE m_bRoundFittingType[kFittingCategories] = {8, 4, 6, 12, 6, 12};
+    BYTE m_bRectangularFittingType[kFittingCategories] = {0, 2, 4, 10, 4, 10};
+    DWORD m_nFittingQuantity[kFittingCategories] = {};
+    double m_dStandardMaxUnitStaticPressure[kStandardRows] = {0.08, 0.05, 0.25, 0.09, 0.05, 0.05,
+                                                              0.05, 0.08, 0.08, 0.08, 0.08, 0.05};
+    double m_dStandardMaxVelocity[kStandardRows] = {1000, 1000, 2500, 1000, 500, 500, 500, 1000, 1000, 1000, 1000, 300};
     double m_dLength = 0.0;            // ft
     double m_dDiameter = 0.0;          // in
     double m_dWidth = 12.0;            // in

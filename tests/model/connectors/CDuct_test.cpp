@@ -138,3 +138,59 @@ TEST_F(DuctFixture, DuctDefaults)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DuctFixture, RoundTripVersion8)
+{
+    CDuct duct(&project);
+    duct.GetPoints().Add(CPointD(0, 0));
+    duct.GetPoints().Add(CPointD(3, 0));
+    duct.m_strLocation = "Ceiling";
+    duct.m_dLength = 25;
+    duct.m_nFittingQuantity[3] = 2;
+    duct.m_dStandardMaxVelocity[11] = 350;
+    duct.GetDuctData()[1].m_dEquivalentLength[2] = 7.5;
+    duct.GetDuctData()[0].m_dCFactor[5] = 0.4;
+    TestFile file(&project);
+    const Bytes bytes = Store(file, [&](CArchive& ar, COrvaneFile* f) { duct.Serialize(ar, f); });
+    EXPECT_EQ(file.GetVersion(CDuct::ClassId), 8);
+    CDuct back(&project);
+    EXPECT_EQ(Load(file, bytes, [&](CArchive& ar, COrvaneFile* f) { back.Serialize(ar, f); }), 0u);
+    EXPECT_FALSE(duct.DiffersFrom(back));
+}
+
+TEST_F(DuctFixture, Version0KeepsLengthAndFactorAndLeavesTheSchedule)
+{
+    CConnector base(&project);
+    TestFile file(&project);
+    Bytes bytes = Store(file, [&](CArchive& ar, COrvaneFile* f) { base.Serialize(ar, f); });
+    const Bytes own = ByteBuilder().d(40).d(99).d(1.2);
+    bytes.insert(bytes.end(), own.begin(), own.end());
+    std::vector<std::pair<WORD, WORD>> versions;
+    for (const CObjectVersion& v : file.GetVersionTable())
+        versions.emplace_back(v.m_wClassId, v.m_wVersion);
+    versions.emplace_back(CDuct::ClassId, 0);
+    TestFile old(&project);
+    old.SetVersionTable(versions);
+    CDuct duct(&project);
+    duct.SetDocumentFlags(0x9);
+    EXPECT_EQ(Load(old, bytes, [&](CArchive& ar, COrvaneFile* f) { duct.Serialize(ar, f); }), 0u);
+    EXPECT_DOUBLE_EQ(duct.m_dLength, 40.0);
+    EXPECT_DOUBLE_EQ(duct.m_dFittingFactor, 1.2);
+    EXPECT_EQ(duct.GetDocumentFlags() & 0x1, 0u);
+    EXPECT_DOUBLE_EQ(duct.m_dWidth, 12.0);
+}
+
+TEST_F(DuctFixture, CostLineQuantityIsTheSurface)
+{
+    CDuct duct(&project);
+    duct.m_bShape = CDuct::Shape_Rectangular;
+    duct.m_dWidth = 12;
+    duct.m_dHeight = 8;
+    duct.m_dLength = 10;
+    duct.UpdateCostData();
+    EXPECT_NEAR(duct.GetCostData().m_dQuantity, 35.0, 1e-9);
+}
+
+}  // namespace
