@@ -545,6 +545,94 @@ void CConnector::Reverse()
     }
 }
 
+// --- render data ------------------------------------------------------------------------
+
+const std::vector<CConnectorIntersectDataArray>& CConnector::GetCrossings()
+{
+    const DWORD revision = m_pProject ? m_pProject->GetConnectorLayoutRevision() : 0;
+    BOOL same = m_bCrossingsValid && revision != 0 && revision == m_nCrossingRevision &&
+                m_CrossingPoints.GetSize() == m_PointArray.GetSize();
+    for (INT_PTR i = 0; same && i < m_PointArray.GetSize(); ++i)
+        same = m_CrossingPoints[i] == m_PointArray[i];
+    if (same)
+        return m_Crossings;
+    m_Crossings.assign(static_cast<size_t>(std::max(0, GetPointCount())), CConnectorIntersectDataArray());
+    if (m_pProject && !m_bShowAsReference)
+        for (int i = 1; i < GetPointCount(); ++i)
+            m_pProject->FindCrossings(this, i, m_Crossings[static_cast<size_t>(i)]);
+    m_CrossingPoints.Copy(m_PointArray);
+    m_nCrossingRevision = revision;
+    m_bCrossingsValid = TRUE;
+    return m_Crossings;
+}
+
+void CConnector::RebuildRenderData()
+{
+    m_RenderDataArray.RemoveAll();
+    const int n = GetPointCount();
+    if (n < 2)
+        return;
+    const std::vector<CConnectorIntersectDataArray>& crossings = GetCrossings();
+    const double stub = GetStubLength();
+    const double u = GetUnitLength();
+    auto reduce = [](double a) {
+        while (a > kPi)
+            a -= kPi;
+        while (a < 0.0)
+            a += kPi;
+        return a;
+    };
+    for (int i = 1; i < n; ++i) {
+        const CPointD p0 = m_PointArray[i - 1];
+        const CPointD p1 = m_PointArray[i];
+        const double a = p0.AngleTo(p1);
+        const double c = kPi / 2.0 - reduce(a);
+        // Of two crossing lines only the more horizontal one jumps.
+        std::vector<CPointD> gaps;
+        for (INT_PTR k = 0; k < crossings[static_cast<size_t>(i)].GetSize(); ++k) {
+            const CConnectorIntersectData& x = crossings[static_cast<size_t>(i)][k];
+            const double kk = kPi / 2.0 - x.m_dAngleReduced;
+            if (std::fabs(kk) - std::fabs(c) >= 0.01)
+                continue;
+            if (std::fabs(std::fabs(kk) - std::fabs(c)) < 0.01 && kk - c >= 0.01)
+                continue;
+            gaps.push_back(x.m_pt);
+        }
+        auto addPiece = [&](const CPointD& from, const CPointD& to) {
+            if (m_bSingleLine) {
+                m_RenderDataArray.Add(CConnectorRenderData(from, to));
+                return;
+            }
+            // Two walls, one unit each side of the centre line.
+            const CSizeD v = CSizeD::FromPolar(a + kPi / 2.0, u);
+            m_RenderDataArray.Add(CConnectorRenderData(from + v, to + v));
+            m_RenderDataArray.Add(CConnectorRenderData(from - v, to - v));
+        };
+        if (gaps.empty()) {
+            addPiece(p0, p1);
+            if (m_bSingleLine && IsRiserSegment(i - 1))
+                m_RenderDataArray[m_RenderDataArray.GetSize() - 1].m_bRiser = 1;
+            continue;
+        }
+        CPointD current = p0;
+        size_t g = 0;
+        while (g < gaps.size()) {
+            const CPointD first = gaps[g];
+            CPointD last = first;
+            // Crossings within two stubs of the previous one share the gap.
+            while (g + 1 < gaps.size() && gaps[g + 1].DistanceTo(last) < 2.0 * stub)
+                last = gaps[++g];
+            ++g;
+            const CPointD stop = first.PointAt(a + kPi, stub);
+            if (current.DistanceTo(p0) < stop.DistanceTo(p0))
+                addPiece(current, stop);
+            current = last.PointAt(a, stub);
+        }
+        if (current.DistanceTo(p0) < p1.DistanceTo(p0))
+            addPiece(current, p1);
+    }
+}
+
 // --- scenario records ----------------------------------------------------------------
 
 BYTE CConnector::GetFlowState(int scenario) const

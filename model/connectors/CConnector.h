@@ -25,11 +25,14 @@
 //              scenarios
 #pragma once
 
+#include "model/connectors/CConnectorRenderData.h"
 #include "model/display/CConnectPoint.h"
 #include "model/equipment/CEquipment.h"
 #include "platform/Collections.h"
 #include "platform/GeometryD.h"
 #include "platform/Types.h"
+
+#include <vector>
 
 class CComponent;
 
@@ -165,6 +168,14 @@ public:
     int HitTestSegmentAt(const CPointD& point);
     BOOL HitsSegment(const CRectD& rect, const CPointD& p1, const CPointD& p2);
 
+    // --- render data -----------------------------------------------------------------
+    // Lays out the straight pieces to draw, with a gap of one stub length on
+    // each side of a crossing where this line is the more horizontal one.
+    void RebuildRenderData();
+    const CArray<CConnectorRenderData>& GetRenderData() const { return m_RenderDataArray; }
+    // Drops the kept crossings (the line moved, or a neighbour did).
+    void InvalidateCrossings() { m_bCrossingsValid = FALSE; }
+
     // --- routing ---------------------------------------------------------------
     void Route(BOOL dragDetails);
     void PlaceStart(const CPointD& a);
@@ -277,4 +288,15 @@ protected:
     CPointDArray m_PointArray;
     BOOL m_bViewportCopy = FALSE;
     CConnector* m_pMaster = nullptr;
+    CArray<CConnectorRenderData> m_RenderDataArray;
+
+private:
+    const std::vector<CConnectorIntersectDataArray>& GetCrossings();
+
+    // Crossings per segment, kept while the polyline and the project's
+    // layout revision stay the same: redrawing does not search them again.
+    std::vector<CConnectorIntersectDataArray> m_Crossings;
+    CPointDArray m_CrossingPoints;
+    DWORD m_nCrossingRevision = 0;
+    BOOL m_bCrossingsValid = FALSE;
 };

@@ -18,6 +18,7 @@ class CProject;
 class CProjectDispObj;
 class CScenario;
 class CUnitFormatter;
+struct CConnectorIntersectData;
 
 // Project flag word bits read below the project.
 enum : DWORD {
@@ -97,6 +98,15 @@ public:
     // (levels are stacked bands of the floor-plan drawing); 0 outside a
     // project or without levels.
     virtual int GetFloorPlanLevel(const CPointD& point) const { return 0; }
+
+    // --- connector layout ----------------------------------------------------
+    // The crossings of a connector's segment (from point segment - 1 to point
+    // segment) with the other connectors, ordered from the segment's start.
+    virtual void FindCrossings(CProjectDispObj* connector, int segment, CArray<CConnectorIntersectData>& out) const {}
+    // A number that changes whenever any connector's path changes: a connector
+    // keeps its crossings while it and this number stay the same. 0 means the
+    // project does not keep one (crossings are then searched at every layout).
+    virtual DWORD GetConnectorLayoutRevision() const { return 0; }
 
     // --- annotations ------------------------------------------------------
     // Text style 1-17; null outside that range.

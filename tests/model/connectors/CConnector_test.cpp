@@ -285,3 +285,80 @@ TEST(CConnectorHitTest, BandAroundSegmentsAndZeroLength)
 }
 
 }  // namespace
+
+namespace {
+
+// A project that reports one vertical line crossing at x = 1 (and another at
+// x = 1 + 1.5 stubs when asked), and counts its searches.
+class CrossingProject : public TestProject {
+public:
+    void FindCrossings(CProjectDispObj*, int segment, CArray<CConnectorIntersectData>& out) const override
+    {
+        ++searches;
+        for (double x : xs) {
+            CConnectorIntersectData d;
+            d.m_pt = CPointD(x, 0);
+            d.m_dAngle = reduced == 0.0 ? 0.0 : 3 * std::numbers::pi / 2;
+            d.m_dAngleReduced = reduced;
+            out.Add(d);
+        }
+    }
+    DWORD GetConnectorLayoutRevision() const override { return revision; }
+    mutable int searches = 0;
+    DWORD revision = 1;
+    std::vector<double> xs{1.0};
+    double reduced = std::numbers::pi / 2;  // the crossed lines are vertical
+};
+
+TEST(CConnectorRenderData, HorizontalLineJumpsOverVertical)
+{
+    CrossingProject project;
+    CConnector c(&project);
+    c.GetPoints().Add(CPointD(0, 0));
+    c.GetPoints().Add(CPointD(2, 0));
+    c.RebuildRenderData();
+    const double stub = c.GetStubLength();
+    ASSERT_EQ(c.GetRenderData().GetSize(), 2);
+    EXPECT_NEAR(c.GetRenderData()[0].m_ptEnd.x, 1.0 - stub, 1e-12);
+    EXPECT_NEAR(c.GetRenderData()[1].m_ptStart.x, 1.0 + stub, 1e-12);
+
+    // Two crossings 1.5 stubs apart share one gap.
+    project.xs = {1.0, 1.0 + 1.5 * stub};
+    project.revision = 2;
+    c.RebuildRenderData();
+    ASSERT_EQ(c.GetRenderData().GetSize(), 2);
+    EXPECT_NEAR(c.GetRenderData()[1].m_ptStart.x, 1.0 + 2.5 * stub, 1e-12);
+}
+
+TEST(CConnectorRenderData, VerticalLineIsNotBroken)
+{
+    CrossingProject project;
+    CConnector c(&project);
+    c.GetPoints().Add(CPointD(1, -1));
+    c.GetPoints().Add(CPointD(1, 1));
+    project.reduced = 0.0;  // crossed by a horizontal line at (1, 0)
+    c.RebuildRenderData();
+    EXPECT_EQ(c.GetRenderData().GetSize(), 1);
+}
+
+TEST(CConnectorRenderData, RedrawDoesNotSearchCrossingsAgain)
+{
+    CrossingProject project;
+    CConnector c(&project);
+    c.GetPoints().Add(CPointD(0, 0));
+    c.GetPoints().Add(CPointD(2, 0));
+    c.RebuildRenderData();
+    const int first = project.searches;
+    for (int i = 0; i < 10; ++i)
+        c.RebuildRenderData();
+    EXPECT_EQ(project.searches, first);
+    c.Offset(CSizeD(0, 1));  // the line moved
+    c.RebuildRenderData();
+    EXPECT_GT(project.searches, first);
+    const int second = project.searches;
+    project.revision = 7;  // a neighbour moved
+    c.RebuildRenderData();
+    EXPECT_GT(project.searches, second);
+}
+
+}  // namespace
