@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <string>
 
 using namespace ProjectDefaultTables;
@@ -42,7 +43,7 @@ void CProjectDefaults::SetFactoryValues()
 
     const auto fonts = Fonts();
     for (size_t i = 0; i < m_AnnotationFonts.size(); ++i)
-        m_AnnotationFonts[i] = {CString(fonts[i].pszFace), fonts[i].dPoints, fonts[i].bBold};
+        m_AnnotationFonts[i] = COrvaneFont(fonts[i].pszFace, fonts[i].dPoints, fonts[i].bBold);
 
     m_AnnotationTypeHidden.clear();
     m_CoordinationEnable.RemoveAll();
@@ -143,6 +144,18 @@ public:
             });
     }
 
+    // A font: a binary value. Missing, empty and of a wrong length count alike.
+    void Font(const char* section, const char* entry, COrvaneFont& font)
+    {
+        if (m_bWrite) {
+            m_Store.WriteBinary(section, entry, StoredForm::WriteFont(font));
+            return;
+        }
+        std::vector<BYTE> stored;
+        if (!m_Store.GetBinary(section, entry, stored) || stored.empty() || !StoredForm::ReadFont(stored, font))
+            m_bAllRead = false;
+    }
+
     void AirState(const char* section, const char* entry, CPsychrometricData& state)
     {
         Form(
@@ -237,6 +250,11 @@ bool CProjectDefaults::ReadWrite(ISettingsStore& store, bool bWrite)
     const auto costs = Costs();
     for (size_t i = 0; i < m_Costs.size(); ++i)
         x.Cost(costs[i].pszSection, costs[i].pszEntry, m_Costs[i]);
+
+    const auto fonts = Fonts();
+    for (size_t i = 0; i < m_AnnotationFonts.size(); ++i)
+        if (fonts[i].pszEntry)
+            x.Font("Project", fonts[i].pszEntry, m_AnnotationFonts[i]);
 
     x.Form(
         "Project", "Annotation Type Hidden",

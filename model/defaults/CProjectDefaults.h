@@ -5,7 +5,7 @@
 // coordination switches.
 //
 // Every new project copies them; the settings store keeps them between runs
-// (one text entry per default, see ProjectDefaultTables and StoredForms); a
+// (one entry per default, see ProjectDefaultTables and StoredForms); a
 // project's settings become the defaults on the user's request.
 //
 // Reading tells an entry that is missing from one that holds an empty text: an
@@ -18,6 +18,7 @@
 #include "model/defaults/ProjectOptionDefaults.h"
 #include "model/defaults/ProjectDefaultTables.h"
 #include "model/defaults/StoredForms.h"
+#include "model/document/COrvaneFont.h"
 #include "model/values/CPsychrometricData.h"
 #include "model/values/CVoltPhase.h"
 #include "platform/CString.h"
@@ -28,15 +29,6 @@
 #include <array>
 
 class ISettingsStore;
-
-// An annotation font as the defaults keep it: face, size in points, bold
-// (weight 700, else 400). The project turns it into its drawing font.
-struct SAnnotationFontDefault {
-    CString strFace;
-    double dPoints = 10.0;
-    bool bBold = false;
-    bool operator==(const SAnnotationFontDefault&) const = default;
-};
 
 class CProjectDefaults {
 public:
@@ -84,7 +76,9 @@ public:
     std::array<CPsychrometricData, ProjectDefaultTables::kAirStateCount> m_AirStates;
     std::array<CVoltPhase, ProjectDefaultTables::kVoltPhaseCount> m_VoltPhases;
     std::array<CCostData, ProjectDefaultTables::kCostCount> m_Costs;
-    std::array<SAnnotationFontDefault, ProjectDefaultTables::kFontCount> m_AnnotationFonts;
+    // 0 to 7 are stored (binary values); 8 to 16, the floor-plan fonts, live
+    // for the run only.
+    std::array<COrvaneFont, ProjectDefaultTables::kFontCount> m_AnnotationFonts;
 
     CPsychrometricData& WeatherWinter() { return m_AirStates[ProjectDefaultTables::kWeatherWinter]; }
     CPsychrometricData& WeatherSummer() { return m_AirStates[ProjectDefaultTables::kWeatherSummer]; }

@@ -1,7 +1,15 @@
 #include "model/defaults/StoredForms.h"
 
+#include "model/document/COrvaneFile.h"
+#include "model/document/COrvaneFont.h"
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+#include "platform/CFile.h"
+
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -289,6 +297,57 @@ bool ReadHiddenAnnotations(std::string_view text, HiddenAnnotationList& list)
     if (at != parts.size())
         return false;
     list = std::move(read);
+    return true;
+}
+
+std::vector<BYTE> WriteFont(const COrvaneFont& font)
+{
+    // The same bytes as the font's own stored form in a project file.
+    COrvaneFile context;
+    COrvaneFont copy(font);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        copy.Serialize(ar, &context);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+bool ReadFont(const std::vector<BYTE>& bytes, COrvaneFont& font)
+{
+    if (bytes.size() != kFontBytes && bytes.size() != kOldFontBytes)
+        return false;
+    const bool bOld = bytes.size() == kOldFontBytes;
+
+    // The font's loader replaces an unusable size by 12 points; a damaged
+    // stored value must instead leave the default as it is.
+    double size = 0.0;
+    if (bOld) {
+        std::uint32_t height = 0;
+        for (int i = 3; i >= 0; --i)
+            height = (height << 8) | bytes[static_cast<std::size_t>(i)];
+        size = std::abs(static_cast<double>(static_cast<std::int32_t>(height))) / 100.0;
+    } else {
+        std::uint64_t raw = 0;
+        for (int i = 7; i >= 0; --i)
+            raw = (raw << 8) | bytes[static_cast<std::size_t>(i)];
+        size = std::bit_cast<double>(raw);
+    }
+    if (!std::isfinite(size) || size <= 0.0 || size > 100.0)
+        return false;
+
+    COrvaneFile context;
+    context.SetVersion(COrvaneFont::ClassId, bOld ? 0 : 1);
+    COrvaneFont read;
+    try {
+        CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+        CArchive ar(&file, CArchive::load);
+        read.Serialize(ar, &context);
+    } catch (const CException&) {
+        return false;
+    }
+    font = read;
     return true;
 }
 

@@ -1,4 +1,4 @@
-// Text forms of the program-wide defaults in the settings store.
+// Stored forms of the program-wide defaults in the settings store.
 //
 // Every stored default is a short text of decimal numbers: doubles written as
 // printf "%g" (six significant digits, so 1/6 is stored as 0.166667), integers
@@ -20,6 +20,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+class COrvaneFont;
 
 namespace StoredForm {
 
@@ -72,5 +74,15 @@ bool ReadRecordList(std::string_view text, int nFields, std::vector<double>& fla
 using HiddenAnnotationList = std::vector<std::pair<WORD, std::vector<WORD>>>;
 std::string WriteHiddenAnnotations(const HiddenAnnotationList& list);
 bool ReadHiddenAnnotations(std::string_view text, HiddenAnnotationList& list);
+
+// Fonts are the one binary default: 72 bytes holding the font as the project
+// file keeps it (size in inches as a double, the 60-byte LOGFONT, the colour;
+// little-endian). A 64-byte value of the older form (LOGFONT and colour, the
+// height in hundredths of an inch) is read too. Any other length, or a size
+// that is not a positive number of at most 100 inches, is malformed.
+constexpr std::size_t kFontBytes = 72;
+constexpr std::size_t kOldFontBytes = 64;
+std::vector<BYTE> WriteFont(const COrvaneFont& font);
+bool ReadFont(const std::vector<BYTE>& bytes, COrvaneFont& font);
 
 }  // namespace StoredForm

@@ -203,10 +203,8 @@ void CProject::InitDefaults()
         InitScenarioData(i);
     ResetIndoorDesignStates();
 
-    for (size_t i = 0; i < m_Fonts.size(); ++i) {
-        const SAnnotationFontDefault& f = d.m_AnnotationFonts[i];
-        m_Fonts[i] = COrvaneFont(f.strFace.GetString(), f.dPoints, f.bBold);
-    }
+    for (size_t i = 0; i < m_Fonts.size(); ++i)
+        m_Fonts[i] = d.m_AnnotationFonts[i];
 
     m_strPrinterName = d.Text(ProjectDefaultTables::kPrinterName);
     m_PageSize = d.m_PageSize;
@@ -546,13 +544,8 @@ void CProject::SaveSettingsAsDefaults(ISettingsStore* store)
     d.m_AirStates[ProjectDefaultTables::kWeatherEconomizer] = m_EconomizerOutdoor;
     set(EconomizerMeanDailyRange, m_dEconomizerMeanDailyRange);
 
-    for (size_t i = 0; i < m_Fonts.size(); ++i) {
-        LOGFONT lf{};
-        m_Fonts[i].GetLogFont(lf);
-        d.m_AnnotationFonts[i].dPoints = m_Fonts[i].GetSize() * 72.0;
-        d.m_AnnotationFonts[i].bBold = lf.lfWeight >= 700;
-        d.m_AnnotationFonts[i].strFace = lf.lfFaceName;
-    }
+    for (size_t i = 0; i < m_Fonts.size(); ++i)
+        d.m_AnnotationFonts[i] = m_Fonts[i];
 
     d.Text(ProjectDefaultTables::kPrinterName) = m_strPrinterName;
     d.m_PageSize = m_PageSize;

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
 using namespace ProjectDefaultTables;
 
 namespace {
@@ -53,9 +60,17 @@ TEST(CProjectDefaults, FactoryValues)
         EXPECT_EQ(c.m_dQuantity, 1);
     }
 
-    EXPECT_EQ(d.m_AnnotationFonts[0], (SAnnotationFontDefault{"Arial", 10, true}));
-    EXPECT_EQ(d.m_AnnotationFonts[3], (SAnnotationFontDefault{"Arial", 4, true}));
-    EXPECT_EQ(d.m_AnnotationFonts[13], (SAnnotationFontDefault{"Arial", 6, false}));
+    // The 17 annotation fonts, all Arial: (points, bold).
+    const std::pair<double, bool> fonts[kFontCount] = {
+        {10, true}, {8, true},   {8, false}, {4, true},  {4, false}, {8, false},  {8, false},  {10, true}, {10, true},
+        {10, false}, {10, true}, {10, false}, {6, true}, {6, false}, {10, false}, {10, false}, {10, true}};
+    for (int i = 0; i < kFontCount; ++i) {
+        const COrvaneFont& f = d.m_AnnotationFonts[static_cast<size_t>(i)];
+        EXPECT_EQ(f, COrvaneFont("Arial", fonts[i].first, fonts[i].second)) << "font " << i;
+        EXPECT_EQ(f.GetSize(), fonts[i].first / 72.0) << "font " << i;
+        EXPECT_EQ(f.GetRawLogFont().lfWeight, fonts[i].second ? 700 : 400) << "font " << i;
+        EXPECT_STREQ(f.GetRawLogFont().lfFaceName, "Arial") << "font " << i;
+    }
 
     // Arrays are built empty; the fill of a cycle puts the factory rows in.
     EXPECT_TRUE(d.m_PipeFixtureUnits.IsEmpty());
@@ -150,6 +165,125 @@ TEST(CProjectDefaults, MalformedOrMissingEntriesKeepTheirDefault)
     CProjectDefaults s;
     s.ReadWrite(store, false);
     EXPECT_EQ(s.MotorSmall(), CVoltPhase(208, 1));
+}
+
+std::vector<BYTE> Binary(const ISettingsStore& store, const char* entry)
+{
+    std::vector<BYTE> bytes;
+    store.GetBinary("Project", entry, bytes);
+    return bytes;
+}
+
+TEST(CProjectDefaults, FontsAreStoredAsBinaryAndReadBackByteIdentically)
+{
+    CProjectDefaults d;
+    LOGFONT lf = d.m_AnnotationFonts[2].GetRawLogFont();
+    lf.SetFaceName("Courier New");
+    lf.lfItalic = 1;
+    lf.lfWeight = 600;
+    lf.lfHeight = -17;
+    d.m_AnnotationFonts[2].SetLogFont(lf);
+    d.m_AnnotationFonts[2].SetPointSize(9.5);
+    d.m_AnnotationFonts[2].SetColor(RGB(10, 20, 30));
+    d.m_AnnotationFonts[12] = COrvaneFont("Courier New", 20, false);  // floor plan: run only
+
+    CMemorySettingsStore store;
+    d.ReadWrite(store, true);
+    int fontEntries = 0;
+    for (const CString& entry : store.GetEntries("Project"))
+        if (entry.str().starts_with("Font,")) {
+            ++fontEntries;
+            EXPECT_EQ(Binary(store, entry.GetString()).size(), StoredForm::kFontBytes) << entry.str();
+        }
+    EXPECT_EQ(fontEntries, 8);
+
+    CProjectDefaults r;
+    EXPECT_TRUE(r.ReadWrite(store, false));
+    EXPECT_EQ(r.m_AnnotationFonts[2], d.m_AnnotationFonts[2]);
+    EXPECT_EQ(r.m_AnnotationFonts[2].GetColor(), RGB(10, 20, 30));
+    EXPECT_EQ(r.m_AnnotationFonts[12], COrvaneFont("Arial", 6, true));
+
+    CMemorySettingsStore again;
+    r.ReadWrite(again, true);
+    const char* entry = "Font, Annotation, Schematic, Component Other, Major";
+    EXPECT_EQ(Binary(again, entry), Binary(store, entry));
+}
+
+TEST(CProjectDefaults, DamagedFontValueKeepsTheDefaultAndMarksTheSetIncomplete)
+{
+    const char* entry = "Font, Annotation, Schematic, Text";
+    CProjectDefaults written;
+    written.m_AnnotationFonts[7] = COrvaneFont("Courier New", 14, false);
+    CMemorySettingsStore good;
+    written.ReadWrite(good, true);
+    const std::vector<BYTE> bytes = Binary(good, entry);
+    ASSERT_EQ(bytes.size(), StoredForm::kFontBytes);
+
+    auto withSize = [&](double inches) {
+        std::vector<BYTE> b = bytes;
+        const auto raw = std::bit_cast<std::uint64_t>(inches);
+        for (int i = 0; i < 8; ++i)
+            b[static_cast<size_t>(i)] = static_cast<BYTE>(raw >> (8 * i));
+        return b;
+    };
+    const struct {
+        const char* name;
+        std::optional<std::vector<BYTE>> value;  // none: entry deleted
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"empty", std::vector<BYTE>{}},
+        {"one byte short", std::vector<BYTE>(bytes.begin(), bytes.end() - 1)},
+        {"one byte long", [&] { auto b = bytes; b.push_back(0); return b; }()},
+        {"not a number", withSize(std::nan(""))},
+        {"negative size", withSize(-0.1)},
+        {"zero size", withSize(0.0)},
+    };
+    for (const auto& c : cases) {
+        CMemorySettingsStore store;
+        written.ReadWrite(store, true);
+        if (c.value)
+            store.WriteBinary("Project", entry, *c.value);
+        else
+            store.DeleteEntry("Project", entry);
+        CProjectDefaults r;
+        EXPECT_FALSE(r.ReadWrite(store, false)) << c.name;
+        EXPECT_EQ(r.m_AnnotationFonts[7], COrvaneFont("Arial", 10, true)) << c.name;
+        EXPECT_EQ(r.m_AnnotationFonts[0], COrvaneFont("Arial", 10, true)) << c.name;
+    }
+
+    // A text where a binary value belongs is not a font either.
+    CMemorySettingsStore text;
+    written.ReadWrite(text, true);
+    Put(text, "Project", entry, "Arial,10,1");
+    CProjectDefaults r;
+    EXPECT_FALSE(r.ReadWrite(text, false));
+    EXPECT_EQ(r.m_AnnotationFonts[7], COrvaneFont("Arial", 10, true));
+}
+
+TEST(CProjectDefaults, OlderFontValueGivesItsHeightInHundredthsOfAnInch)
+{
+    const char* entry = "Font, Annotation, Project";
+    CProjectDefaults d;
+    CMemorySettingsStore store;
+    d.ReadWrite(store, true);
+    // The older form: the LOGFONT and the colour, without the size in front.
+    std::vector<BYTE> old = Binary(store, entry);
+    old.erase(old.begin(), old.begin() + 8);
+    ASSERT_EQ(old.size(), StoredForm::kOldFontBytes);
+    const std::int32_t height = -25;  // a quarter of an inch
+    for (int i = 0; i < 4; ++i)
+        old[static_cast<size_t>(i)] = static_cast<BYTE>(static_cast<std::uint32_t>(height) >> (8 * i));
+    store.WriteBinary("Project", entry, old);
+
+    CProjectDefaults r;
+    EXPECT_TRUE(r.ReadWrite(store, false));
+    EXPECT_EQ(r.m_AnnotationFonts[0].GetSize(), 0.25);
+    EXPECT_EQ(r.m_AnnotationFonts[0].GetRawLogFont().lfWeight, 700);
+    EXPECT_STREQ(r.m_AnnotationFonts[0].GetRawLogFont().lfFaceName, "Arial");
+    // Written back in the current form.
+    CMemorySettingsStore again;
+    r.ReadWrite(again, true);
+    EXPECT_EQ(Binary(again, entry).size(), StoredForm::kFontBytes);
 }
 
 }  // namespace

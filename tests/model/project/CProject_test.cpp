@@ -306,8 +306,7 @@ TEST_F(ProjectTest, SavedSettingsBecomeTheDefaultsOfNewProjects)
         p.SaveSettingsAsDefaults(&store);
     }
     EXPECT_TRUE(ProgramDefaults().WereStored(store));
-    EXPECT_NEAR(ProgramDefaults().m_Project.m_AnnotationFonts[0].dPoints, 12.0, 1e-9);
-    EXPECT_FALSE(ProgramDefaults().m_Project.m_AnnotationFonts[0].bBold);
+    EXPECT_EQ(ProgramDefaults().m_Project.m_AnnotationFonts[0], COrvaneFont("Arial", 12, false));
     ResetOrvaneGlobals();
     int asked = 0;
     CProject::SetDefaultsSource(&store, [&](CProgramDefaults&) { ++asked; });
@@ -318,4 +317,5 @@ TEST_F(ProjectTest, SavedSettingsBecomeTheDefaultsOfNewProjects)
     EXPECT_FALSE(fresh.m_dwFlags & ProjectFlag_PathsRelative);
     EXPECT_EQ(fresh.m_strRefrigerantCallout[2], "VAP");
     EXPECT_TRUE(fresh.IsAnnotationTypeHidden(5, 1));
+    EXPECT_EQ(fresh.m_Fonts[0], COrvaneFont("Arial", 12, false));
 }
