@@ -1,5 +1,7 @@
 #include "platform/CRecordingDC.h"
 
+#include "platform/TextCodec.h"
+
 #include <cstdio>
 
 namespace {
@@ -75,25 +77,6 @@ std::string FontText(const LOGFONT& lf)
     return s;
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The text in double quotes; quotes, backslashes and control characters are
 // escaped so that one operation stays one line.
 std::string Quoted(const std::u32string& text)
@@ -108,7 +91,7 @@ std::string Quoted(const std::u32string& text)
             std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned>(c));
             s += buf;
         } else {
-            AppendUtf8(s, c);
+            TextCodec::AppendUtf8(s, c);
         }
     }
     return s + "\"";

@@ -1,6 +1,7 @@
 #include "platform/CString.h"
 
 #include "platform/StringResources.h"
+#include "platform/TextCodec.h"
 
 #include <cassert>
 #include <clocale>
@@ -74,25 +75,6 @@ char32_t Decode(const std::string& s, size_t i, size_t& len)
     return cp;
 }
 
-void Encode(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 template <typename Map>
 std::string MapCase(const std::string& s, Map map)
 {
@@ -104,7 +86,7 @@ std::string MapCase(const std::string& s, Map map)
         if (len == 1 && static_cast<unsigned char>(s[i]) >= 0x80) {
             out += s[i];  // a stray byte is kept as it is
         } else {
-            Encode(out, map(cp));
+            TextCodec::AppendUtf8(out, map(cp));
         }
         i += len;
     }

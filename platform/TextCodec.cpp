@@ -26,25 +26,6 @@ int ToByte(char32_t cp)
     return -1;
 }
 
-void Put(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Decodes the code point at s[i]; a byte that does not start a valid,
 // shortest-form sequence is returned as its Windows-1252 character.
 char32_t Next(const std::string& s, size_t& i)
@@ -80,12 +61,31 @@ char32_t Next(const std::string& s, size_t& i)
 
 }  // namespace
 
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 CString Windows1252ToUtf8(const char* bytes, size_t count)
 {
     std::string out;
     out.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        Put(out, FromByte(static_cast<unsigned char>(bytes[i])));
+        AppendUtf8(out, FromByte(static_cast<unsigned char>(bytes[i])));
     return CString(std::move(out));
 }
 
@@ -114,14 +114,14 @@ CString Utf16LEToUtf8(const BYTE* units, size_t count)
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count) {
             const char32_t lo = static_cast<char32_t>(units[2 * i + 2] | (units[2 * i + 3] << 8));
             if (lo >= 0xDC00 && lo <= 0xDFFF) {
-                Put(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
                 ++i;
                 continue;
             }
         }
         if (u >= 0xD800 && u <= 0xDFFF)
             u = 0xFFFD;
-        Put(out, u);
+        AppendUtf8(out, u);
     }
     return CString(std::move(out));
 }

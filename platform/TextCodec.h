@@ -10,6 +10,9 @@
 
 namespace TextCodec {
 
+// Appends the UTF-8 bytes of code point cp to out.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Every byte has a character: the five bytes that Windows-1252 leaves
 // undefined map to the control characters of the same value.
 CString Windows1252ToUtf8(const char* bytes, size_t count);
