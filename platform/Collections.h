@@ -204,10 +204,11 @@ public:
     const TYPE* end() const { return GetData() + this->GetSize(); }
 };
 
-// A pointer array of T that can delete its elements. Destroying the array
-// frees only its storage: whoever owns the elements calls DeleteAll.
-template <class T>
-class CMyPtrArray : public CTypedPtrArray<CPtrArray, T*> {
+// A typed pointer array over BASE_CLASS that can delete its elements.
+// Destroying the array frees only its storage: whoever owns the elements
+// calls DeleteAll.
+template <class BASE_CLASS, class T>
+class COwningPtrArray : public CTypedPtrArray<BASE_CLASS, T*> {
 public:
     // Deletes every element and empties the array.
     void DeleteAll()
@@ -226,6 +227,12 @@ public:
         this->RemoveAt(i);
         delete p;
     }
+};
+
+// A pointer array of T that can delete its elements.
+template <class T>
+class CMyPtrArray : public COwningPtrArray<CPtrArray, T> {
+public:
     INT_PTR Find(const T* p) const
     {
         if (!p)
@@ -237,26 +244,10 @@ public:
     }
 };
 
-// An object array of T (a CObject kind) that can delete its elements; as
-// CMyPtrArray, destroying the array frees only its storage.
+// An object array of T (a CObject kind) that can delete its elements.
 template <class T>
-class CMyObArray : public CTypedPtrArray<CObArray, T*> {
+class CMyObArray : public COwningPtrArray<CObArray, T> {
 public:
-    void DeleteAll()
-    {
-        for (INT_PTR i = 0; i < this->GetSize(); ++i) {
-            T* p = this->GetAt(i);
-            this->SetAt(i, nullptr);
-            delete p;
-        }
-        this->RemoveAll();
-    }
-    void DeleteAt(INT_PTR i)
-    {
-        T* p = this->GetAt(i);
-        this->RemoveAt(i);
-        delete p;
-    }
     // The index of the pointer, -1 when it is null or not in the array.
     int Find(const CObject* p) const
     {
