@@ -18,11 +18,6 @@ QColor ToQColor(COLORREF c)
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-COLORREF FromQColor(const QColor& c)
-{
-    return RGB(c.red(), c.green(), c.blue());
-}
-
 // The dash patterns of the simple styles, in pixels of a one-pixel pen.
 QVector<qreal> SimpleDashes(int style)
 {

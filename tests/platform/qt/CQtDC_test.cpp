@@ -50,7 +50,7 @@ QImage Render(const std::function<void(CDC&)>& draw, int size = 120)
     return image;
 }
 
-QRgb At(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF | 0xFF000000; }
+QRgb At(const QImage& img, int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) | 0xFF000000; }
 
 bool IsDark(QRgb c) { return qGray(c) < 128; }
 
