@@ -70,6 +70,19 @@ const T* SameKind(const CLinkedData& other)
     return dynamic_cast<const T*>(&other);
 }
 
+// Assign of a kind T: copies other into self when it is a T and answers
+// self, otherwise answers null and changes nothing.
+template <class T>
+CLinkedData* AssignSameKind(T& self, const CLinkedData& other)
+{
+    const T* o = SameKind<T>(other);
+    if (!o)
+        return nullptr;
+    if (o != &self)
+        self = *o;
+    return &self;
+}
+
 }  // namespace
 
 // --- base -----------------------------------------------------------------------------
@@ -159,12 +172,7 @@ void CLinkedDataChvac::Serialize(CArchive& ar, COrvaneFile* file)
 
 CLinkedData* CLinkedDataChvac::Assign(const CLinkedData& other)
 {
-    const auto* o = SameKind<CLinkedDataChvac>(other);
-    if (!o)
-        return nullptr;
-    if (o != this)
-        *this = *o;
-    return this;
+    return AssignSameKind(*this, other);
 }
 
 BOOL CLinkedDataChvac::IsComplete() const
@@ -220,12 +228,7 @@ void CLinkedDataGbXML::Serialize(CArchive& ar, COrvaneFile* file)
 
 CLinkedData* CLinkedDataGbXML::Assign(const CLinkedData& other)
 {
-    const auto* o = SameKind<CLinkedDataGbXML>(other);
-    if (!o)
-        return nullptr;
-    if (o != this)
-        *this = *o;
-    return this;
+    return AssignSameKind(*this, other);
 }
 
 BOOL CLinkedDataGbXML::IsDifferent(const CLinkedData& other) const
@@ -258,12 +261,7 @@ void CLinkedDataOrvaneLoadImport::Serialize(CArchive& ar, COrvaneFile* file)
 
 CLinkedData* CLinkedDataOrvaneLoadImport::Assign(const CLinkedData& other)
 {
-    const auto* o = SameKind<CLinkedDataOrvaneLoadImport>(other);
-    if (!o)
-        return nullptr;
-    if (o != this)
-        *this = *o;
-    return this;
+    return AssignSameKind(*this, other);
 }
 
 BOOL CLinkedDataOrvaneLoadImport::IsComplete() const
@@ -299,12 +297,7 @@ void CLinkedDataCalmeris::Serialize(CArchive& ar, COrvaneFile* file)
 
 CLinkedData* CLinkedDataCalmeris::Assign(const CLinkedData& other)
 {
-    const auto* o = SameKind<CLinkedDataCalmeris>(other);
-    if (!o)
-        return nullptr;
-    if (o != this)
-        *this = *o;
-    return this;
+    return AssignSameKind(*this, other);
 }
 
 BOOL CLinkedDataCalmeris::IsDifferent(const CLinkedData& other) const
@@ -337,12 +330,7 @@ void CLinkedDataKavoLoad::Serialize(CArchive& ar, COrvaneFile* file)
 
 CLinkedData* CLinkedDataKavoLoad::Assign(const CLinkedData& other)
 {
-    const auto* o = SameKind<CLinkedDataKavoLoad>(other);
-    if (!o)
-        return nullptr;
-    if (o != this)
-        *this = *o;
-    return this;
+    return AssignSameKind(*this, other);
 }
 
 BOOL CLinkedDataKavoLoad::IsDifferent(const CLinkedData& other) const
