@@ -158,6 +158,18 @@ protected:
     // could not be made counts as touched.
     static BOOL PickTouchesRegion(const CRectD& P, const CRgn& region);
 
+    // CopyFrom of a kind T: assigns source to self when it is a T and answers
+    // self; otherwise changes nothing and answers null.
+    template <class T>
+    static CProjectDispObj* CopyFromKind(T& self, const CProjectDispObj* source)
+    {
+        const T* s = dynamic_cast<const T*>(source);
+        if (!s)
+            return nullptr;
+        self = *s;
+        return &self;
+    }
+
     // Standard handle protocol around a geometry change.
     template <class F>
     int ChangeHandle(int handle, F&& change)

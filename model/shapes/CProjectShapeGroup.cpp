@@ -229,11 +229,7 @@ CProjectShape* CProjectShapeGroup::Clone() const
 
 CProjectDispObj* CProjectShapeGroup::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapeGroup* s = dynamic_cast<const CProjectShapeGroup*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 void CProjectShapeGroup::CollectShapes(CObArray& out)

@@ -186,11 +186,7 @@ CProjectShape* CProjectShapeLine::Clone() const
 
 CProjectDispObj* CProjectShapeLine::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapeLine* s = dynamic_cast<const CProjectShapeLine*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 void CProjectShapeLine::Scale(double sx, double sy)
@@ -321,11 +317,7 @@ CProjectShape* CProjectShapeLineArrow::Clone() const
 
 CProjectDispObj* CProjectShapeLineArrow::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapeLineArrow* s = dynamic_cast<const CProjectShapeLineArrow*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 // ------------------------------------------------------- CProjectShapePoly
@@ -415,11 +407,7 @@ CProjectShape* CProjectShapePoly::Clone() const
 
 CProjectDispObj* CProjectShapePoly::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapePoly* s = dynamic_cast<const CProjectShapePoly*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 void CProjectShapePoly::Scale(double sx, double sy)
@@ -557,11 +545,7 @@ CProjectShape* CProjectShapePolygon::Clone() const
 
 CProjectDispObj* CProjectShapePolygon::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapePolygon* s = dynamic_cast<const CProjectShapePolygon*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 // --------------------------------------------------- CProjectShapePolyline
@@ -620,11 +604,7 @@ CProjectShape* CProjectShapePolyline::Clone() const
 
 CProjectDispObj* CProjectShapePolyline::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapePolyline* s = dynamic_cast<const CProjectShapePolyline*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 // ---------------------------------------------- CProjectShapePolylineArrow
@@ -754,9 +734,5 @@ CProjectShape* CProjectShapePolylineArrow::Clone() const
 
 CProjectDispObj* CProjectShapePolylineArrow::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapePolylineArrow* s = dynamic_cast<const CProjectShapePolylineArrow*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }

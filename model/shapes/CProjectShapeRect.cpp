@@ -224,11 +224,7 @@ CProjectShape* CProjectShapeRect::Clone() const
 
 CProjectDispObj* CProjectShapeRect::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapeRect* s = dynamic_cast<const CProjectShapeRect*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 void CProjectShapeRect::Scale(double sx, double sy)
@@ -303,11 +299,7 @@ CProjectShape* CProjectShapeSquare::Clone() const
 
 CProjectDispObj* CProjectShapeSquare::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapeSquare* s = dynamic_cast<const CProjectShapeSquare*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 // -------------------------------------------------- CProjectShapeRoundRect
@@ -434,11 +426,7 @@ CProjectShape* CProjectShapeRoundRect::Clone() const
 
 CProjectDispObj* CProjectShapeRoundRect::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapeRoundRect* s = dynamic_cast<const CProjectShapeRoundRect*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 void CProjectShapeRoundRect::TransformGeometry(BYTE op, const CRectD& bounds)
@@ -552,11 +540,7 @@ CProjectShape* CProjectShapeRoundSquare::Clone() const
 
 CProjectDispObj* CProjectShapeRoundSquare::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapeRoundSquare* s = dynamic_cast<const CProjectShapeRoundSquare*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 // ---------------------------------------------------- CProjectShapeEllipse
@@ -612,11 +596,7 @@ CProjectShape* CProjectShapeEllipse::Clone() const
 
 CProjectDispObj* CProjectShapeEllipse::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapeEllipse* s = dynamic_cast<const CProjectShapeEllipse*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
 
 void CProjectShapeEllipse::DrawFigure(CMyDC* dc, BOOL filled) const
@@ -682,9 +662,5 @@ CProjectShape* CProjectShapeCircle::Clone() const
 
 CProjectDispObj* CProjectShapeCircle::CopyFrom(const CProjectDispObj* source)
 {
-    const CProjectShapeCircle* s = dynamic_cast<const CProjectShapeCircle*>(source);
-    if (!s)
-        return nullptr;
-    *this = *s;
-    return this;
+    return CopyFromKind(*this, source);
 }
