@@ -248,13 +248,4 @@ CBillOfMaterials::CBillOfMaterials(CCoordinationProject* project) : CSchedule(pr
     AddPage(m_pPage);
 }
 
-void CBillOfMaterials::Build()
-{
-    if (GetPageCount() != 1 || m_Pages[0] != m_pPage || !m_pPage)
-        return;
-    m_pPage->FillRows();
-    if (m_pPage->BeginCell()) {
-        m_pPage = nullptr;
-        RemovePageIfEmpty(0);
-    }
-}
+void CBillOfMaterials::Build() { BuildSinglePage(m_pPage); }

@@ -69,22 +69,7 @@ CElectricalSchedulePage::~CElectricalSchedulePage()
 
 void CElectricalSchedulePage::InsertEntry(CEntry* entry)
 {
-    if (!entry || std::find(m_Entries.begin(), m_Entries.end(), entry) != m_Entries.end())
-        return;
-    const CElectricalData& n = entry->m_ElectricalData;
-    for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it) {
-        const CElectricalData& l = (*it)->m_ElectricalData;
-        int c = CompareNatural(n.m_strDescription, l.m_strDescription);
-        if (c == 0)
-            c = CompareNatural(n.m_strIdentification, l.m_strIdentification);
-        if (c == 0)
-            c = CompareNatural(n.m_strLocation, l.m_strLocation);
-        if (c < 0) {
-            m_Entries.insert(it, entry);
-            return;
-        }
-    }
-    m_Entries.push_back(entry);
+    InsertByDescription(m_Entries, entry, &CEntry::m_ElectricalData);
 }
 
 void CElectricalSchedulePage::WriteValueCell(const CEntry& entry, int row, int col)
@@ -191,13 +176,4 @@ CElectricalSchedule::CElectricalSchedule(CCoordinationProject* project) : CSched
     AddPage(m_pPage);
 }
 
-void CElectricalSchedule::Build()
-{
-    if (GetPageCount() != 1 || m_Pages[0] != m_pPage || !m_pPage)
-        return;
-    m_pPage->FillRows();
-    if (m_pPage->BeginCell()) {
-        m_pPage = nullptr;
-        RemovePageIfEmpty(0);
-    }
-}
+void CElectricalSchedule::Build() { BuildSinglePage(m_pPage); }

@@ -3,13 +3,39 @@
 // footnotes. The DXF and spreadsheet writers read the finished grid.
 #pragma once
 
+#include "platform/StringHelpers.h"
 #include "reports/CCoordinationType.h"
 
+#include <algorithm>
 #include <vector>
 
 // Sort key helper of the schedule kinds: larger values first.
 // 0 when equal, -1 when a > b, +1 otherwise.
 int CompareDoublesDescending(double a, double b);
+
+// Inserts entry, which entries owns from then on, before the first entry whose
+// record (entry->*data) comes later by description, then identification, then
+// location, each in natural order; null or an entry already listed is ignored.
+template <class Entry, class Data>
+void InsertByDescription(std::vector<Entry*>& entries, Entry* entry, Data Entry::*data)
+{
+    if (!entry || std::find(entries.begin(), entries.end(), entry) != entries.end())
+        return;
+    const Data& n = entry->*data;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const Data& l = (*it)->*data;
+        int c = CompareNatural(n.m_strDescription, l.m_strDescription);
+        if (c == 0)
+            c = CompareNatural(n.m_strIdentification, l.m_strIdentification);
+        if (c == 0)
+            c = CompareNatural(n.m_strLocation, l.m_strLocation);
+        if (c < 0) {
+            entries.insert(it, entry);
+            return;
+        }
+    }
+    entries.push_back(entry);
+}
 
 // One cell of a page. Borders: 0 none, 1 normal, 2 heavy.
 struct CScheduleCell {
@@ -157,4 +183,19 @@ public:
 protected:
     // Deletes and removes the page at index when nothing laid it out.
     void RemovePageIfEmpty(int index);
+
+    // Build of a schedule of one page: fills page's rows and, when nothing
+    // was laid out, clears page and removes the page as RemovePageIfEmpty
+    // does. A page list that no longer holds page alone is left as it is.
+    template <class Page>
+    void BuildSinglePage(Page*& page)
+    {
+        if (GetPageCount() != 1 || m_Pages[0] != page || !page)
+            return;
+        page->FillRows();
+        if (page->BeginCell()) {
+            page = nullptr;
+            RemovePageIfEmpty(0);
+        }
+    }
 };

@@ -37,22 +37,7 @@ CStructuralSchedulePage::~CStructuralSchedulePage()
 
 void CStructuralSchedulePage::InsertEntry(CEntry* entry)
 {
-    if (!entry || std::find(m_Entries.begin(), m_Entries.end(), entry) != m_Entries.end())
-        return;
-    const CStructuralData& n = entry->m_StructuralData;
-    for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it) {
-        const CStructuralData& l = (*it)->m_StructuralData;
-        int c = CompareNatural(n.m_strDescription, l.m_strDescription);
-        if (c == 0)
-            c = CompareNatural(n.m_strIdentification, l.m_strIdentification);
-        if (c == 0)
-            c = CompareNatural(n.m_strLocation, l.m_strLocation);
-        if (c < 0) {
-            m_Entries.insert(it, entry);
-            return;
-        }
-    }
-    m_Entries.push_back(entry);
+    InsertByDescription(m_Entries, entry, &CEntry::m_StructuralData);
 }
 
 void CStructuralSchedulePage::FillRows()
@@ -97,13 +82,4 @@ CStructuralSchedule::CStructuralSchedule(CCoordinationProject* project) : CSched
     AddPage(m_pPage);
 }
 
-void CStructuralSchedule::Build()
-{
-    if (GetPageCount() != 1 || m_Pages[0] != m_pPage || !m_pPage)
-        return;
-    m_pPage->FillRows();
-    if (m_pPage->BeginCell()) {
-        m_pPage = nullptr;
-        RemovePageIfEmpty(0);
-    }
-}
+void CStructuralSchedule::Build() { BuildSinglePage(m_pPage); }
