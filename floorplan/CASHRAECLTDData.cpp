@@ -128,6 +128,22 @@ CString RowText(const OptionRow (&rows)[N], BYTE code, bool si)
     return CString((si && r->textSI) ? r->textSI : r->text);
 }
 
+// The U-factor of a row, 0 for a code the table lacks.
+template <size_t N>
+double RowU(const OptionRow (&rows)[N], BYTE code)
+{
+    const OptionRow* r = FindRow(rows, code);
+    return r ? r->u : 0.0;
+}
+
+// The mass class of a row, kCLTDMassKeep for a code the table lacks.
+template <size_t N>
+BYTE RowMass(const OptionRow (&rows)[N], BYTE code)
+{
+    const OptionRow* r = FindRow(rows, code);
+    return r ? r->mass : static_cast<BYTE>(kCLTDMassKeep);
+}
+
 bool InList(const BYTE* list, BYTE code)
 {
     for (; *list != 0xFF; ++list)
@@ -375,37 +391,17 @@ bool IsASHRAECLTDBelowGradeWallConstruction(BYTE code)
 {
     return IsASHRAECLTDExteriorWallConstruction(code) && code >= 8 && code <= 11;
 }
-double GetASHRAECLTDWallConstructionU(BYTE code)
-{
-    const OptionRow* r = FindRow(kWallRows, code);
-    return r ? r->u : 0.0;
-}
-BYTE GetASHRAECLTDWallConstructionMass(BYTE code)
-{
-    const OptionRow* r = FindRow(kWallRows, code);
-    return r ? r->mass : kCLTDMassKeep;
-}
+double GetASHRAECLTDWallConstructionU(BYTE code) { return RowU(kWallRows, code); }
+BYTE GetASHRAECLTDWallConstructionMass(BYTE code) { return RowMass(kWallRows, code); }
 
 CString GetASHRAECLTDRoofConstructionText(BYTE code) { return RowText(kRoofRows, code, false); }
 const BYTE* GetASHRAECLTDRoofConstructionCodes() { return kRoofCodes; }
-double GetASHRAECLTDRoofConstructionU(BYTE code)
-{
-    const OptionRow* r = FindRow(kRoofRows, code);
-    return r ? r->u : 0.0;
-}
-BYTE GetASHRAECLTDRoofConstructionMass(BYTE code)
-{
-    const OptionRow* r = FindRow(kRoofRows, code);
-    return r ? r->mass : kCLTDMassKeep;
-}
+double GetASHRAECLTDRoofConstructionU(BYTE code) { return RowU(kRoofRows, code); }
+BYTE GetASHRAECLTDRoofConstructionMass(BYTE code) { return RowMass(kRoofRows, code); }
 
 CString GetASHRAECLTDDoorTypeText(BYTE code) { return RowText(kDoorRows, code, false); }
 const BYTE* GetASHRAECLTDDoorTypeCodes() { return kDoorCodes; }
-double GetASHRAECLTDDoorTypeU(BYTE code)
-{
-    const OptionRow* r = FindRow(kDoorRows, code);
-    return r ? r->u : 0.0;
-}
+double GetASHRAECLTDDoorTypeU(BYTE code) { return RowU(kDoorRows, code); }
 
 CString GetASHRAECLTDGlassTypeText(BYTE code) { return RowText(kGlassRows, code, false); }
 const BYTE* GetASHRAECLTDGlassTypeCodes() { return kGlassCodes; }
