@@ -75,12 +75,13 @@ public:
     virtual double GetLineWidth() const { return 0.0; }
     virtual double GetBoundsMargin() const;
     // The annotation fields an oldest-version annotation of this object shows.
-    virtual void AddLegacyAnnotationFields(CArray<WORD>& fields, BYTE legacyKind) { fields.Add(kFieldIdentification); }
+    BOOL IsFloorPlanObject() override { return TRUE; }
+    void AddLegacyAnnotationFields(CArray<WORD>& fields, BYTE legacyKind) override { fields.Add(kFieldIdentification); }
     // Ended by 0xFFFF.
     virtual const WORD* GetAnnotationFieldIds() const;
     // Writes one field of the object's annotation: "Identification" as a
     // line of text; fields the kind does not show add nothing.
-    virtual void AddAnnotationField(WORD field, CAnnotationLineWriter& writer);
+    void AddAnnotationField(WORD field, CAnnotationLineWriter& writer) override;
     // Base: TRUE. Doors, windows and skylights open their sheet in insert mode.
     virtual BOOL ConfirmInsert() { return TRUE; }
 

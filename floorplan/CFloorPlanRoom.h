@@ -42,6 +42,7 @@ public:
 
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     CString GetTypeName() override { return "Room"; }
+    BOOL IsFloorPlanRoom() override { return TRUE; }
     CString GetTypeAbbreviation() override;
     int GetHandleCount() override { return static_cast<int>(m_Outline.GetSize()); }
     CPointD GetHandle(int handle) override;

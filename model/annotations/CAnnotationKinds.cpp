@@ -15,6 +15,7 @@
 IMPLEMENT_DYNAMIC(CAnnotationProject, CAnnotation)
 IMPLEMENT_DYNAMIC(CAnnotationText, CAnnotation)
 IMPLEMENT_DYNAMIC(CAnnotationComponent, CAnnotation)
+IMPLEMENT_DYNAMIC(CAnnotationFloorPlanObj, CAnnotation)
 
 namespace {
 
@@ -479,6 +480,166 @@ CString CAnnotationComponent::GetTypeAbbreviation()
 }
 
 CString CAnnotationComponent::GetFullTypeName()
+{
+    return AnnotationFullTypeName(GetTypeName(), m_Fields);
+}
+
+// ------------------------------------------------- CAnnotationFloorPlanObj
+
+namespace {
+CProjectDispObj* FloorPlanObjectOrNull(CProjectDispObj* object)
+{
+    return object && object->IsFloorPlanObject() ? object : nullptr;
+}
+} // namespace
+
+CAnnotationFloorPlanObj::CAnnotationFloorPlanObj(CProjectServices* project) : CAnnotation(project)
+{
+    Reset();
+}
+
+CAnnotationFloorPlanObj::CAnnotationFloorPlanObj(CProjectServices* project, const CPointD& position, BYTE alignment,
+                                                 const COrvaneFont* font, CProjectDispObj* object,
+                                                 const CMyArray<WORD>& fields)
+    : CAnnotation(project, position, alignment, font)
+{
+    Reset();
+    m_pFloorPlanObj = FloorPlanObjectOrNull(object);
+    m_Fields.Copy(fields);
+    RebuildText();
+}
+
+CAnnotationFloorPlanObj::CAnnotationFloorPlanObj(const CAnnotationFloorPlanObj& other) : CAnnotation(other)
+{
+    m_objectType = CLASS_ID;
+    m_pFloorPlanObj = other.m_pFloorPlanObj;
+    m_Fields.Copy(other.m_Fields);
+    RebuildText();
+}
+
+CAnnotationFloorPlanObj& CAnnotationFloorPlanObj::operator=(const CAnnotationFloorPlanObj& other)
+{
+    if (this != &other) {
+        CAnnotation::operator=(other);
+        m_pFloorPlanObj = other.m_pFloorPlanObj;
+        m_Fields.Copy(other.m_Fields);
+        RebuildText();
+    }
+    return *this;
+}
+
+bool CAnnotationFloorPlanObj::operator!=(const CAnnotationFloorPlanObj& other) const
+{
+    return CAnnotation::operator!=(other) || m_pFloorPlanObj != other.m_pFloorPlanObj ||
+           !SameFields(m_Fields, other.m_Fields);
+}
+
+void CAnnotationFloorPlanObj::Reset()
+{
+    m_objectType = CLASS_ID;
+    m_pFloorPlanObj = nullptr;
+    m_Fields.RemoveAll();
+}
+
+void CAnnotationFloorPlanObj::SetFields(const CMyArray<WORD>& fields)
+{
+    m_Fields.Copy(fields);
+    RebuildText();
+}
+
+void CAnnotationFloorPlanObj::Serialize(CArchive& ar, COrvaneFile* file)
+{
+    CAnnotation::Serialize(ar, file);
+    if (ar.IsStoring()) {
+        file->SetVersion(CLASS_ID, CURRENT_VERSION);
+        ar << LONG(m_pProject && m_pFloorPlanObj ? m_pProject->IndexOfObject(m_pFloorPlanObj) : -1);
+        SerializeAnnotationFields(ar, m_Fields, true);
+        return;
+    }
+    const WORD version = ReadClassVersion(ar, file, CLASS_ID, CURRENT_VERSION, "CAnnotationFloorPlanObj");
+    LONG index = -1;
+    ar >> index;
+    // An index that finds no floor-plan object leaves the annotation unattached.
+    m_pFloorPlanObj = FloorPlanObjectOrNull(m_pProject && index >= 0 ? m_pProject->ObjectAtIndex(index) : nullptr);
+    if (version == 0) {
+        BYTE group = 0;
+        ar >> group;
+        m_Fields.RemoveAll();
+        if (m_pFloorPlanObj) {
+            CArray<WORD> fields;
+            m_pFloorPlanObj->AddLegacyAnnotationFields(fields, group);
+            for (INT_PTR i = 0; i < fields.GetSize(); ++i)
+                m_Fields.Add(fields[i]);
+        }
+    } else {
+        SerializeAnnotationFields(ar, m_Fields, version >= 2);
+    }
+}
+
+BOOL CAnnotationFloorPlanObj::IsFieldShown(WORD field)
+{
+    if (!m_pFloorPlanObj)
+        return FALSE;
+    if (!m_pFloorPlanObj->IsFloorPlanRoom())
+        return TRUE;
+    const DWORD bit =
+        field == ANNOTATION_FIELD_IDENTIFICATION ? AnnotationShow_RoomIdentification : AnnotationShow_RoomFields;
+    return (DisplayFlags(m_pProject) & bit) ? TRUE : FALSE;
+}
+
+void CAnnotationFloorPlanObj::RebuildText()
+{
+    RemoveAllItems();
+    if (m_pFloorPlanObj) {
+        for (INT_PTR i = 0; i < m_Fields.GetSize(); ++i) {
+            const WORD field = m_Fields[i];
+            if (!IsFieldShown(field))
+                continue;
+            const int first = GetItemCount();
+            CAnnotationValueWriter writer(*this);
+            m_pFloorPlanObj->AddAnnotationField(field, writer);
+            SetItemFont(first, GetTextStyle(field));
+        }
+    }
+    m_items.MakeUpper();
+    RecalcExtent();
+}
+
+CPointD CAnnotationFloorPlanObj::GetAnchorPoint()
+{
+    if (!m_pFloorPlanObj)
+        return CPointD(0, 0);
+    const CRectD bounds = m_pFloorPlanObj->GetBounds();
+    return CPointD(bounds.left, bounds.top);
+}
+
+void CAnnotationFloorPlanObj::TransformWithObject(BYTE code, const CRectD& frame)
+{
+    if (!m_pFloorPlanObj)
+        return;
+    Invalidate();
+    const CRectD bounds = m_pFloorPlanObj->GetBounds();
+    CPointD point(m_position.x + bounds.left, m_position.y + bounds.top);
+    ApplyOrientationOpToPoint(code, frame, point);
+    CRectD turned = bounds;
+    ApplyOrientationOpToRect(code, frame, turned, TRUE);
+    m_position = CPointD(point.x - turned.left, point.y - turned.top);
+    if (m_pProject)
+        m_pProject->SetModifiedFlag();
+    Invalidate();
+}
+
+CString CAnnotationFloorPlanObj::GetTypeName()
+{
+    return m_pFloorPlanObj ? "Annotation, " + m_pFloorPlanObj->GetTypeName() : CString("Annotation, ");
+}
+
+CString CAnnotationFloorPlanObj::GetTypeAbbreviation()
+{
+    return m_pFloorPlanObj ? "ANN-" + m_pFloorPlanObj->GetIdentificationPrefix() : CString("ANN-");
+}
+
+CString CAnnotationFloorPlanObj::GetFullTypeName()
 {
     return AnnotationFullTypeName(GetTypeName(), m_Fields);
 }

@@ -7,6 +7,8 @@
 //   0x223 CAnnotationText       v0 text; v1 floor-plan style flag added
 //   0x224 CAnnotationComponent  v0 component index and field group
 //                               v1 BYTE count and BYTE codes; v2 WORD count and codes
+//   0x226 CAnnotationFloorPlanObj as the component kind, with a floor-plan
+//                               object; v0's field group goes to the object
 #pragma once
 
 #include "model/display/CAnnotation.h"
@@ -166,6 +168,58 @@ public:
 
 private:
     BOOL IsMajor();
+};
+
+// The fields of one floor-plan object (room, wall, door, window, skylight),
+// drawn in the floor-plan styles 9 (identification) and 10. The object is
+// reached through the floor-plan hooks of CProjectDispObj, so that this
+// layer does not depend on the floor-plan classes.
+class CAnnotationFloorPlanObj : public CAnnotation {
+    DECLARE_DYNAMIC(CAnnotationFloorPlanObj)
+public:
+    static constexpr WORD CLASS_ID = 0x226;
+    static constexpr WORD CURRENT_VERSION = 2;
+
+    explicit CAnnotationFloorPlanObj(CProjectServices* project = nullptr);
+    // object must be a floor-plan object (IsFloorPlanObject); any other
+    // object leaves the annotation unattached.
+    CAnnotationFloorPlanObj(CProjectServices* project, const CPointD& position, BYTE alignment,
+                            const COrvaneFont* font, CProjectDispObj* object, const CMyArray<WORD>& fields);
+    CAnnotationFloorPlanObj(const CAnnotationFloorPlanObj& other);
+    CAnnotationFloorPlanObj& operator=(const CAnnotationFloorPlanObj& other);
+
+    bool operator!=(const CAnnotationFloorPlanObj& other) const;
+    void Reset();
+    void SetFields(const CMyArray<WORD>& fields);
+    // Turns or mirrors the annotation with its object (orientation code and
+    // frame as ApplyOrientationOpToPoint), keeping it at the same place
+    // relative to the object's bounds.
+    void TransformWithObject(BYTE code, const CRectD& frame);
+
+    void Serialize(CArchive& ar, COrvaneFile* file) override;
+    CAnnotation* Clone() const override { return new CAnnotationFloorPlanObj(*this); }
+    // The whole annotation of this kind, not only the common part.
+    CProjectDispObj* CopyFrom(const CAnnotation& other) override
+    {
+        const auto* same = dynamic_cast<const CAnnotationFloorPlanObj*>(&other);
+        if (!same || same->GetRuntimeClass() != GetRuntimeClass())
+            return nullptr;
+        *this = *same;
+        return this;
+    }
+    void RebuildText() override;
+    CPointD GetAnchorPoint() override;
+    BOOL UsesAlternateStyles() override { return TRUE; }
+    CString GetTypeName() override;
+    CString GetTypeAbbreviation() override;
+    CString GetFullTypeName() override;
+
+    int GetTextStyle(WORD field) const { return field == ANNOTATION_FIELD_IDENTIFICATION ? 9 : 10; }
+    // Rooms follow the project's room display bits; other objects show all.
+    BOOL IsFieldShown(WORD field);
+
+    CProjectDispObj* m_pFloorPlanObj = nullptr; // a floor-plan object, not owned
+    CMyArray<WORD> m_Fields;
 };
 
 class CAnnotationPoint;

@@ -23,6 +23,7 @@
 #include "platform/Types.h"
 
 class CArchive;
+class CAnnotationLineWriter;
 class CMyDC;
 class COrvaneFile;
 class CProjectDispObj;
@@ -201,6 +202,16 @@ public:
     virtual CProjectDispObj* GetConnectorEnd(BOOL start) { return nullptr; }
     // The connect-point number on that object; -1 when nothing is attached.
     virtual int GetConnectorEndPoint(BOOL start) { return -1; }
+
+    // --- floor-plan annotation hooks ----------------------------------------
+    // Answered by the floor-plan objects so that the annotations naming them
+    // need not know the floor-plan classes.
+    virtual BOOL IsFloorPlanObject() { return FALSE; }
+    virtual BOOL IsFloorPlanRoom() { return FALSE; }
+    // The field codes an oldest-version annotation of the object shows.
+    virtual void AddLegacyAnnotationFields(CArray<WORD>& fields, BYTE legacyKind) {}
+    // Writes one annotation field of the object; nothing by default.
+    virtual void AddAnnotationField(WORD field, CAnnotationLineWriter& writer) {}
 
 protected:
     void CopyFrom(const CProjectDispObj& other);

@@ -511,6 +511,9 @@ public:
     void RemoveObject(CProjectDispObj* object) override { RemoveObjectWithDependants(object); }
     void AddUndoFloorPlanRoomRenumber(CFloorPlanRoom* room, int oldIndex) override;
     void AddUndoFloorPlanRoomInsert(CFloorPlanRoom* room, int index) override;
+    void AddDefaultRoomAnnotation(CFloorPlanRoom* room) override;
+    void InvalidateFloorPlanAnnotations(CFloorPlanObj* obj) override;
+    void RotateFlipFloorPlanAnnotations(CFloorPlanObj* obj, int mode, const CRectD& rect) override;
     int GetLoadMethod() const override { return m_nLoadMethod; }
     bool IsHeatingLoadAllowed() const override { return m_bHeatingLoadCalculation != 0; }
     bool IsCoolingLoadAllowed() const override { return m_bCoolingLoadCalculation != 0; }

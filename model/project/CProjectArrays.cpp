@@ -6,6 +6,7 @@
 #include "floorplan/CFloorPlanObj.h"
 #include "floorplan/CFloorPlanRoom.h"
 #include "floorplan/CFloorPlanWall.h"
+#include "model/annotations/CAnnotationKinds.h"
 #include "model/component/CComponent.h"
 #include "model/document/CLinkedData.h"
 #include "model/display/CPhysicalConnection.h"
@@ -246,6 +247,42 @@ void CProject::AddAnnotation(CProjectDispObj* obj)
     if (!m_nUndoSuspend)
         AddUndoItem(new CUndoAnnotationInsert(obj, index));
     InsertAnnotationAt(obj, index);
+}
+
+void CProject::AddDefaultRoomAnnotation(CFloorPlanRoom* room)
+{
+    // One label per room: a second annotation of the same kind is refused.
+    for (CProjectDispObj* obj : m_AnnotationArray) {
+        auto* existing = dynamic_cast<CAnnotationFloorPlanObj*>(obj);
+        if (existing && existing->m_pFloorPlanObj == room)
+            return;
+    }
+    // Identification and load data centred in the room; the position is
+    // relative to the top-left corner of the room's bounds.
+    const CRectD bounds = room->GetBounds();
+    CMyArray<WORD> fields;
+    fields.Add(kFieldIdentification);
+    fields.Add(kFieldLoadData);
+    AddAnnotation(new CAnnotationFloorPlanObj(this, CPointD(bounds.Width() / 2, bounds.Height() / 2), Align_Centre,
+                                              nullptr, room, fields));
+}
+
+void CProject::InvalidateFloorPlanAnnotations(CFloorPlanObj* obj)
+{
+    for (CProjectDispObj* annotation : m_AnnotationArray) {
+        auto* label = dynamic_cast<CAnnotationFloorPlanObj*>(annotation);
+        if (label && label->m_pFloorPlanObj == obj)
+            label->Invalidate();
+    }
+}
+
+void CProject::RotateFlipFloorPlanAnnotations(CFloorPlanObj* obj, int mode, const CRectD& rect)
+{
+    for (CProjectDispObj* annotation : m_AnnotationArray) {
+        auto* label = dynamic_cast<CAnnotationFloorPlanObj*>(annotation);
+        if (label && label->m_pFloorPlanObj == obj)
+            label->TransformWithObject(BYTE(mode), rect);
+    }
 }
 
 void CProject::AddPhysicalConnection(CPhysicalConnection* pc)
