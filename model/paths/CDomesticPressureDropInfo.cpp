@@ -263,27 +263,7 @@ void CDomesticPressureDropInfo::BuildPaths()
 
 void CDomesticPressureDropInfo::RemoveDuplicatePaths()
 {
-    for (int a = static_cast<int>(m_Paths.size()) - 1; a >= 1; --a) {
-        if (a >= static_cast<int>(m_Paths.size()))
-            continue;
-        for (int i = a - 1; i >= 0; --i) {
-            const CPath& pa = *m_Paths[static_cast<size_t>(a)];
-            const CPath& pi = *m_Paths[static_cast<size_t>(i)];
-            int remove = -1;
-            if (SameObjectsForward(pa, pi))
-                remove = a;
-            else if (SameObjectsReverse(pa, pi))
-                remove = pa.StartsWithInflow() ? a : i;
-            else if (IsProperPrefix(pa, pi))
-                remove = a;
-            else if (IsProperPrefix(pi, pa))
-                remove = i;
-            if (remove >= 0) {
-                m_Paths.erase(m_Paths.begin() + remove);
-                break;
-            }
-        }
-    }
+    RemoveRepeatedPaths(m_Paths);
 }
 
 void CDomesticPressureDropInfo::TrimUnknownFlowEnds()

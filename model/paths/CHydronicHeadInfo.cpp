@@ -1,17 +1,16 @@
 #include "model/paths/CHydronicHeadInfo.h"
 
+#include "model/paths/NetworkPathWalk.h"
 #include "platform/numeric/Numeric.h"
 
 #include <algorithm>
 
+using namespace pathwalk;
+
 namespace {
 
-// Bounds on the walk through the network. A well-formed network never comes
-// near them; a damaged one (a cycle the graph does not break, a fork at every
-// step) must still end the calculation.
-constexpr size_t MAX_PATHS = 4096;
-constexpr INT_PTR MAX_PATH_ELEMENTS = 65536;
-constexpr int MAX_SWEEPS = 100000;
+// The walk's bounds are the shared ones of pathwalk; a chain of pumps in
+// series is bounded the same way.
 constexpr size_t MAX_CHAINS = 4096;
 
 constexpr double FLOW_TOLERANCE = 0.001;
@@ -23,41 +22,6 @@ CHydronicHeadInfo* AskHeadInfo(CNetworkPathServices* network, int ref, int scena
     CHydronicHeadInfo* info = nullptr;
     network->QueryAt(ref, &info, UPDATE_HydronicHeadInfo, scenario);
     return info;
-}
-
-template <class PathT>
-bool SameObjectsForward(const PathT& a, const PathT& b)
-{
-    if (a.GetSize() != b.GetSize())
-        return false;
-    for (int i = 0; i < a.GetSize(); ++i)
-        if (a.ObjectAt(i) != b.ObjectAt(i))
-            return false;
-    return true;
-}
-
-template <class PathT>
-bool SameObjectsReverse(const PathT& a, const PathT& b)
-{
-    const int n = a.GetSize();
-    if (n != b.GetSize())
-        return false;
-    for (int i = 0; i < n; ++i)
-        if (a.ObjectAt(i) != b.ObjectAt(n - 1 - i))
-            return false;
-    return true;
-}
-
-// prefix is shorter than path and equal to it on its whole length.
-template <class PathT>
-bool IsProperPrefix(const PathT& prefix, const PathT& path)
-{
-    if (prefix.GetSize() >= path.GetSize())
-        return false;
-    for (int i = 0; i < prefix.GetSize(); ++i)
-        if (prefix.ObjectAt(i) != path.ObjectAt(i))
-            return false;
-    return true;
 }
 
 void AddUniqueObject(CMyArray<CProjectDispObj*>& objects, CProjectDispObj* object)
@@ -359,27 +323,7 @@ void CHydronicHeadInfo::BuildPaths()
 
 void CHydronicHeadInfo::RemoveDuplicatePaths()
 {
-    for (int a = static_cast<int>(m_Paths.size()) - 1; a >= 1; --a) {
-        if (a >= static_cast<int>(m_Paths.size()))
-            continue;
-        for (int i = a - 1; i >= 0; --i) {
-            const CPath& pa = *m_Paths[a];
-            const CPath& pi = *m_Paths[i];
-            int remove = -1;
-            if (SameObjectsForward(pa, pi))
-                remove = a;
-            else if (SameObjectsReverse(pa, pi))
-                remove = pa.StartsWithInflow() ? a : i;
-            else if (IsProperPrefix(pa, pi))
-                remove = a;
-            else if (IsProperPrefix(pi, pa))
-                remove = i;
-            if (remove >= 0) {
-                m_Paths.erase(m_Paths.begin() + remove);
-                break;
-            }
-        }
-    }
+    RemoveRepeatedPaths(m_Paths);
 }
 
 void CHydronicHeadInfo::KeepShortestLoops()

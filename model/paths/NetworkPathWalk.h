@@ -52,6 +52,36 @@ bool IsProperPrefix(const PathT& prefix, const PathT& path)
     return true;
 }
 
+// Drops every path that repeats another: the same objects in the same order,
+// the same objects reversed (the one that does not start with an inflow is
+// kept), or a path that another path continues. Later paths are tested
+// against earlier ones, from the end of the array.
+template <class PathT>
+void RemoveRepeatedPaths(std::vector<std::unique_ptr<PathT>>& paths)
+{
+    for (int a = static_cast<int>(paths.size()) - 1; a >= 1; --a) {
+        if (a >= static_cast<int>(paths.size()))
+            continue;
+        for (int i = a - 1; i >= 0; --i) {
+            const PathT& pa = *paths[static_cast<size_t>(a)];
+            const PathT& pi = *paths[static_cast<size_t>(i)];
+            int remove = -1;
+            if (SameObjectsForward(pa, pi))
+                remove = a;
+            else if (SameObjectsReverse(pa, pi))
+                remove = pa.StartsWithInflow() ? a : i;
+            else if (IsProperPrefix(pa, pi))
+                remove = a;
+            else if (IsProperPrefix(pi, pa))
+                remove = i;
+            if (remove >= 0) {
+                paths.erase(paths.begin() + remove);
+                break;
+            }
+        }
+    }
+}
+
 // The path p had n elements before the walk appended its continuations at
 // the end: the path keeps the first one, and each further one forks a copy of
 // the path (unfinished) appended to the array. Returns the number appended.
