@@ -55,6 +55,17 @@ enum : BYTE {
     FlowState_Conflict = 5,
 };
 
+// Sizes a kind's own per-scenario records to n, giving new records their
+// defaults and keeping the existing ones.
+template <class RECORD>
+void ResizeRecords(CMyArray<RECORD>& records, INT_PTR n)
+{
+    const INT_PTR old = records.GetSize();
+    records.SetSize(n);
+    for (INT_PTR i = old; i < n; ++i)
+        records[i] = RECORD{};
+}
+
 // Keeps a per-scenario record array in step with the project's scenario
 // list: (-1, i) removes record i, (-2, i) inserts a fresh record at i, (-3, i,
 // j) inserts at i a copy of record j, (-4, i, j) moves record i to j. Any

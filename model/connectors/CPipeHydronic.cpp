@@ -123,11 +123,7 @@ BOOL CPipeHydronic::DiffersFrom(const CPipeHydronic& o) const
 
 void CPipeHydronic::SyncRecords()
 {
-    const INT_PTR n = CConnector::m_ScenarioDataArray.GetSize();
-    const INT_PTR old = m_ScenarioDataArray.GetSize();
-    m_ScenarioDataArray.SetSize(n);
-    for (INT_PTR i = old; i < n; ++i)
-        m_ScenarioDataArray[i] = CScenarioData{};
+    ResizeRecords(m_ScenarioDataArray, CConnector::m_ScenarioDataArray.GetSize());
 }
 
 void CPipeHydronic::ApplyScenarioEdits(const CArray<int>& ops)

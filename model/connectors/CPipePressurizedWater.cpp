@@ -68,11 +68,7 @@ BOOL CPipePressurizedWater::DiffersFrom(const CPipePressurizedWater& o) const
 
 void CPipePressurizedWater::SyncRecords()
 {
-    const INT_PTR n = CConnector::m_ScenarioDataArray.GetSize();
-    const INT_PTR old = m_ScenarioDataArray.GetSize();
-    m_ScenarioDataArray.SetSize(n);
-    for (INT_PTR i = old; i < n; ++i)
-        m_ScenarioDataArray[i] = CScenarioData{};
+    ResizeRecords(m_ScenarioDataArray, CConnector::m_ScenarioDataArray.GetSize());
 }
 
 void CPipePressurizedWater::ApplyScenarioEdits(const CArray<int>& ops)

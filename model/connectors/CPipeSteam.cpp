@@ -101,11 +101,7 @@ BOOL CPipeSteam::DiffersFrom(const CPipeSteam& o) const
 
 void CPipeSteam::SyncRecords()
 {
-    const INT_PTR n = CConnector::m_ScenarioDataArray.GetSize();
-    const INT_PTR old = m_ScenarioDataArray.GetSize();
-    m_ScenarioDataArray.SetSize(n);
-    for (INT_PTR i = old; i < n; ++i)
-        m_ScenarioDataArray[i] = CScenarioData{};
+    ResizeRecords(m_ScenarioDataArray, CConnector::m_ScenarioDataArray.GetSize());
 }
 
 void CPipeSteam::ApplyScenarioEdits(const CArray<int>& ops)
