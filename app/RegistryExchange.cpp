@@ -218,7 +218,7 @@ bool ExchangeList(ISettingsStore& store, bool save, const char* section, const c
     const long count = std::strtol(p, &end, 10);
     // Each element needs at least two characters of text, so a count beyond
     // that is a damaged entry, not a reason to allocate.
-    if (end == p || count < 0 || static_cast<size_t>(count) > text.GetLength() / 2) {
+    if (end == p || count < 0 || static_cast<size_t>(count) > static_cast<size_t>(text.GetLength()) / 2) {
         ok = false;
         return false;
     }

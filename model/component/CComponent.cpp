@@ -344,7 +344,7 @@ int CComponent::FindConnectPoint(BYTE pairing, BYTE medium, BYTE commonFlow, int
 BYTE CComponent::GetConnectPointMedium(int index) const
 {
     const CConnectPoint* p = GetConnectPoint(index);
-    return p ? p->GetMedium() : Medium_Unknown;
+    return p ? p->GetMedium() : static_cast<BYTE>(Medium_Unknown);
 }
 
 BYTE CComponent::GetConnectPointPairing(int index) const

@@ -966,7 +966,7 @@ BYTE CConnector::GetInstallationStatus()
 
 BYTE CConnector::GetMediumType()
 {
-    return m_pMaster ? m_pMaster->GetMediumType() : Medium_Unknown;
+    return m_pMaster ? m_pMaster->GetMediumType() : static_cast<BYTE>(Medium_Unknown);
 }
 
 COLORREF CConnector::GetWarningColor()

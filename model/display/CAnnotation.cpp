@@ -238,7 +238,7 @@ void CAnnotation::SetAbsolutePosition(const CPointD& p)
 namespace {
 
 // Codes outside 1-8 count as the centre.
-BYTE ValidAlignment(BYTE code) { return code <= Align_Left ? code : Align_Centre; }
+BYTE ValidAlignment(BYTE code) { return code <= Align_Left ? code : static_cast<BYTE>(Align_Centre); }
 
 } // namespace
 

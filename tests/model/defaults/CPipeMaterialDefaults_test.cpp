@@ -47,8 +47,9 @@ TEST(CPipeMaterialDefaults, FactoryFill)
     for (int s = 0; s < kPipeServiceCount; ++s) {
         auto& svc = p.Service(static_cast<EPipeService>(s));
         for (int m = 0; m < svc.GetMaterialCount(); ++m)
-            if (!(s == static_cast<int>(EPipeService::Hydronic) && (m == 26 || m == 27)))
+            if (!(s == static_cast<int>(EPipeService::Hydronic) && (m == 26 || m == 27))) {
                 EXPECT_TRUE(svc.m_CostSizes[static_cast<size_t>(m)].empty()) << s << "/" << m;
+            }
     }
 }
 

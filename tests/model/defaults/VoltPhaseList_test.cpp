@@ -29,8 +29,9 @@ TEST(VoltPhaseList, EveryListedTextNamesItsOwnSupply)
     const auto& list = GetVoltPhaseList();
     for (size_t i = 2; i < list.size(); ++i) {
         EXPECT_LE(list[i - 1].GetVolts(), list[i].GetVolts());
-        if (list[i - 1].GetVolts() == list[i].GetVolts())
+        if (list[i - 1].GetVolts() == list[i].GetVolts()) {
             EXPECT_LT(list[i - 1].GetPhases(), list[i].GetPhases());
+        }
         CString expected;
         expected.Format("%dv/%dph", list[i].GetVolts(), list[i].GetPhases());
         EXPECT_EQ(list[i].Format(false, false, false), expected);

@@ -130,11 +130,13 @@ TEST(CProjectDispObj, OlderVersionsLoadIntoTheCurrentForm)
         LoadObject(obj, c.bytes, c.version, &project);
         EXPECT_EQ(obj.GetDocumentFlags(), c.flags);
         EXPECT_EQ(obj.HasUserIdentification(), c.identification != nullptr);
-        if (c.identification)
+        if (c.identification) {
             EXPECT_EQ(obj.GetUserIdentification(), c.identification);
+        }
         EXPECT_EQ(obj.HasUserPrefix(), c.prefix != nullptr);
-        if (c.prefix)
+        if (c.prefix) {
             EXPECT_EQ(obj.GetUserPrefix(), c.prefix);
+        }
         EXPECT_EQ(obj.IsPositionLocked(), c.locked);
         EXPECT_EQ(obj.GetNotes().GetSize(), c.notes);
     }

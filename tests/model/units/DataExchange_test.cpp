@@ -56,8 +56,9 @@ TEST(DataExchange, ParsesNumbersFromTheStartOfTheText)
         SCOPED_TRACE(c.text);
         unsigned long v = 12345;
         EXPECT_EQ(ParseUnsigned(c.text, v), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(v, c.value);
+        }
     }
 
     double d = 0;
@@ -89,8 +90,9 @@ TEST(DataExchange, ByteEditsStoreTheirLimitAndRejectSigns)
         EXPECT_EQ(DDX_ByteValue(dx, 1, value), c.ok);
         EXPECT_EQ(value, c.stored);
         EXPECT_EQ(dx.HasFailed(), !c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(dx.warnings, std::vector<CString>{CString("Enter a positive integer.")});
+        }
     }
 
     FakeExchange words(true);

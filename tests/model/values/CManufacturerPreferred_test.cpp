@@ -28,8 +28,9 @@ TEST(Manufacturers, ColourGroupsIgnoreLetterCase)
     EXPECT_EQ(GetManufacturerGroupColor(0, 0x123456), 0x123456u);
     // Every named manufacturer but "(None)" belongs to a group.
     for (WORD code = 1; code <= ORVN_LastManufacturer; ++code)
-        if (code != 10)
+        if (code != 10) {
             EXPECT_NE(GetManufacturerColorGroup(GetManufacturerName(code)), 0) << code;
+        }
 }
 
 TEST(CManufacturerPreferred, StoresKindAndManufacturer)

@@ -102,8 +102,9 @@ TEST_F(PumpPluginTest, EndSuctionDutyListsModelsBestFirstWithTheirMotorAndCurves
         EXPECT_EQ(std::strncmp(s.Model, "BX", 2), 0) << s.Model;
         EXPECT_GT(s.Efficiency, 0);
         EXPECT_LE(s.Efficiency, 100);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(list[i - 1].Efficiency, s.Efficiency);
+        }
         // bhp = Q H SG / (3960 eta)
         EXPECT_NEAR(s.BrakeHorsepower, 100 * 60 / (39.6 * s.Efficiency), 1e-9);
         EXPECT_GE(s.MotorSize, s.BrakeHorsepower - 0.1);
@@ -156,10 +157,11 @@ TEST_F(PumpPluginTest, SpeedsFollowTheSupplyAndTheSpeedBand)
         ASSERT_FALSE(list.empty()) << hz50;
         for (const auto& s : list) {
             const bool inLine = std::strchr(s.Model, 'P') == nullptr && std::strncmp(s.Model, "MP", 2) != 0;
-            if (hz50)
+            if (hz50) {
                 EXPECT_TRUE(s.Speed == 950 || s.Speed == 1450 || s.Speed == 2900 || s.Speed == 3250 || s.Speed == 3300) << s.Model << " " << s.Speed;
-            else if (!inLine)
+            } else if (!inLine) {
                 EXPECT_TRUE(s.Speed == 1160 || s.Speed == 1760 || s.Speed == 3500) << s.Model << " " << s.Speed;
+            }
         }
     }
     // Speed code 2: only 1760 rpm curve models (the in-line tables are searched at every code).

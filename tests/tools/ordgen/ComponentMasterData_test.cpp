@@ -207,8 +207,9 @@ TEST_F(ComponentMasterData, EveryShapeOfAKindHasAMasterWithTheKindsConnections)
         ASSERT_EQ(declared->points.size(), k.points.size());
         for (size_t i = 0; i < k.points.size(); ++i) {
             EXPECT_EQ(declared->points[i].media, k.points[i].first) << "point " << i;
-            if (k.points[i].second >= 0)
+            if (k.points[i].second >= 0) {
                 EXPECT_EQ(declared->points[i].flow, k.points[i].second) << "point " << i;
+            }
         }
 
         for (int id : k.shapeIds) {
