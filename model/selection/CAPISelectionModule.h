@@ -14,7 +14,7 @@
 //   BOOL IsSameSelectionData(const TSelectionData&, const TSelectionData&);
 //   void ClearSpecificationData(TSpecificationData&);   (default: zero bytes)
 //
-// Status codes of the module (the texts are CEquipment's):
+// Status codes of the module (CEquipment's selection statuses and texts):
 //   -4  the plug-in raised an exception or faulted,
 //   -5  no input,
 //   -6  the plug-in is missing, lacks an export or has another version,
@@ -23,6 +23,7 @@
 // Main thread only: loading changes the process's current directory.
 #pragma once
 
+#include "model/equipment/CEquipment.h"
 #include "model/selection/SelectionGuard.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
@@ -41,12 +42,14 @@
 #include <type_traits>
 #include <vector>
 
+// The module's codes are the equipment's selection statuses (and their texts
+// CEquipment's GetSelectionStatusText).
 namespace SelectionStatus {
 enum : int {
-    CriticalError = -4,
-    InvalidData = -5,
-    ModuleUnavailable = -6,
-    NoManufacturer = -7,
+    CriticalError = CEquipment::Selection_CriticalError,
+    InvalidData = CEquipment::Selection_InvalidData,
+    ModuleUnavailable = CEquipment::Selection_ModuleUnavailable,
+    NoManufacturer = CEquipment::Selection_NoManufacturer,
 };
 }  // namespace SelectionStatus
 
