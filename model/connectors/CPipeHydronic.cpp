@@ -136,33 +136,17 @@ void CPipeHydronic::ApplyScenarioEdits(const CArray<int>& ops)
 
 double CPipeHydronic::GetInsideDiameter(double nominal) const
 {
-    if (nominal == 0.0)
-        return 0.0;
-    const double d = InsideDiameterFromNominal(nominal, GetPipeSizeTable(m_bMaterial));
-    return d != 0.0 ? d : nominal;
+    return PipeInsideDiameter(nominal, GetPipeSizeTable(m_bMaterial));
 }
 
 double CPipeHydronic::GetNominalSize(double diameter) const
 {
-    if (diameter == 0.0)
-        return 0.0;
-    const double n = NominalFromInsideDiameter(diameter, GetPipeSizeTable(m_bMaterial));
-    return n != 0.0 ? n : diameter;
+    return PipeNominalSize(diameter, GetPipeSizeTable(m_bMaterial));
 }
 
 double CPipeHydronic::FindDiameterAtLeast(double diameter) const
 {
-    PipeSizeTable table = GetPipeSizeTable(m_bMaterial);
-    if (diameter == 0.0 || !table)
-        return 0.0;
-    for (PipeSizeTable row = table; row->nominal > 0.0; ++row) {
-        if (row->inside < diameter)
-            continue;
-        if (m_pProject && m_pProject->IsPipeSizeExcluded(Medium_Hydronic, m_bMaterial, row->nominal))
-            continue;
-        return row->inside;
-    }
-    return 0.0;
+    return PipeDiameterAtLeast(diameter, GetPipeSizeTable(m_bMaterial), m_pProject, Medium_Hydronic, m_bMaterial);
 }
 
 BOOL CPipeHydronic::CorrectConnectionType()

@@ -157,30 +157,17 @@ COLORREF CPipeRefrigerant::GetLineColor() const
 
 double CPipeRefrigerant::GetInsideDiameter(double nominal) const
 {
-    if (nominal == 0.0)
-        return 0.0;
-    const double d = InsideDiameterFromNominal(nominal, GetSizeTable(m_bMaterial));
-    return d != 0.0 ? d : nominal;
+    return PipeInsideDiameter(nominal, GetSizeTable(m_bMaterial));
 }
 
 double CPipeRefrigerant::GetNominalSize(double diameter) const
 {
-    if (diameter == 0.0)
-        return 0.0;
-    const double n = NominalFromInsideDiameter(diameter, GetSizeTable(m_bMaterial));
-    return n != 0.0 ? n : diameter;
+    return PipeNominalSize(diameter, GetSizeTable(m_bMaterial));
 }
 
 double CPipeRefrigerant::FindDiameterAtLeast(double diameter) const
 {
-    PipeSizeTable table = GetSizeTable(m_bMaterial);
-    if (diameter == 0.0 || !table)
-        return 0.0;
-    for (PipeSizeTable row = table; row->nominal > 0.0; ++row)
-        if (row->inside >= diameter &&
-            !(m_pProject && m_pProject->IsPipeSizeExcluded(m_kind.medium, m_bMaterial, row->nominal)))
-            return row->inside;
-    return 0.0;
+    return PipeDiameterAtLeast(diameter, GetSizeTable(m_bMaterial), m_pProject, m_kind.medium, m_bMaterial);
 }
 
 void CPipeRefrigerant::Calculate()

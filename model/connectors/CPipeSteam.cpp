@@ -154,30 +154,17 @@ DWORD CPipeSteam::CalcFlashPortion(double& portion, double enteringLiquid, DWORD
 
 double CPipeSteam::GetInsideDiameter(double nominal) const
 {
-    if (nominal == 0.0)
-        return 0.0;
-    const double d = InsideDiameterFromNominal(nominal, GetSizeTable(m_bMaterial));
-    return d != 0.0 ? d : nominal;
+    return PipeInsideDiameter(nominal, GetSizeTable(m_bMaterial));
 }
 
 double CPipeSteam::GetNominalSize(double diameter) const
 {
-    if (diameter == 0.0)
-        return 0.0;
-    const double n = NominalFromInsideDiameter(diameter, GetSizeTable(m_bMaterial));
-    return n != 0.0 ? n : diameter;
+    return PipeNominalSize(diameter, GetSizeTable(m_bMaterial));
 }
 
 double CPipeSteam::FindDiameterAtLeast(double diameter) const
 {
-    PipeSizeTable table = GetSizeTable(m_bMaterial);
-    if (diameter == 0.0 || !table)
-        return 0.0;
-    for (PipeSizeTable row = table; row->nominal > 0.0; ++row)
-        if (row->inside >= diameter &&
-            !(m_pProject && m_pProject->IsPipeSizeExcluded(Medium_Steam, m_bMaterial, row->nominal)))
-            return row->inside;
-    return 0.0;
+    return PipeDiameterAtLeast(diameter, GetSizeTable(m_bMaterial), m_pProject, Medium_Steam, m_bMaterial);
 }
 
 int CPipeSteam::GetDesignScenario() const

@@ -1,5 +1,7 @@
 #include "model/connectors/ConnectorFriction.h"
 
+#include "model/display/CProjectServices.h"
+
 #include <cmath>
 
 double SolveColebrook(double a, double b, double c, double reynolds)
@@ -76,4 +78,31 @@ CString GetSizingStatusText(BYTE result)
     case Sizing_NoLimits: return "Not sized: no maximum velocity or unit loss";
     default: return CString();
     }
+}
+
+double PipeInsideDiameter(double nominal, PipeSizeTable table)
+{
+    if (nominal == 0.0)
+        return 0.0;
+    const double d = InsideDiameterFromNominal(nominal, table);
+    return d != 0.0 ? d : nominal;
+}
+
+double PipeNominalSize(double diameter, PipeSizeTable table)
+{
+    if (diameter == 0.0)
+        return 0.0;
+    const double n = NominalFromInsideDiameter(diameter, table);
+    return n != 0.0 ? n : diameter;
+}
+
+double PipeDiameterAtLeast(double diameter, PipeSizeTable table, const CProjectServices* project, BYTE medium,
+                           BYTE material)
+{
+    if (diameter == 0.0 || !table)
+        return 0.0;
+    for (PipeSizeTable row = table; row->nominal > 0.0; ++row)
+        if (row->inside >= diameter && !(project && project->IsPipeSizeExcluded(medium, material, row->nominal)))
+            return row->inside;
+    return 0.0;
 }

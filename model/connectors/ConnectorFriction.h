@@ -8,6 +8,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+class CProjectServices;
+
 // The Colebrook equation in the general form
 //     1 / sqrt(f) = a - 2 log10(b + c / (Re sqrt(f)))
 // solved for the Darcy friction factor f. Ducts use a = 0, b = e / (3.7 D),
@@ -42,6 +44,15 @@ CString GetSizingStatusText(BYTE result);
 
 // Status bit of a size that fails its limits because no larger one exists.
 constexpr int VALUE_UNDERSIZED = 0x10000;
+
+// Size look-ups every pipe kind answers the same way over its material's
+// table: 0 stays 0, and a size the table does not list is kept as given.
+double PipeInsideDiameter(double nominal, PipeSizeTable table);
+double PipeNominalSize(double diameter, PipeSizeTable table);
+// The first inside diameter at least `diameter` that the project does not
+// exclude for the medium and material; 0 when none (or no table).
+double PipeDiameterAtLeast(double diameter, PipeSizeTable table, const CProjectServices* project, BYTE medium,
+                           BYTE material);
 
 // Walks up a pipe-size table from the first inside diameter at least
 // `required` (the smallest size when required is 0) while `exceeds` says the
