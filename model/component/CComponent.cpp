@@ -13,6 +13,7 @@
 #include "platform/numeric/Numeric.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 IMPLEMENT_DYNAMIC(CComponent, CEquipment)
 
@@ -398,8 +399,13 @@ BYTE CComponent::GetCommonFlowDirection(int index)
 
 BYTE CComponent::GetConnectPointFlow(int scenario, int index)
 {
-    const CConnectPoint* p = GetConnectPoint(index);
-    return p ? p->GetScenarioData(scenario) : 0;
+    // Through the kind's own idea of its points, so that kinds that work out
+    // their directions are seen by the connection graph too.
+    try {
+        return GetFlowDirection(scenario == -1 ? 0 : scenario, index);
+    } catch (const std::out_of_range&) {
+        return 0;  // no record for the scenario: no direction
+    }
 }
 
 int CComponent::MapStoredConnectionIndex(int index, COrvaneFile* file)

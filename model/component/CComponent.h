@@ -286,7 +286,10 @@ public:
     virtual CVariableSpeedDrive* GetVariableSpeedDrive(int index) { return nullptr; }
     virtual CString GetPumpIdentification(int index) { return CString(); }
     virtual BOOL AfterInsert(CComponent* inserted);
-    virtual int ResolveFlowDirections(int scenario, CConnector* from) { return 0; }
+    // Lets a component whose point at graph node `node` has no or more than
+    // two siblings set flow kinds of its own nodes in a scenario; returns the
+    // number of kinds it changed.
+    virtual int ResolveFlowDirections(int scenario, int node) { return 0; }
     virtual void UpdateFromConnectors() {}
     virtual CString GetControlDeviceName() { return CString(); }
     // The shape id of the drawn component's current symbol: the owner answers

@@ -253,7 +253,8 @@ public:
     void CollectEquipment(CObArray& list) override;
     BYTE GetInstallationStatus() override;
     BOOL IsControlPointOptionApplicable() override { return TRUE; }
-    BYTE GetConnectorFlowCode(int scenario) override { return GetFlowState(scenario); }
+    // The direction the user (or the flow pass) set: the graph starts from it.
+    BYTE GetConnectorFlowCode(int scenario) override { return GetFlowDirection(scenario); }
     CProjectDispObj* GetConnectorEnd(BOOL start) override { return start ? m_pStartObject : m_pEndObject; }
     int GetConnectorEndPoint(BOOL start) override { return start ? m_nStartConnection : m_nEndConnection; }
 

@@ -413,6 +413,49 @@ public:
     int GetConnectInfoCount() const { return static_cast<int>(m_ConnectInfoArray.GetSize()); }
     int GetNetworkCount() const { return m_NetworkCount; }
 
+    // ==== walks along the connection graph =====================================
+    // A path is a list of node references in the order they were reached.
+    // The stepping operations answer -2 when there is nothing to step to, -1
+    // when they appended, else the index of the element that already holds
+    // the object (nothing appended).
+    int AddPathStep(CMyArray<int>& path, int reference) const;
+    // From an element across its own node: component to the connector at that
+    // point, connector end to its component, component to its physical host.
+    int AdvancePath(CMyArray<int>& path, int element) const;
+    // Along a connector to its far end, or through a component from the point
+    // it was entered at to the points the flow kinds of the scenario continue
+    // to. Filter 0x1 crosses dual points, 0x2 points without flow, 0x4 goes
+    // from a dual or no-flow point to an inlet or outlet. In tee mode pipe
+    // tees continue through every resolved port, other components through
+    // every port.
+    int AdvancePathAtBranch(CMyArray<int>& path, int element, int scenario, int filters, BOOL teeMode) const;
+    // Starts a path with every node of (object, point) as a component end and
+    // steps each onto its connector; returns the number of starts.
+    int StartWalk(CMyArray<int>& path, const CProjectDispObj* object, int point) const;
+    // The components, other than tees, that the piping at a point leads to.
+    void FindConnectedComponents(int scenario, CObArray& components, CMyArray<int>& points, CComponent* component,
+                                 int point) const;
+    // The one item of side-1 equipment reached from exactly one of three
+    // ports (a port may be -1); with severalAllowed the one whose
+    // identification sorts first.
+    void FindServedEquipment(int scenario, CComponent*& found, int& foundPoint, CProjectDispObj* object, int portA,
+                             int portB, int portC, BOOL severalAllowed) const;
+    CProjectDispObj* FindEquipmentServedByPump(int scenario, CComponent* component, int* point) const;
+    // The one pump reached from exactly one of two ports.
+    void FindServingPump(int scenario, CComponent*& found, CProjectDispObj* object, int portA, int portB) const;
+    // Whether the walks outward from nodes b and c end at the same circuit-end
+    // equipment on its opposite connections.
+    BOOL IsOppositeLeg(int scenario, int b, int c) const;
+    // The one-byte answer of a component to a yes/no update code at a point.
+    static BOOL QueryYes(CProjectDispObj* object, DWORD code, int scenario, int point);
+    // A component answers the flow code at a point with a value.
+    static BOOL HasFlowAnswer(CProjectDispObj* object, int scenario, int point);
+    // How a three-port tee's ports carry the flow in a scenario, from the
+    // graph's flow kinds: one inlet and two outlets, two inlets and one
+    // outlet, else 0.
+    enum { TeeOneInTwoOut = 1, TeeTwoInOneOut = 2 };
+    int GetTeePortOrder(const CProjectDispObj* tee, int scenario) const;
+
     // ---- identification prefixes and numbering ---------------------------
     CString GetIDPrefix(WORD key) const override;
     int GetSequenceNumber(const CProjectDispObj* obj) const override;
