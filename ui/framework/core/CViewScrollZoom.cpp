@@ -212,13 +212,16 @@ bool CViewScrollZoom::OnMouseWheel(int delta, CPoint clientPoint)
 
 void CViewScrollZoom::ZoomExtents()
 {
+    const double previous = m_dZoom;
     SetZoom(1.0, false);
     const CSize client = GetClientSize();
     const CSize size = GetTotalSize();
-    double z = 1.0;
-    if (size.cx > 0 && size.cy > 0)
-        z = RoundDown(std::min(double(client.cx) / size.cx, double(client.cy) / size.cy), 0.01);
-    // An empty drawing has no extents: leave it at 100 % within the limits.
+    // An empty drawing has no extents to fit: the zoom stays as it was.
+    if (size.cx <= 0 || size.cy <= 0) {
+        SetZoom(previous, false);
+        return;
+    }
+    double z = RoundDown(std::min(double(client.cx) / size.cx, double(client.cy) / size.cy), 0.01);
     if (z > m_dMaxZoom)
         z = m_dMaxZoom;
     else if (z < m_dMinZoom)

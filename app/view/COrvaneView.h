@@ -1,0 +1,246 @@
+// The schematic view of a project: the logic of one tab of a project window.
+// It draws the schematic (normal view or the printed sheets), converts
+// between drawing, logical and client coordinates, owns the selection and
+// every transient state of the mouse, and answers the view's commands. It
+// has no toolkit of its own: the window it shows in is an IViewWindow, mouse
+// and key events arrive as calls, drawing goes to any CDC. COrvaneViewWidget
+// is the Qt window around it.
+#pragma once
+
+#include "app/view/IViewWindow.h"
+#include "platform/CMyDC.h"
+#include "platform/CRecordingDC.h"
+#include "ui/framework/core/CViewScrollZoom.h"
+#include "model/display/CProjectDispObj.h"
+#include "platform/Collections.h"
+#include "platform/GeometryD.h"
+
+class CComponent;
+class CProject;
+class CViewDocument;
+
+// Mouse-event key flags.
+enum : UINT {
+    MK_LBUTTON = 0x1,
+    MK_RBUTTON = 0x2,
+    MK_SHIFT = 0x4,
+    MK_CONTROL = 0x8,
+    MK_MBUTTON = 0x10,
+};
+
+// Virtual keys the view answers.
+enum : UINT {
+    VK_ESCAPE = 0x1B,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_DELETE = 0x2E,
+};
+
+class COrvaneView : public CViewScrollZoom {
+public:
+    enum Mode : int {
+        ModeSelect = 0,
+        ModeRubberBand = 1,
+        ModeMove = 2,
+        ModeDragHandles = 3,
+        ModePan = 5,
+        ModePanDrag = 6,
+        ModeMiddlePan = 7,
+        ModeZoomArea = 8,
+        ModeZoomAreaDrag = 9,
+        ModePdfMove = 12,
+        ModePdfMoveDrag = 13,
+        ModeMiddlePdfMove = 14,
+        ModeInsertComponent = 16,
+        ModeConnect90 = 17,
+        ModeConnectAnyAngle = 18,
+        ModeInsertAnnotation = 19,
+        ModeInsertFloorPlanObject = 20,
+        ModeDrawWall = 21,
+        ModeDrawWallAlternate = 22,
+        ModeInsertSystem = 23,
+    };
+    // Cursor resources of the modes.
+    enum Cursor : int {
+        CursorArrow = 0,
+        CursorDraw = 16,
+        CursorConnect90 = 17,
+        CursorConnectAnyAngle = 18,
+        CursorPan = 19,
+        CursorPanning = 20,
+        CursorZoom = 21,
+        CursorPdfMoving = 22,
+        CursorPdfMove = 23,
+    };
+    enum Command : UINT {
+        ID_CONNECT_90 = 32810,
+        ID_CONNECT_ANY_ANGLE = 32811,
+        ID_ESCAPE = 32815,
+        ID_SELECT = 32817,
+        ID_CONNECTOR_ARROWS = 32824,
+        ID_PAN = 32854,
+        ID_ZOOM_AREA = 32862,
+        ID_NORMAL_VIEW = 32874,
+        ID_PRINT_VIEW = 32875,
+        ID_LOCK_POSITION = 32907,
+        ID_SCHEMATIC_GRID = 32926,
+        ID_COLOR_SCHEME_FIRST = 41070,
+        ID_COLOR_SCHEME_LAST = 41079,
+        ID_SELECT_ALL = 57642,
+    };
+    // Update hints of OnUpdate.
+    enum Hint : int {
+        HintRedrawAll = 0,
+        HintRedrawObject = 1,
+        HintRedrawObjects = 2,
+        HintObjectsRemoved = 3,
+        HintClearSelection = 4,
+        HintSelectMode = 5,
+        HintOpenProperties = 6,
+        HintClearMarks = 7,
+        HintClearHover = 8,
+        HintClearHighlights = 9,
+        HintClearHotPoint = 10,
+    };
+
+    // Space between the sheets of print view, drawing units.
+    static constexpr double kPageGap = 0.1;
+    static constexpr double kShadowWidth = kPageGap / 2.0;
+    static constexpr COLORREF kBackgroundColour = RGB(0, 128, 192);
+    static constexpr COLORREF kHoverHalo = RGB(255, 255, 0);
+    static constexpr COLORREF kHighlightHalo = RGB(176, 255, 255);
+
+    explicit COrvaneView(CViewDocument* document);
+    ~COrvaneView() override;
+
+    CViewDocument* GetDocument() const { return m_pDocument; }
+    void SetWindow(IViewWindow* window);
+    IViewWindow* GetWindow() const { return m_pWindow; }
+    // Reads or writes the view type in the profile (section "View").
+    void ProfileViewSettings(BOOL write);
+    CProject* GetProject() const;
+
+    // ---- coordinates -----------------------------------------------------
+    int DrawingToClientX(double x) const;
+    int DrawingToClientY(double y) const;
+    CPoint DrawingToClient(const CPointD& p) const { return CPoint(DrawingToClientX(p.x), DrawingToClientY(p.y)); }
+    CRect DrawingToClientRect(const CRectD& r) const;
+    double ClientToDrawingX(int x) const;
+    double ClientToDrawingY(int y) const;
+    CPointD ClientToDrawing(const CPoint& p) const { return CPointD(ClientToDrawingX(p.x), ClientToDrawingY(p.y)); }
+    CRectD DeviceRectToDrawing(const CRect& r) const;
+    CSize GetTotalSize() override;
+    // The window origin with which page n (from 1) is printed.
+    CPoint GetPageSize(CDC* dc, int page);
+    // Conversions at the view's zoom, rounded as the drawing context rounds.
+    const CMyDC& Measure() const;
+    CRect GetClientRect() const;
+    CRect GetLogicalClientRect() const;
+
+    // ---- the window side of scrolling and zooming --------------------------
+    double GetPixelsPerInch() const override;
+    CSize GetClientSize() const override;
+    void InvalidateView(bool erase) override;
+    void InvalidateClientRect(const CRect& rect, bool erase) override;
+    void ShowScrollBar(bool horizontal, const CScrollAxis& axis, int position) override;
+    void EnsureVisible(const CRectD& r);
+    void EnsureSelectionVisible();
+
+    // The zoom commands of the Zoom submenu ("Custom..." needs the dialog).
+    void OnZoom(UINT id) { OnZoomCommand(id); }
+
+    // ---- drawing ---------------------------------------------------------
+    // Paints the client area: dc's window origin is set to the scroll
+    // position here; clipClient (client pixels) limits the paint, null for
+    // the whole client area.
+    void OnPaint(CDC* dc, const CRect* clipClient = nullptr);
+    // dc prepared (window origin = scroll position).
+    void OnDraw(CDC* dc);
+    // One printed page (from 1) on a printing context whose origin is the
+    // page's top-left corner on the paper.
+    void OnPrint(CDC* dc, int page);
+
+    // ---- updates ---------------------------------------------------------
+    void OnUpdate(COrvaneView* sender, int hint, CObject* pHint);
+    void InvalidateObject(CProjectDispObj* obj);
+    void SyncOtherViews();
+    void OnActivationChanged() override;
+
+    // ---- selection -------------------------------------------------------
+    BOOL IsSelected(const CObject* obj) const;
+    void Select(CProjectDispObj* obj, BOOL add);
+    void Deselect(CProjectDispObj* obj);
+    void RemoveFromSelection(CProjectDispObj* obj);
+    void SelectInRect(const CRectD& rect, BOOL add);
+    void SelectAll();
+    const CProjectDispObjArray& GetSelection() const { return m_Selection; }
+    int HitTestHandle(CProjectDispObj* obj, const CPoint& logical);
+
+    // ---- modes -----------------------------------------------------------
+    void SetMode(int mode);
+    int GetMode() const { return m_Mode; }
+    void UpdateCursor();
+    void CancelCurrentMode();
+    void ClearInsertObjects();
+
+    // ---- mouse and keys (client points) -----------------------------------
+    void OnLButtonDown(UINT flags, CPoint client);
+    void OnMouseMove(UINT flags, CPoint client);
+    void OnLButtonUp(UINT flags, CPoint client);
+    void OnLButtonDblClk(UINT flags, CPoint client);
+    void OnMButtonDown(UINT flags, CPoint client);
+    void OnMButtonUp(UINT flags, CPoint client);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void NudgeSelection(UINT key, UINT repeat, BOOL shift);
+
+    // ---- commands --------------------------------------------------------
+    // TRUE when the view handles the id.
+    BOOL OnCommand(UINT id);
+    // TRUE when the view has an update handler for the id.
+    BOOL OnUpdateCommand(UINT id, CCmdUIState& ui);
+
+    // The logical point where the left or middle button went down, and the
+    // last point of that drag (the base keeps them for every view).
+    CPoint& m_DragStart = m_ptAnchor;
+    CPoint& m_DragPoint = m_ptCurrent;
+    int m_ViewType = 0;  // 0 normal view, 1 print view
+    UINT m_LastInsertCommand = 0;
+    CProjectDispObjArray m_Selection;
+    CProjectDispObjArray m_InsertObjects;
+    CProjectDispObjArray m_HoverObjects;
+    CProjectDispObjArray m_HighlightedObjects;
+    CProjectDispObj* m_pHotComponent = nullptr;
+    int m_HotConnectPoint = -1;
+    int m_Mode = ModeSelect;
+    int m_PrevMode = ModeSelect;
+    bool m_bInsertAssembly = false;
+    bool m_bRecalcPending = false;
+    CMyArray<int> m_HandleNumbers;
+    CProjectDispObjArray m_HandleObjects;
+
+    // Process-wide: the fill around the drawing (the document's background
+    // colour command changes it for every view).
+    static COLORREF s_BackgroundColour;
+
+private:
+    void DrawPrintViewPages(CMyDC& dc);
+    void DrawSchematicGrid(CMyDC& dc, const CRect& clip);
+    void DrawHandlesOfSelection(CMyDC& dc);
+    void DrawModeOverlay(CMyDC& dc);
+    void MoveSelectionBy(const CSizeD& delta);
+    void NotifyProjectMoved();
+    bool BeginEdit();
+    void RedrawAllViews();
+    CPoint ToLogical(CPoint client) const { return ClientToLogical(client); }
+    CPointD LogicalToDrawing(const CPoint& logical) const { return ClientToDrawing(logical); }
+
+    void InvalidateAll() { InvalidateView(false); }
+
+    CViewDocument* m_pDocument = nullptr;
+    IViewWindow* m_pWindow = nullptr;
+    CRecordingDC m_MeasureTarget;
+    mutable CMyDC m_Measure;
+    CRect m_RubberBand{0, 0, 0, 0};  // logical, normalized; empty when none
+};

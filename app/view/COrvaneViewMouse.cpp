@@ -1,0 +1,326 @@
+// COrvaneView: the mouse and the keyboard.
+#include "app/view/COrvaneView.h"
+
+#include "app/view/CViewDocument.h"
+#include "app/view/CViewProjectAccess.h"
+#include "model/component/CComponent.h"
+#include "model/connectors/CConnector.h"
+#include "model/project/CProject.h"
+
+#include <algorithm>
+
+void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
+{
+    if (!IsActive())
+        return;
+    CProject* p = GetProject();
+    const CPoint logical = ToLogical(client);
+    const bool shiftOrCtrl = (flags & (MK_SHIFT | MK_CONTROL)) != 0;
+
+    m_HandleObjects.RemoveAll();
+    m_HandleNumbers.RemoveAll();
+    if (m_Mode == ModeSelect && p && p->IsEditable()) {
+        for (CProjectDispObj* obj : m_Selection) {
+            if (!obj->IsDeletable() || obj->IsPositionLocked())
+                continue;
+            if (const int handle = HitTestHandle(obj, logical)) {
+                m_Mode = ModeDragHandles;
+                m_HandleObjects.Add(obj);
+                m_HandleNumbers.Add(handle);
+            }
+        }
+    }
+
+    switch (m_Mode) {
+    case ModeSelect: {
+        CProjectDispObj* hit = p ? CViewProjectAccess::HitTestObject(*p, LogicalToDrawing(logical), false) : nullptr;
+        if (hit && !hit->IsFloorPlanRoom()) {
+            p->StartNewUndoLevel();
+            m_Mode = ModeMove;
+            if (!IsSelected(hit))
+                Select(hit, shiftOrCtrl);
+            else if (shiftOrCtrl)
+                Deselect(hit);
+        } else {
+            if (!(flags & MK_SHIFT))
+                OnUpdate(nullptr, HintClearSelection, nullptr);
+            m_Mode = ModeRubberBand;
+            m_RubberBand = CRect(logical.x, logical.y, logical.x, logical.y);
+        }
+        break;
+    }
+    case ModeDragHandles:
+        p->StartNewUndoLevel();
+        break;
+    case ModePan:
+        m_Mode = ModePanDrag;
+        break;
+    case ModePdfMove:
+        m_Mode = ModePdfMoveDrag;
+        break;
+    case ModeZoomArea:
+        m_Mode = ModeZoomAreaDrag;
+        m_rectZoom = CRect(logical.x, logical.y, logical.x, logical.y);
+        InvalidateZoomRect();
+        break;
+    default:
+        break;
+    }
+    UpdateCursor();
+    if (m_pWindow)
+        m_pWindow->SetMouseCapture(true);
+    m_DragStart = m_DragPoint = logical;
+}
+
+void COrvaneView::MoveSelectionBy(const CSizeD& delta)
+{
+    CProject* p = GetProject();
+    if (!p)
+        return;
+    p->SuspendRoutes();
+    for (CProjectDispObj* obj : m_Selection) {
+        if (!obj->IsDeletable() || obj->IsPositionLocked() || IsSelected(p->GetPhysicalHost(obj)))
+            continue;
+        auto* component = dynamic_cast<CComponent*>(obj);
+        auto* connector = dynamic_cast<CConnector*>(obj);
+        if ((component && component->IsViewportCopy()) || (connector && connector->IsViewportCopy()))
+            continue;
+        InvalidateObject(obj);
+        if (obj->IsFloorPlanRoom())
+            continue;
+        if (component)
+            component->RecordMoveUndo();
+        else
+            obj->PushUndoModify();
+        obj->MoveBy(delta);
+        InvalidateObject(obj);
+    }
+    p->ResumeRoutes();
+    for (INT_PTR i = 0; i < m_HandleObjects.GetSize(); ++i) {
+        CProjectDispObj* obj = m_HandleObjects[i];
+        obj->PushUndoModify();
+        const CPointD h = obj->GetHandle(m_HandleNumbers[i]);
+        InvalidateObject(obj);
+        m_HandleNumbers[i] = obj->MoveHandleTo(m_HandleNumbers[i], CPointD(h.x + delta.cx, h.y + delta.cy));
+        InvalidateObject(obj);
+    }
+    for (CProjectDispObj* obj : m_Selection) {
+        if (!obj->IsDeletable() || IsSelected(p->GetPhysicalHost(obj)))
+            continue;
+        if (auto* component = dynamic_cast<CComponent*>(obj))
+            p->UpdateConnectorRoutes(component);
+        else if (auto* connector = dynamic_cast<CConnector*>(obj))
+            connector->Route(FALSE);
+    }
+    NotifyProjectMoved();
+}
+
+void COrvaneView::NotifyProjectMoved()
+{
+    CProject* p = GetProject();
+    if (!p)
+        return;
+    const int across = p->m_nPagesAcross, down = p->m_nPagesDown;
+    p->UpdatePageLayout(FALSE);
+    if (across != p->m_nPagesAcross || down != p->m_nPagesDown) {
+        UpdateScrollBars(false);
+        RedrawAllViews();
+    }
+}
+
+void COrvaneView::OnMouseMove(UINT flags, CPoint client)
+{
+    if (!IsActive())
+        return;
+    CProject* p = GetProject();
+    CPoint logical = ToLogical(client);
+    switch (m_Mode) {
+    case ModeRubberBand: {
+        if (m_pWindow) {
+            CRect old = LogicalToClientRect(m_RubberBand);
+            old.InflateRect(1, 1);
+            m_pWindow->InvalidateClient(&old);
+        }
+        m_RubberBand = CRect(m_DragStart.x, m_DragStart.y, logical.x, logical.y);
+        m_RubberBand.NormalizeRect();
+        if (m_pWindow) {
+            CRect now = LogicalToClientRect(m_RubberBand);
+            now.InflateRect(1, 1);
+            m_pWindow->InvalidateClient(&now);
+        }
+        break;
+    }
+    case ModeMove:
+        if (p && p->IsEditable()) {
+            const CPointD from = LogicalToDrawing(m_DragPoint), to = LogicalToDrawing(logical);
+            const CSizeD delta(to.x - from.x, to.y - from.y);
+            if (delta.cx != 0.0 || delta.cy != 0.0)
+                MoveSelectionBy(delta);
+        }
+        break;
+    case ModeDragHandles:
+        if (p && p->IsEditable()) {
+            const CPointD target = LogicalToDrawing(logical);
+            for (INT_PTR i = 0; i < m_HandleObjects.GetSize(); ++i) {
+                CProjectDispObj* obj = m_HandleObjects[i];
+                obj->PushUndoModify();
+                InvalidateObject(obj);
+                m_HandleNumbers[i] = obj->MoveHandleTo(m_HandleNumbers[i], target);
+                InvalidateObject(obj);
+                if (auto* component = dynamic_cast<CComponent*>(obj))
+                    p->UpdateConnectorRoutes(component);
+            }
+            NotifyProjectMoved();
+        }
+        break;
+    case ModePanDrag:
+    case ModeMiddlePan: {
+        const CPoint d(m_DragPoint.x - logical.x, m_DragPoint.y - logical.y);
+        if (d.x != 0 || d.y != 0) {
+            ScrollTo(GetScrollPosition().x + d.x, GetScrollPosition().y + d.y, false);
+            logical = ToLogical(client);
+        }
+        break;
+    }
+    case ModeZoomAreaDrag:
+        InvalidateZoomRect();
+        m_rectZoom = CRect(m_rectZoom.left, m_rectZoom.top, logical.x, logical.y);
+        InvalidateZoomRect();
+        break;
+    default:
+        break;
+    }
+    m_DragPoint = logical;
+    if (m_pWindow && m_Mode != ModeSelect)
+        m_pWindow->UpdateNow();
+}
+
+void COrvaneView::OnLButtonUp(UINT flags, CPoint client)
+{
+    if (!IsActive())
+        return;
+    CProject* p = GetProject();
+    const bool captured = !m_pWindow || m_pWindow->HasMouseCapture();
+    if (captured && m_Mode != ModeSelect && m_Mode != ModeRubberBand && m_pDocument)
+        m_pDocument->UpdateAllViews(this, HintRedrawAll, nullptr);
+    if (m_Mode < 15 && m_pWindow)
+        m_pWindow->SetMouseCapture(false);
+    switch (m_Mode) {
+    case ModeRubberBand: {
+        CRect band = m_RubberBand;
+        m_RubberBand = CRect(0, 0, 0, 0);
+        InvalidateAll();
+        m_Mode = ModeSelect;
+        if (captured) {
+            band.NormalizeRect();
+            SelectInRect(DeviceRectToDrawing(band), TRUE);
+        }
+        break;
+    }
+    case ModeMove:
+    case ModeDragHandles:
+        if (p) {
+            if (m_HandleObjects.GetSize() == 0) {
+                for (CProjectDispObj* obj : m_Selection)
+                    if (auto* component = dynamic_cast<CComponent*>(obj))
+                        p->UpdateConnectorRoutes(component);
+            } else {
+                for (CProjectDispObj* obj : m_HandleObjects)
+                    if (auto* connector = dynamic_cast<CConnector*>(obj))
+                        connector->Route(FALSE);
+            }
+        }
+        m_Mode = ModeSelect;
+        m_HandleObjects.RemoveAll();
+        m_HandleNumbers.RemoveAll();
+        m_bRecalcPending = false;
+        NotifyProjectMoved();
+        break;
+    case ModePanDrag:
+        m_Mode = ModePan;
+        UpdateCursor();
+        break;
+    case ModeZoomAreaDrag: {
+        CRect r = m_rectZoom;
+        r.NormalizeRect();
+        m_Mode = (r.Width() == 0 || r.Height() == 0) ? ModeZoomArea : ModeSelect;
+        UpdateCursor();
+        ZoomToRect();
+        break;
+    }
+    case ModePdfMoveDrag:
+        m_Mode = ModePdfMove;
+        UpdateCursor();
+        break;
+    default:
+        if (m_Mode < 15)
+            m_Mode = ModeSelect;
+        break;
+    }
+}
+
+void COrvaneView::OnLButtonDblClk(UINT flags, CPoint client)
+{
+    // Properties of the selection open through the document's sheets; the
+    // connect and shape modes finish what they draw.
+}
+
+void COrvaneView::OnMButtonDown(UINT flags, CPoint client)
+{
+    if (!IsActive() || (flags & (MK_LBUTTON | MK_RBUTTON)))
+        return;
+    m_PrevMode = m_Mode;
+    m_Mode = m_Mode == ModePdfMove ? ModeMiddlePdfMove : ModeMiddlePan;
+    UpdateCursor();
+    if (m_pWindow)
+        m_pWindow->SetMouseCapture(true);
+    m_DragPoint = ToLogical(client);
+}
+
+void COrvaneView::OnMButtonUp(UINT flags, CPoint client)
+{
+    if (!IsActive() || (m_Mode != ModeMiddlePan && m_Mode != ModeMiddlePdfMove))
+        return;
+    m_Mode = m_PrevMode;
+    if (m_Mode < 15 && m_pWindow)
+        m_pWindow->SetMouseCapture(false);
+    UpdateCursor();
+}
+
+void COrvaneView::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    CProject* p = GetProject();
+    switch (key) {
+    case VK_ESCAPE:
+        CancelCurrentMode();
+        break;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (p && p->IsEditable() && m_Selection.GetSize() > 0 && !(flags & MK_CONTROL))
+            NudgeSelection(key, repeat, (flags & MK_SHIFT) != 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void COrvaneView::NudgeSelection(UINT key, UINT repeat, BOOL shift)
+{
+    double step = 0.01;
+    if (repeat > 1)
+        step *= repeat;
+    if (shift)
+        step *= 5.0;
+    CSizeD delta(0.0, 0.0);
+    switch (key) {
+    case VK_LEFT: delta.cx = -step; break;
+    case VK_UP: delta.cy = -step; break;
+    case VK_RIGHT: delta.cx = step; break;
+    case VK_DOWN: delta.cy = step; break;
+    default: return;
+    }
+    MoveSelectionBy(delta);
+    EnsureSelectionVisible();
+}

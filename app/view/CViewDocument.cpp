@@ -1,0 +1,25 @@
+#include "app/view/CViewDocument.h"
+
+#include "app/view/COrvaneView.h"
+
+#include <algorithm>
+
+void CViewDocument::AddView(COrvaneView* view)
+{
+    if (view && std::find(m_Views.begin(), m_Views.end(), view) == m_Views.end())
+        m_Views.push_back(view);
+}
+
+void CViewDocument::RemoveView(COrvaneView* view)
+{
+    m_Views.erase(std::remove(m_Views.begin(), m_Views.end(), view), m_Views.end());
+}
+
+void CViewDocument::UpdateAllViews(COrvaneView* sender, int hint, CObject* pHint)
+{
+    // A copy: a view may close while it handles the hint.
+    const std::vector<COrvaneView*> views = m_Views;
+    for (COrvaneView* view : views)
+        if (view != sender)
+            view->OnUpdate(sender, hint, pHint);
+}

@@ -1,0 +1,38 @@
+// The document side of the schematic views: the project they show and the
+// list of views open on it, through which a view tells the others what
+// changed. The project document owns one; tests make their own.
+#pragma once
+
+#include "platform/CObject.h"
+#include "platform/CString.h"
+
+#include <vector>
+
+class COrvaneView;
+class CProject;
+
+class CViewDocument {
+public:
+    explicit CViewDocument(CProject* project = nullptr) : m_pProject(project) {}
+    virtual ~CViewDocument() = default;
+
+    CProject* GetProject() const { return m_pProject; }
+    void SetProject(CProject* project) { m_pProject = project; }
+
+    void AddView(COrvaneView* view);
+    void RemoveView(COrvaneView* view);
+    const std::vector<COrvaneView*>& GetViews() const { return m_Views; }
+    // Every view but the sender gets the hint.
+    void UpdateAllViews(COrvaneView* sender, int hint = 0, CObject* pHint = nullptr);
+
+    // The new-project wizard is running: the views draw nothing.
+    bool IsRunningWizard() const { return m_bRunningWizard; }
+    void SetRunningWizard(bool running) { m_bRunningWizard = running; }
+    // The folder of the document's file (PDF backgrounds are found from it).
+    virtual CString GetPathName() const { return CString(); }
+
+private:
+    CProject* m_pProject = nullptr;
+    std::vector<COrvaneView*> m_Views;
+    bool m_bRunningWizard = false;
+};
