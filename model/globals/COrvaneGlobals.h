@@ -39,6 +39,9 @@ public:
     // The placeholder text of the coordination-file menu, captured the first
     // time that menu is updated.
     CString m_strCoordinationMenuText;
+    // Raised by a tee whenever it sets a port's flow kind in every scenario;
+    // the project's tee settling clears it and repeats while it comes back.
+    BOOL m_bTeeFlowKindsChanged = FALSE;
 
     CToolDialogDefaults m_ToolDialogs;
     CProgramDefaults m_Defaults;

@@ -452,6 +452,7 @@ void CProject::DeleteOwnedObjects()
 
 CProject::~CProject()
 {
+    ClearUpdateQueue();
     DeleteOwnedObjects();
     --s_nInstances;
     ProgramDefaults().OnProjectDestroyed();

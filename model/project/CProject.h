@@ -456,6 +456,34 @@ public:
     enum { TeeOneInTwoOut = 1, TeeTwoInOneOut = 2 };
     int GetTeePortOrder(const CProjectDispObj* tee, int scenario) const;
 
+    // ==== flow directions ========================================================
+    // Bit of a connector's flag byte: the flow pass chose its set direction.
+    static constexpr BYTE kConnectorDirectionSetByPass = 0x04;
+    // Spreads flow kinds over the nodes, scenario by scenario, and gives every
+    // connector its resolved flow state. Run by the graph rebuild.
+    void TraceFlowDirections();
+    // Lets tees publish their port results through queued update records,
+    // again while they keep changing flow kinds; ends at once when the user
+    // cancels.
+    void SettleTeeFlows();
+    // Every connector's resolved flow state from the kinds of its two nodes.
+    void RefreshConnectorFlowStates();
+    BYTE FlowKind(int node, int scenario) const;
+    void SetFlowKind(int node, int scenario, BYTE kind);
+    // The set direction of the connector of a node in a scenario; 0 without.
+    BYTE SetDirectionAt(int node, int scenario) const;
+    // TRUE when the host says the user asked to stop.
+    BOOL PollCancel();
+
+    // ==== update queue =========================================================
+    // Queued update records, owned by the project until they run to their
+    // final answer or the queue is emptied.
+    void PostUpdateInfo(CUpdateInfo* info) override;
+    void RemoveQueuedUpdate(CUpdateInfo* info) override;
+    bool IsQueued(const CUpdateInfo* info) const;
+    void ClearUpdateQueue();
+    int GetQueuedUpdateCount() const { return static_cast<int>(m_UpdateQueue.size()); }
+
     // ---- identification prefixes and numbering ---------------------------
     CString GetIDPrefix(WORD key) const override;
     int GetSequenceNumber(const CProjectDispObj* obj) const override;
@@ -788,6 +816,11 @@ private:
     int FirstIndexAfterFloorPlanDetails() const;
 
     IProjectHost* m_pHost = nullptr;
+    std::vector<CUpdateInfo*> m_UpdateQueue;  // owned
+    int ApplyFlowStage(int stage, int node, int scenario);
+    // A connector joining two hydronic tees whose branches show which way a
+    // primary-secondary loop runs gets a set direction.
+    void DirectTeeToTeeConnector(int node, int scenario);
     // Objects taken out while undo recording was suspended, deleted once the
     // outermost removal has finished with them.
     std::vector<CObject*> m_PendingDelete;

@@ -98,6 +98,8 @@ void CProject::RebuildConnectionGraph(BOOL settleTees)
         }
     }
 
+    TraceFlowDirections();
+
     // Networks: numbered from the connector ends and points, by circuit.
     m_NetworkCount = 0;
     for (INT_PTR n = 0; n < m_ConnectInfoArray.GetSize(); n += 2)
@@ -119,7 +121,8 @@ void CProject::RebuildConnectionGraph(BOOL settleTees)
         status->RemoveAll();
         status->SetSize(perScenario);
     }
-    (void)settleTees;  // tee flows settle with the flow-direction pass
+    if (settleTees)
+        SettleTeeFlows();
 }
 
 void CProject::AssignNetwork(int start, int network)

@@ -92,13 +92,13 @@ TEST_F(ProjectPathsTest, BranchFollowsTheFlowKindsAndTheFilters)
     const Case cases[] = {
         {1, 2, 0, true},  {2, 1, 0, true},  {1, 1, 0, false}, {1, 3, 0, false}, {1, 3, 0x1, true},
         {1, 4, 0x1, false}, {1, 4, 0x2, true}, {3, 1, 0x4, true}, {4, 2, 0x4, true}, {3, 3, 0x4, false},
-        {0, 2, 0, false},
+        {0, 0, 0x7, false},  // an unresolved network stops every walk
     };
     for (const Case& c : cases) {
         p = std::make_unique<CProject>(Document());
-        FlowComponent* up = Add({2});
+        FlowComponent* up = Add({BYTE(c.enter ? 2 : 0)});
         FlowComponent* mid = Add({c.enter, c.other});
-        FlowComponent* down = Add({1});
+        FlowComponent* down = Add({BYTE(c.other ? 1 : 0)});
         Pipe(up, 0, mid, 0);
         Pipe(mid, 1, down, 0);
         p->RebuildConnectionGraph(FALSE);
