@@ -33,11 +33,7 @@ bool CDlgCommon::UpdateData(bool save)
     return true;
 }
 
-void CDlgCommon::EnableControls()
-{
-    if (auto* ok = Control<QPushButton>(1))
-        ok->setEnabled(IsEditable());
-}
+void CDlgCommon::EnableControls() {}
 
 void CDlgCommon::OnInitDialog()
 {

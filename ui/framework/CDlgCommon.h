@@ -29,8 +29,7 @@ public:
     // formats through the program's default unit formatter).
     CProjectServices* GetProjectServices() const;
 
-    // Enabling of the controls after a change; the base follows the editable flag
-    // for the OK button only.
+    // Enabling of the controls after a change; nothing in the base.
     virtual void EnableControls();
     void RefreshState()
     {
