@@ -25,6 +25,13 @@ void CToolDialogDefaults::Reset(const SCatalogueLookups* pLookups)
     m_dFluidPropertiesIncrement = 10.0;
     m_Water = CFluid(0, 0.0);
 
+    m_nFanLawsGiven = m_nPumpLawsGiven = 0;
+    for (int q = 0; q < 4; ++q)
+        for (int state = 0; state < 2; ++state)
+            m_dFanLaws[q][state] = m_dPumpLaws[q][state] = 0.0;
+    for (double& d : m_dBoilerFlueDiameter)
+        d = 0.0;
+
     m_nCondensateNeutralizerType = 3;
     m_nGlycolFeedSystemType = 2;
     m_dGlycolFeedSystemStaticHeight = 20.0;

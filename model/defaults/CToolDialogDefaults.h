@@ -46,6 +46,17 @@ public:
     double m_dFluidPropertiesMaximum = 200.0;
     double m_dFluidPropertiesIncrement = 10.0;
 
+    // "Fan Laws" and "Pump Laws": the quantity whose state-2 value is given
+    // (0 flow, 1 static pressure or head, 2 brake horsepower, 3 motor speed)
+    // and each quantity's state-1 and state-2 values.
+    int m_nFanLawsGiven = 0;
+    double m_dFanLaws[4][2] = {};
+    int m_nPumpLawsGiven = 0;
+    double m_dPumpLaws[4][2] = {};
+
+    // "Boiler Flue Sizing": the 1st, 2nd and 3rd flue diameters (in).
+    double m_dBoilerFlueDiameter[3] = {0.0, 0.0, 0.0};
+
     // Plain water, for calculations that need water whatever fluid a system
     // carries. Never changed.
     const CFluid& GetWater() const { return m_Water; }

@@ -1,6 +1,7 @@
 #include "ui/framework/CDlgCommon.h"
 
 #include "model/project/CProject.h"
+#include "model/units/CUnitFormatter.h"
 #include "ui/framework/CQtDataExchange.h"
 
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -24,7 +26,11 @@ CProjectServices* CDlgCommon::GetProjectServices() const { return GetProject(); 
 bool CDlgCommon::UpdateData(bool save)
 {
     CQtDataExchange dx(this, save);
+    // Showing values must not count as the user's edits.
+    const bool wasShowing = m_bShowing;
+    m_bShowing = m_bShowing || !save;
     DoDataExchange(dx);
+    m_bShowing = wasShowing;
     if (dx.HasFailed()) {
         if (QWidget* w = Control<QWidget>(dx.GetFailedControl()))
             w->setFocus();
@@ -38,8 +44,34 @@ void CDlgCommon::EnableControls() {}
 void CDlgCommon::OnInitDialog()
 {
     RefreshState();
+    Recalculate();
     UpdateData(false);
     m_bInitialised = true;
+}
+
+void CDlgCommon::OnControlChanged()
+{
+    if (m_bShowing || !m_bInitialised)
+        return;
+    UpdateData(true);
+    Recalculate();
+    UpdateData(false);
+    RefreshState();
+}
+
+void CDlgCommon::ConnectControlChanges()
+{
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, &CDlgCommon::OnControlChanged);
+    for (QRadioButton* radio : findChildren<QRadioButton*>())
+        connect(radio, &QRadioButton::clicked, this, &CDlgCommon::OnControlChanged);
+}
+
+CUnitFormatter& CDlgCommon::GetFormatter() const
+{
+    CProjectServices* project = GetProjectServices();
+    CUnitFormatter* formatter = project ? project->GetUnitFormatter() : nullptr;
+    return formatter ? *formatter : GetProgramUnitFormatter();
 }
 
 void CDlgCommon::showEvent(QShowEvent* e)

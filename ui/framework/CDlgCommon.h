@@ -36,6 +36,12 @@ public:
         UpdateEditState();
         EnableControls();
     }
+    // The reaction to an edit of the user (typing, a click on a radio): the
+    // controls are read, Recalculate runs and the values are shown again; the
+    // control being typed into keeps its text.
+    void OnControlChanged();
+    virtual void Recalculate() {}
+
     // Moves the dialog inside the screen's work area.
     void MoveWindowInsideScreen(CRect rect);
 
@@ -62,7 +68,14 @@ protected:
     void AddOkCancel();
     QPushButton* AddButton(QLayout* row, int id, const char* text);
 
+    // Every edit and radio button of the dialog reports its changes through
+    // OnControlChanged (call once the controls are built).
+    void ConnectControlChanges();
+    // The unit formatter of the project, else the program's.
+    class CUnitFormatter& GetFormatter() const;
+
     bool m_bInitialised = false;
+    bool m_bShowing = false;
 
 private:
     QVBoxLayout* m_pMain;

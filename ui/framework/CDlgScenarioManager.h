@@ -59,5 +59,4 @@ private:
     QTreeWidget* m_pList = nullptr;
     QLineEdit* m_pDescription = nullptr;
     QButtonGroup* m_pUsage = nullptr;
-    bool m_bShowing = false;
 };
