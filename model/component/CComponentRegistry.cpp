@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -35,12 +36,18 @@ struct Registry {
     // The row of each shape id, -1 for none.
     std::array<short, SHAPE_COUNT> rowOfShape{};
     std::vector<std::unique_ptr<CComponent>> prototypes;   // sized on first use
+    // The row of each object-type code, learnt on first demand from one
+    // component of every row; emptied whenever the rows change.
+    std::unordered_map<WORD, short> rowOfObjectType;
+    bool objectTypesKnown = false;
 
     Registry() { Reset(); }
 
     void Reset()
     {
         prototypes.clear();
+        rowOfObjectType.clear();
+        objectTypesKnown = false;
         for (ComponentKindEntry& e : rows)
             e = ComponentKindEntry{};
         rowOfShape.fill(-1);
@@ -61,6 +68,7 @@ struct Registry {
             ids.push_back(id);
         }
         rows[static_cast<size_t>(e.row)] = e;
+        objectTypesKnown = false;
         for (WORD id : ids)
             rowOfShape[id] = static_cast<short>(e.row);
         return TRUE;
@@ -150,6 +158,27 @@ CComponent* GetComponentPrototype(CProjectServices* project, WORD shapeId)
     if (slot)
         slot->SetProject(project);
     return slot.get();
+}
+
+CComponent* CreateComponentForObjectType(CProjectServices* project, WORD objectType)
+{
+    Registry& r = TheRegistry();
+    if (!r.objectTypesKnown) {
+        r.rowOfObjectType.clear();
+        for (const ComponentKindEntry& e : r.rows) {
+            if (!e.records)
+                continue;
+            std::unique_ptr<CComponent> sample(e.create(nullptr, e.records));
+            if (sample)
+                r.rowOfObjectType.emplace(sample->GetObjectType(), static_cast<short>(e.row));
+        }
+        r.objectTypesKnown = true;
+    }
+    const auto found = r.rowOfObjectType.find(objectType);
+    if (found == r.rowOfObjectType.end())
+        return nullptr;
+    const ComponentKindEntry& e = r.rows[static_cast<size_t>(found->second)];
+    return e.create(project, e.records);
 }
 
 void FreeComponentPrototypes()

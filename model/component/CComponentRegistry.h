@@ -62,6 +62,12 @@ std::vector<const ComponentKindEntry*> GetComponentKinds();
 // row knows the id. The cache owns it; it is pointed at the project of every
 // request.
 CComponent* GetComponentPrototype(CProjectServices* project, WORD shapeId);
+// A new component of the registered kind whose objects carry the object-type
+// code (the code a project file stores before each component), built for the
+// project from the kind's first shape record; null when no registered kind
+// has that code. The first row in row order that answers the code wins.
+CComponent* CreateComponentForObjectType(CProjectServices* project, WORD objectType);
+
 // Deletes every cached prototype (program end); later requests build anew.
 void FreeComponentPrototypes();
 // Empties the registry and the cache: the rows of the plain component and

@@ -15,7 +15,9 @@
 // CProjectScenarios.cpp, CProjectCommands.cpp, CProjectDrainage.cpp.
 #pragma once
 
+#include "floorplan/CASHRAECLTDData.h"
 #include "floorplan/CFloorPlanProject.h"
+#include "floorplan/CManualJData.h"
 #include "model/component/CComponent.h"
 #include "model/component/CComponentServices.h"
 #include "model/display/CPhysicalConnection.h"
@@ -43,6 +45,7 @@
 #include "platform/Collections.h"
 #include "platform/GeometryD.h"
 #include "reports/CCostData.h"
+#include "model/project/CElectricalDataList.h"
 #include "reports/CUnitFormatterCoordinationProject.h"
 
 #include <array>
@@ -802,6 +805,35 @@ public:
     DWORD m_dwConversionMessages = 0;
     int m_nSerial = 0;
     BYTE m_bChanged = 0;
+
+    // ==== project file (CProjectSerialize.cpp, CProjectAfterLoad.cpp) ==================
+    // Writes or reads the project part of a project file (class 32). Reading
+    // accepts every version up to CurrentVersion and leaves through the file's
+    // format error (or an archive exception) on anything it cannot trust; the
+    // caller then discards the project.
+    void Serialize(CArchive& ar, COrvaneFile* file);
+    // With a metric unit system, a value that is no standard rating of its own
+    // system but converts to one of the other (within the converter's
+    // tolerance) becomes that rating: files written in metric keep 0.5 hp
+    // instead of 0.4962 hp.
+    void SnapMotorPowerToStandard(double& horsepower) const;
+    void SnapPipeSizeToStandard(double& inches) const;
+    // Removes component, connector and floor-plan annotations without owner.
+    void RemoveOrphanAnnotations();
+    // The steps that bring a just-read project into a consistent state.
+    void AfterLoad();
+    // The notices of the conversion word, in the order they are shown.
+    static CString GetConversionNotice(DWORD bit);
+
+    // Stored members the project file needs that the settings above lack.
+    CASHRAECLTDDataProject m_ASHRAECLTDData;
+    CManualJDataProject m_ManualJData;
+    CElectricalDataList m_ElectricalDataArray;
+    // Project-wide zone air-distribution configurations (heating, cooling),
+    // held as their two stored bytes until the ventilation record joins the
+    // project.
+    BYTE m_nASHRAE62DistributionHeating = 2, m_nASHRAE62DistributionCooling = 0;
+    // ==== end of project file block =======================================================
 
 private:
     void ShowMessage(const CString& text);

@@ -1,0 +1,368 @@
+#include "ProjectTestSupport.h"
+
+#include "floorplan/CFloorPlanOpening.h"
+#include "floorplan/CFloorPlanRoom.h"
+#include "floorplan/CFloorPlanWall.h"
+#include "model/annotations/CAnnotationKinds.h"
+#include "model/connectors/CDuct.h"
+#include "model/connectors/CPipeHydronic.h"
+#include "model/connectors/CPipeSteam.h"
+#include "model/connectors/CWiringControl.h"
+#include "model/project/CProjectObjectFactory.h"
+#include "model/project/ProjectImage.h"
+#include "model/shapes/CProjectShapeLine.h"
+#include "model/shapes/CProjectShapeRect.h"
+#include "platform/CException.h"
+
+#include <cstring>
+#include <typeinfo>
+
+using namespace projecttest;
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+class ProjectFileTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        m_prompt = std::make_unique<CPromptServiceScope>(&m_scripted);
+    }
+    void TearDown() override
+    {
+        m_prompt.reset();
+        ProjectTest::TearDown();
+    }
+
+    // A project holding one object of every kind the project file can hold
+    // today, with settings away from their defaults.
+    void Populate(CProject& p)
+    {
+        p.m_strName = "Round trip";
+        p.m_dwFlags |= ProjectFlag_ShowConnectorArrows;
+        p.m_nHunterCurveSystemType = 1;
+        p.m_AnnotationTypeHiddenArray.push_back({0x1012, {3, 7}});
+        p.m_CoordinationExportArray.Add(4);
+        p.m_nASHRAE62DistributionHeating = 5;
+        p.m_PipeServices[0].m_dWasteAllowance = 0.15;
+
+        p.m_ComponentArray.Add(new CComponent(&p));
+        p.m_ConnectorArray.Add(new CPipeHydronic(&p));
+        p.m_ConnectorArray.Add(new CDuct(&p));
+        p.m_ConnectorArray.Add(new CPipeSteam(&p));
+        p.m_ConnectorArray.Add(new CWiringControlDigital(&p));
+        p.m_FloorPlanWallArray.Add(new CFloorPlanWall(&p, CPointD(0, 0), CPointD(120, 0)));
+        p.m_FloorPlanRoomArray.Add(new CFloorPlanRoom(&p));
+        p.m_FloorPlanObjArray.Add(new CFloorPlanDoor(&p));
+        p.m_FloorPlanObjArray.Add(new CFloorPlanWindow(&p));
+        p.m_FloorPlanObjArray.Add(new CFloorPlanSkylight(&p));
+        p.m_AnnotationArray.Add(new CAnnotationText(&p));
+        p.m_AnnotationArray.Add(new CAnnotationProject(&p));
+        p.m_ProjectShapeArray.Add(new CProjectShapeLine(&p));
+        p.m_ProjectShapeArray.Add(new CProjectShapeCircle(&p));
+        p.m_ControlsViewportArray.Add(new CControlsViewportSource(&p));
+        p.m_PhysicalConnectionArray.Add(new CPhysicalConnection(&p));
+        p.m_LinkedFileArray.Add(new CLinkedFileGbXML);
+        p.m_RelatedDocumentArray.Add(new CRelatedDocument);
+        p.m_RelatedDocumentTypeArray.Add(2);
+        p.m_CostDataArray.Add(new CCostData(CCostData::Flag_UserDescription | CCostData::Flag_UserQuantity, "Crane", 1.0, 0.0));
+        p.m_ElectricalDataArray.Add(new CElectricalData);
+        p.m_ControlPointArray.Add(new CControlPoint);
+        p.m_NoteArray.Add(new CNote("Check the pump", 1));
+    }
+
+    // Runs the reader on bytes and returns the text the failure carried; empty
+    // when the read succeeded.
+    std::string ReadFailure(const Bytes& bytes)
+    {
+        CProject p(Document());
+        try {
+            ReadProjectImage(p, bytes);
+        } catch (const CException& e) {
+            // The format error appends the versions for diagnosis.
+            std::string text = e.what();
+            text = text.substr(0, text.find(" (stored "));
+            return text.empty() ? "(exception)" : text;
+        }
+        return {};
+    }
+
+    // The position just after the first occurrence of the double's bytes.
+    static size_t After(const Bytes& bytes, double marker)
+    {
+        BYTE pattern[8];
+        std::memcpy(pattern, &marker, 8);
+        for (size_t i = 0; i + 8 <= bytes.size(); ++i)
+            if (std::memcmp(&bytes[i], pattern, 8) == 0)
+                return i + 8;
+        ADD_FAILURE() << "marker not found";
+        return 0;
+    }
+
+    // The class-version entry of a class rewritten to another version.
+    static void SetStoredVersion(Bytes& bytes, WORD classId, WORD version)
+    {
+        // The table is at the end: a DWORD count, then WORD id, WORD version.
+        LONGLONG offset = 0;
+        std::memcpy(&offset, bytes.data(), 8);
+        DWORD count = 0;
+        std::memcpy(&count, &bytes[static_cast<size_t>(offset)], 4);
+        for (DWORD i = 0; i < count; ++i) {
+            const size_t at = static_cast<size_t>(offset) + 4 + i * 4;
+            WORD id = 0;
+            std::memcpy(&id, &bytes[at], 2);
+            if (id == classId)
+                std::memcpy(&bytes[at + 2], &version, 2);
+        }
+    }
+
+    CScriptedPrompt m_scripted;
+    std::unique_ptr<CPromptServiceScope> m_prompt;
+};
+
+TEST_F(ProjectFileTest, SecondSaveIsByteIdenticalAndKeepsEveryObject)
+{
+    CProject original(Document());
+    Populate(original);
+    const Bytes first = WriteProjectImage(original);
+
+    CProject loaded(Document());
+    ReadProjectImage(loaded, first);
+    const Bytes second = WriteProjectImage(loaded);
+    EXPECT_EQ(second.size(), first.size());
+    const auto mismatch = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+    EXPECT_TRUE(mismatch.first == first.end()) << "first difference at byte " << (mismatch.first - first.begin());
+
+    EXPECT_EQ(loaded.m_strName, "Round trip");
+    EXPECT_EQ(loaded.m_nHunterCurveSystemType, 1);
+    EXPECT_EQ(loaded.m_nASHRAE62DistributionHeating, 5);
+    EXPECT_FALSE(loaded.SettingsDiffer(original));
+    const std::pair<const CObArray*, const CObArray*> arrays[] = {
+        {&original.m_ComponentArray, &loaded.m_ComponentArray},
+        {&original.m_ConnectorArray, &loaded.m_ConnectorArray},
+        {&original.m_FloorPlanObjArray, &loaded.m_FloorPlanObjArray},
+        {&original.m_AnnotationArray, &loaded.m_AnnotationArray},
+        {&original.m_ProjectShapeArray, &loaded.m_ProjectShapeArray},
+        {&original.m_LinkedFileArray, &loaded.m_LinkedFileArray},
+    };
+    for (const auto& [a, b] : arrays) {
+        ASSERT_EQ(a->GetSize(), b->GetSize());
+        for (INT_PTR i = 0; i < a->GetSize(); ++i)
+            EXPECT_EQ(typeid(*a->GetAt(i)), typeid(*b->GetAt(i))) << i;
+    }
+    EXPECT_EQ(loaded.m_NoteArray.GetSize(), 1);
+    EXPECT_EQ(loaded.m_ElectricalDataArray.GetSize(), 1);
+    EXPECT_EQ(loaded.m_CostDataArray.GetSize(), 1);
+    EXPECT_EQ(loaded.GetUndoLevelCount(), 1);
+    EXPECT_FALSE(loaded.CanRedo());
+}
+
+TEST_F(ProjectFileTest, EmptyProjectReadsBackEmpty)
+{
+    CProject original(Document());
+    CProject loaded(Document());
+    loaded.m_ComponentArray.Add(new CComponent(&loaded));
+    ReadProjectImage(loaded, WriteProjectImage(original));
+    EXPECT_EQ(loaded.GetComponentCount(), 0);
+    EXPECT_EQ(loaded.GetObjectCount(), 0);
+    EXPECT_EQ(loaded.GetScenarioCount(), 2);
+    EXPECT_EQ(loaded.m_ScenarioDataArray.GetSize(), 2);
+}
+
+TEST_F(ProjectFileTest, VersionsOutsideTheReaderAreRefusedAsCProject)
+{
+    CProject p(Document());
+    const Bytes good = WriteProjectImage(p);
+    for (WORD version : {WORD{80}, WORD{0xFFFF}}) {
+        Bytes bad = good;
+        SetStoredVersion(bad, CProject::ClassId, version);
+        EXPECT_EQ(ReadFailure(bad), "CProject") << version;
+    }
+    EXPECT_EQ(ReadFailure(good), "");
+}
+
+TEST_F(ProjectFileTest, ComponentCodesWithoutAClassAreRefused)
+{
+    CProject p(Document());
+    p.m_ComponentArray.Add(new CComponent(&p));
+    const Bytes good = WriteProjectImage(p);
+    // The component's code follows the component count (1).
+    size_t at = 0;
+    for (size_t i = 0; i + 6 <= good.size(); ++i)
+        if (good[i] == 1 && good[i + 1] == 0 && good[i + 2] == 0 && good[i + 3] == 0 && good[i + 4] == 0x00
+            && good[i + 5] == 0x10) {
+            at = i + 4;
+            break;
+        }
+    ASSERT_NE(at, 0u);
+    // Retired kinds, a part written by its host, codes outside the component
+    // range and kinds not built yet.
+    for (WORD code : {0x1091, 0x1039, 0x103D, 0x1043, 0x105A, 0x1073, 0x1098, 0x0FFF, 0x10B9, 0x1012}) {
+        Bytes bad = good;
+        bad[at] = static_cast<BYTE>(code & 0xFF);
+        bad[at + 1] = static_cast<BYTE>(code >> 8);
+        EXPECT_EQ(ReadFailure(bad), "CProject: m_ComponentArray: Unsupported Object Type") << std::hex << code;
+    }
+}
+
+TEST_F(ProjectFileTest, HunterCurveListCountAboveFourIsRefused)
+{
+    CProject p(Document());
+    p.m_DomesticPipeFixtureUnitsToFlowArray.RemoveAll();
+    p.m_DomesticPipeFixtureUnitsToFlowArray.Add({9876.25, 1.0, 2.0});
+    const Bytes good = WriteProjectImage(p);
+    // Last row of the pipe table: fixture units, then the two flows.
+    const size_t count = After(good, 9876.25) + 16;
+    ASSERT_EQ(good[count], 4);
+    Bytes bad = good;
+    bad[count] = 5;
+    EXPECT_EQ(ReadFailure(bad), "CProject: bCount > ProjectHunterCurveSystemType_Total");
+}
+
+TEST_F(ProjectFileTest, PipeBlockCountsAreLimitedByTheirTables)
+{
+    CProject p(Document());
+    p.m_PipeServices[0].m_dWasteAllowance = 0.271828;
+    const Bytes good = WriteProjectImage(p);
+    const size_t materials = After(good, 0.271828);
+    ASSERT_EQ(good[materials], 30);
+
+    Bytes tooMany = good;
+    tooMany[materials] = 31;
+    EXPECT_EQ(ReadFailure(tooMany), "CProject: bCount > PipeDomesticMaterial_Total");
+
+    // The first material: connection type byte, then its diameter rows.
+    CProject probe(Document());
+    const CProjectPipeService& domestic = probe.m_PipeServices[0];
+    size_t at = materials + 1;
+    const BYTE connection = good[at];
+    EXPECT_EQ(connection, domestic.m_FittingConnectionType[0]);
+    Bytes badConnection = good;
+    badConnection[at] = 7;  // seven connection types: 0 to 6
+    EXPECT_NE(ReadFailure(badConnection), "");
+    ++at;
+    at += 1 + static_cast<size_t>(domestic.m_DiameterData[0].GetSize()) * 24;
+    at += 1 + domestic.m_DisallowSizes[0].size() * 8;
+    ASSERT_EQ(good[at], domestic.m_CostSize[0].size());
+    ASSERT_TRUE(domestic.m_CostSize[0].empty()) << "cost lines change the offsets below";
+    ++at;
+    ASSERT_EQ(good[at], 4);
+    Bytes fittings = good;
+    fittings[at] = 5;
+    EXPECT_EQ(ReadFailure(fittings), "CProject: bFittingCostDataTotal > PipeDomesticFittingCostData_Total");
+    ASSERT_EQ(good[at + 1], 7);
+    Bytes types = good;
+    types[at + 1] = 8;
+    EXPECT_EQ(ReadFailure(types), "CProject: bFittingConnectionTypeTotal > PipeDomesticFittingConnectionType_Total");
+}
+
+TEST_F(ProjectFileTest, CoordinationWordKeepsBitsOutsideTheStoredMask)
+{
+    CProject original(Document());
+    original.m_dwCoordinationMask = 0x1;
+    original.m_dwCoordination = 0;
+    CProject loaded(Document());
+    ASSERT_EQ(loaded.m_dwCoordination, CProject::kDefaultCoordination);
+    ReadProjectImage(loaded, WriteProjectImage(original));
+    EXPECT_EQ(loaded.m_dwCoordination, CProject::kDefaultCoordination & ~1u);
+    EXPECT_EQ(loaded.m_dwCoordinationMask, 0x3FFu);
+}
+
+TEST_F(ProjectFileTest, EnumerationsReadFromTheFileAreRangeChecked)
+{
+    // Drainage slope follows the Hunter-curve type in the option bytes.
+    CProject p(Document());
+    p.m_dGuideHorizontalSpacing = 31.4159;
+    const Bytes good = WriteProjectImage(p);
+    // Spacing, then the two level counts, then north, two switches, Hunter type, slope.
+    const size_t north = After(good, 31.4159) + 8;
+    const size_t hunter = north + 3;
+    ASSERT_EQ(good[hunter], p.m_nHunterCurveSystemType);
+    for (auto [offset, value] : {std::pair<size_t, BYTE>{north, 8}, {hunter, 4}, {hunter + 1, 4}}) {
+        Bytes bad = good;
+        bad[offset] = value;
+        EXPECT_NE(ReadFailure(bad), "") << offset;
+    }
+}
+
+TEST_F(ProjectFileTest, TruncatedFilesEndInAnErrorNotACrash)
+{
+    CProject original(Document());
+    Populate(original);
+    const Bytes good = WriteProjectImage(original);
+    const size_t step = std::max<size_t>(1, good.size() / 300);
+    for (size_t cut = 8; cut < good.size(); cut += step) {
+        Bytes bad(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_NE(ReadFailure(bad), "") << cut;
+    }
+}
+
+TEST_F(ProjectFileTest, MetricFilesSnapToStandardRatings)
+{
+    CProject p(Document());
+    struct Case {
+        double stored, expected;
+    };
+    double value = 0.4962;
+    p.SnapMotorPowerToStandard(value);
+    EXPECT_EQ(value, 0.4962) << "inch-pound values are never snapped";
+
+    p.SetFlag(ProjectFlag_MetricUnits, TRUE);
+    p.ApplyUnitSystemFlags();
+    for (const Case& c : {Case{0.3729, 0.3729}, Case{0.4962, 0.5}, Case{0.75, 0.75}}) {
+        double hp = c.stored;
+        p.SnapMotorPowerToStandard(hp);
+        EXPECT_DOUBLE_EQ(hp, c.expected) << c.stored;
+    }
+    for (const Case& c : {Case{0.6299, 0.6299}, Case{0.59, 0.5}, Case{1.0, 1.0}}) {
+        double in = c.stored;
+        p.SnapPipeSizeToStandard(in);
+        EXPECT_DOUBLE_EQ(in, c.expected) << c.stored;
+    }
+}
+
+TEST_F(ProjectFileTest, ConversionNoticesFollowTheFixedOrder)
+{
+    RecordingHost host;
+    CProject p(Document(), TRUE, &host);
+    p.m_dwConversionMessages = 0x800 | 0x1 | 0x200;
+    p.AfterLoad();
+    ASSERT_EQ(host.messages.size(), 3u);
+    EXPECT_EQ(host.messages[0], CProject::GetConversionNotice(0x800));
+    EXPECT_EQ(host.messages[1], CProject::GetConversionNotice(0x1));
+    EXPECT_EQ(host.messages[2], CProject::GetConversionNotice(0x200));
+
+    host.messages.clear();
+    CProject quiet(Document(), TRUE, &host);
+    quiet.AfterLoad();
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ProjectFileTest, EconomizerConversionAddsAnEconomizerScenario)
+{
+    RecordingHost host;
+    CProject p(Document(), TRUE, &host);
+    p.m_dwConversionMessages = 0x400 | 0x800;
+    p.AfterLoad();
+    ASSERT_EQ(p.GetScenarioCount(), 3);
+    EXPECT_EQ(p.GetScenario(2)->GetDescription(), "Economizer");
+    EXPECT_EQ(p.GetScenario(2)->GetKind(), CScenario::Kind_Economizer);
+    EXPECT_EQ(p.m_ScenarioDataArray.GetSize(), 3);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0], CProject::GetConversionNotice(0x400));
+    EXPECT_EQ(host.messages[1], CProject::GetConversionNotice(0x800));
+}
+
+TEST_F(ProjectFileTest, OrphanComponentAnnotationsGoTextAnnotationsStay)
+{
+    CProject p(Document());
+    p.m_AnnotationArray.Add(new CAnnotationComponent(&p));
+    p.m_AnnotationArray.Add(new CAnnotationText(&p));
+    p.RemoveOrphanAnnotations();
+    ASSERT_EQ(p.GetAnnotationCount(), 1);
+    EXPECT_NE(dynamic_cast<CAnnotationText*>(p.m_AnnotationArray.GetAt(0)), nullptr);
+}
+
+}  // namespace
