@@ -4,6 +4,7 @@
 #include "model/display/CAnnotation.h"
 #include "model/project/CProject.h"
 #include "model/shapes/CProjectShape.h"
+#include "model/shapes/CProjectShapeGroup.h"
 #include "platform/CMyDC.h"
 
 #include <cmath>
@@ -85,6 +86,12 @@ void DrawShapes(CProject& p, CMyDC* dc, bool onTop)
     for (CProjectShape* shape : p.m_ProjectShapeArray) {
         if (!shape)
             continue;
+        // Only a group has members to paint instead of itself.
+        if (!shape->IsKindOf(RUNTIME_CLASS(CProjectShapeGroup))) {
+            if ((shape->IsDisplayedOnTop() != FALSE) == onTop)
+                DrawIfVisible(shape, dc);
+            continue;
+        }
         CObArray leaves;
         shape->CollectShapes(leaves);
         for (INT_PTR i = 0; i < leaves.GetSize(); ++i) {

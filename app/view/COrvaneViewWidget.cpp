@@ -1,0 +1,250 @@
+#include "app/view/COrvaneViewWidget.h"
+
+#include "app/view/CViewProjectAccess.h"
+#include "model/project/CProject.h"
+#include "platform/qt/CQtDC.h"
+#include "ui/framework/CDlgViewZoom.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+UINT FlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    UINT flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+CPoint PointOf(const QPointF& p) { return CPoint(static_cast<int>(p.x()), static_cast<int>(p.y())); }
+
+}  // namespace
+
+COrvaneViewWidget::COrvaneViewWidget(CViewDocument* document, QWidget* parent)
+    : QAbstractScrollArea(parent), m_View(document)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    for (bool horizontal : {true, false}) {
+        QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+        connect(bar, &QScrollBar::valueChanged, this, [this, horizontal](int v) { OnBarValue(horizontal, v); });
+    }
+    m_View.SetWindow(this);
+    m_View.UpdateScrollBars(false);
+}
+
+COrvaneViewWidget::~COrvaneViewWidget() { m_View.SetWindow(nullptr); }
+
+bool COrvaneViewWidget::SendCommand(UINT id)
+{
+    if (id == ZoomCmdCustom) {
+        CDlgViewZoom dlg(this);
+        dlg.m_dZoom = m_View.GetZoom();
+        dlg.m_dLowerLimit = m_View.GetMinZoom();
+        dlg.m_dUpperLimit = m_View.GetMaxZoom();
+        if (dlg.exec() == QDialog::Accepted)
+            m_View.SetZoom(dlg.m_dZoom, true);
+        return true;
+    }
+    return m_View.OnCommand(id) != FALSE;
+}
+
+// ---- IViewWindow -------------------------------------------------------------
+
+CSize COrvaneViewWidget::GetClientSize() const { return CSize(viewport()->width(), viewport()->height()); }
+
+void COrvaneViewWidget::InvalidateClient(const CRect* r)
+{
+    if (r)
+        viewport()->update(QRect(r->left, r->top, r->Width(), r->Height()));
+    else
+        viewport()->update();
+}
+
+void COrvaneViewWidget::UpdateNow() { viewport()->repaint(); }
+
+void COrvaneViewWidget::SetScrollBar(int axis, int minimum, int maximum, int page, int position)
+{
+    QScrollBar* bar = axis == 0 ? horizontalScrollBar() : verticalScrollBar();
+    m_bUpdatingBars = true;
+    bar->setRange(minimum, std::max(minimum, maximum - page));
+    bar->setPageStep(std::max(1, page));
+    bar->setValue(position);
+    bar->setEnabled(maximum - page > minimum);
+    m_bUpdatingBars = false;
+}
+
+void COrvaneViewWidget::OnBarValue(bool horizontal, int value)
+{
+    if (m_bUpdatingBars || value == m_View.GetBarPosition(horizontal))
+        return;
+    m_View.OnScroll(horizontal, ScrollThumbTrack, value);
+}
+
+void COrvaneViewWidget::SetMouseCapture(bool capture)
+{
+    // Qt keeps the mouse with the widget the button went down in; a capture
+    // that outlives the button (an insertion) is kept by this flag alone.
+    m_bCapture = capture;
+}
+
+void COrvaneViewWidget::SetCursorShape(int cursor)
+{
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (cursor) {
+    case COrvaneView::CursorDraw: shape = Qt::CrossCursor; break;
+    case COrvaneView::CursorConnect90:
+    case COrvaneView::CursorConnectAnyAngle: shape = Qt::PointingHandCursor; break;
+    case COrvaneView::CursorPan:
+    case COrvaneView::CursorPdfMove: shape = Qt::OpenHandCursor; break;
+    case COrvaneView::CursorPanning:
+    case COrvaneView::CursorPdfMoving: shape = Qt::ClosedHandCursor; break;
+    case COrvaneView::CursorZoom: shape = Qt::SizeAllCursor; break;
+    default: break;
+    }
+    viewport()->setCursor(shape);
+}
+
+int COrvaneViewWidget::GetLogPixels() const
+{
+    const int dpi = viewport()->logicalDpiX();
+    return dpi > 0 ? dpi : 96;
+}
+
+// ---- events ----------------------------------------------------------------------
+
+bool COrvaneViewWidget::event(QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn)
+        m_View.SetActive(true);
+    else if (e->type() == QEvent::FocusOut && !m_bCapture)
+        m_View.SetActive(false);
+    return QAbstractScrollArea::event(e);
+}
+
+void COrvaneViewWidget::paintEvent(QPaintEvent* e)
+{
+    QPainter painter(viewport());
+    CQtDC dc(&painter);
+    const QRect r = e->rect();
+    const CRect clip(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    m_View.OnPaint(&dc, &clip);
+}
+
+void COrvaneViewWidget::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    m_View.OnSize();
+}
+
+void COrvaneViewWidget::mousePressEvent(QMouseEvent* e)
+{
+    const UINT flags = FlagsOf(e->buttons(), e->modifiers());
+    if (e->button() == Qt::LeftButton)
+        m_View.OnLButtonDown(flags, PointOf(e->position()));
+    else if (e->button() == Qt::MiddleButton)
+        m_View.OnMButtonDown(flags, PointOf(e->position()));
+}
+
+void COrvaneViewWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    m_View.OnMouseMove(FlagsOf(e->buttons(), e->modifiers()), PointOf(e->position()));
+}
+
+void COrvaneViewWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    const UINT flags = FlagsOf(e->buttons(), e->modifiers());
+    if (e->button() == Qt::LeftButton)
+        m_View.OnLButtonUp(flags, PointOf(e->position()));
+    else if (e->button() == Qt::MiddleButton)
+        m_View.OnMButtonUp(flags, PointOf(e->position()));
+}
+
+void COrvaneViewWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_View.OnLButtonDblClk(FlagsOf(e->buttons(), e->modifiers()), PointOf(e->position()));
+}
+
+void COrvaneViewWidget::wheelEvent(QWheelEvent* e)
+{
+    if (m_View.OnMouseWheel(e->angleDelta().y(), PointOf(e->position())))
+        e->accept();
+    else
+        QAbstractScrollArea::wheelEvent(e);
+}
+
+void COrvaneViewWidget::keyPressEvent(QKeyEvent* e)
+{
+    UINT key = 0;
+    switch (e->key()) {
+    case Qt::Key_Escape: key = VK_ESCAPE; break;
+    case Qt::Key_Left: key = VK_LEFT; break;
+    case Qt::Key_Up: key = VK_UP; break;
+    case Qt::Key_Right: key = VK_RIGHT; break;
+    case Qt::Key_Down: key = VK_DOWN; break;
+    case Qt::Key_Delete: key = VK_DELETE; break;
+    default: QAbstractScrollArea::keyPressEvent(e); return;
+    }
+    m_View.OnKeyDown(key, e->isAutoRepeat() ? 2 : 1, FlagsOf(Qt::NoButton, e->modifiers()));
+}
+
+// ---- printing ----------------------------------------------------------------------
+
+bool COrvaneViewWidget::Print(QPrinter& printer)
+{
+    CProject* project = m_View.GetProject();
+    if (!project)
+        return false;
+    // The page's drawing area is placed at the margins measured from the
+    // paper's edge: the painter starts at the paper's corner.
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const int pages = CViewProjectAccess::GetPageCount(*project);
+    for (int n = 1; n <= pages; ++n) {
+        if (n > 1 && !printer.newPage())
+            return false;
+        CQtDC dc(&painter);
+        m_View.OnPrint(&dc, n);
+    }
+    return painter.end();
+}
+
+bool COrvaneViewWidget::PrintToPdf(const QString& path)
+{
+    CProject* project = m_View.GetProject();
+    if (!project)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    // A paper size is named upright; a wide sheet is that paper turned.
+    const CSizeD paper = project->m_OrientedPageSize;
+    const bool wide = paper.cx > paper.cy;
+    printer.setPageSize(QPageSize(wide ? QSizeF(paper.cy, paper.cx) : QSizeF(paper.cx, paper.cy), QPageSize::Inch));
+    printer.setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return Print(printer);
+}

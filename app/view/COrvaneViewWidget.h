@@ -1,0 +1,62 @@
+// The window of a schematic view: a scroll area that hands its paint, mouse,
+// wheel, key and focus events to the COrvaneView it owns and answers what the
+// view asks of its window (size, repaints, scroll bars, capture, cursor). It
+// also prints the project's pages through a QPrinter (PDF files included).
+#pragma once
+
+#include "app/view/COrvaneView.h"
+#include "app/view/IViewWindow.h"
+
+#include <QAbstractScrollArea>
+
+class QPrinter;
+
+class COrvaneViewWidget : public QAbstractScrollArea, public IViewWindow {
+    Q_OBJECT
+
+public:
+    explicit COrvaneViewWidget(CViewDocument* document, QWidget* parent = nullptr);
+    ~COrvaneViewWidget() override;
+
+    COrvaneView& GetView() { return m_View; }
+
+    // Runs a command id the way the menus and buttons send it; false when the
+    // view does not carry it.
+    bool SendCommand(UINT id);
+
+    // Prints every page of the project's page layout, row by row, on the
+    // printer's paper at the project's margins. False when there is no
+    // project or the printer cannot be painted on.
+    bool Print(QPrinter& printer);
+    // Prints into a PDF file on paper of the project's page size.
+    bool PrintToPdf(const QString& path);
+
+    // ---- IViewWindow ----
+    CSize GetClientSize() const override;
+    void InvalidateClient(const CRect* rect) override;
+    void UpdateNow() override;
+    void SetScrollBar(int axis, int minimum, int maximum, int page, int position) override;
+    void SetMouseCapture(bool capture) override;
+    bool HasMouseCapture() const override { return m_bCapture; }
+    void SetCursorShape(int cursor) override;
+    int GetLogPixels() const override;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void scrollContentsBy(int, int) override {}
+
+private:
+    void OnBarValue(bool horizontal, int value);
+
+    COrvaneView m_View;
+    bool m_bCapture = false;
+    bool m_bUpdatingBars = false;
+};

@@ -1,0 +1,122 @@
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/view/ViewTestSupport.h"
+
+#include "app/view/COrvaneViewWidget.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+using namespace viewtest;
+
+namespace {
+
+class ViewWidgetTest : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ViewTest::SetUp();
+        m_pWidget = std::make_unique<COrvaneViewWidget>(&m_Document);
+        m_pWidget->resize(820, 620);
+        m_pWidget->show();
+        m_pWidget->setFocus();
+        m_pWidget->GetView().SetActive(TRUE);
+        m_pWidget->GetView().UpdateScrollBars(false);
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        ViewTest::TearDown();
+    }
+    COrvaneView& View() { return m_pWidget->GetView(); }
+    QWidget* Port() { return m_pWidget->viewport(); }
+
+    std::unique_ptr<COrvaneViewWidget> m_pWidget;
+};
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void Press(QWidget* w, QPoint at) { SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+void MoveHeld(QWidget* w, QPoint at) { SendMouse(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+void Release(QWidget* w, QPoint at) { SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+
+// Pages of a PDF file: its page objects, not the page tree nodes.
+int CountPdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = f.readAll();
+    int count = 0;
+    for (qsizetype at = data.indexOf("/Type /Page"); at >= 0; at = data.indexOf("/Type /Page", at + 1))
+        if (data.mid(at, 12) != "/Type /Pages")
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(ViewWidgetTest, WheelZoomsAboutTheCursor)
+{
+    SetPages(4, 4);
+    View().UpdateScrollBars(false);
+    const QPoint cursor(250, 180);
+    const CPointD before = View().ClientToDrawing(View().ClientToLogical(CPoint(cursor.x(), cursor.y())));
+    QWheelEvent wheel(QPointF(cursor), Port()->mapToGlobal(QPointF(cursor)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Port(), &wheel);
+    EXPECT_DOUBLE_EQ(View().GetZoom(), 1.05);
+    const CPointD after = View().ClientToDrawing(View().ClientToLogical(CPoint(cursor.x(), cursor.y())));
+    EXPECT_NEAR(after.x, before.x, 1.0 / 96);
+    EXPECT_NEAR(after.y, before.y, 1.0 / 96);
+}
+
+TEST_F(ViewWidgetTest, ZoomAreaClickAndRectangleWithTheMouse)
+{
+    m_pWidget->SendCommand(COrvaneView::ID_ZOOM_AREA);
+    Press(Port(), QPoint(100, 100));
+    Release(Port(), QPoint(100, 100));
+    EXPECT_DOUBLE_EQ(View().GetZoom(), 1.5);
+    EXPECT_EQ(View().GetMode(), COrvaneView::ModeZoomArea);
+
+    Press(Port(), QPoint(50, 50));
+    MoveHeld(Port(), QPoint(250, 150));
+    Release(Port(), QPoint(250, 150));
+    const CSize client = View().GetClientSize();
+    EXPECT_DOUBLE_EQ(View().GetZoom(),
+                     std::floor(std::min(client.cx * 1.5 / 200, client.cy * 1.5 / 100) * 100) / 100);
+    EXPECT_EQ(View().GetMode(), COrvaneView::ModeSelect);
+}
+
+TEST_F(ViewWidgetTest, PaintsTheSchematicIntoTheWindow)
+{
+    AddRect(1, 1, 2, 2);
+    QImage image(Port()->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    Port()->render(&image);
+    // Background outside the page, white page, grey shape.
+    const int w = image.width(), h = image.height();
+    EXPECT_EQ(QColor(image.pixel(w - 5, 5)), QColor(0, 128, 192)) << w;
+    EXPECT_EQ(QColor(image.pixel(30, 30)), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(144, 144)), QColor(192, 192, 192));
+    (void)h;
+}
+
+TEST_F(ViewWidgetTest, PrintsEveryPageToPdf)
+{
+    SetPages(2, 1);
+    // Across the break between the two pages: printed in part on each.
+    AddRect(7, 1, 8, 2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("schematic.pdf");
+    ASSERT_TRUE(m_pWidget->PrintToPdf(path));
+    EXPECT_EQ(CountPdfPages(path), 2);
+}
