@@ -29,6 +29,7 @@ struct PluginCase {
     void (*fillAnswered)(void* request);
     void (*fillUnoffered)(void* request);
     unsigned unofferedCode;
+    const char* extraExport = nullptr;   // an export beside the three of the frame
 };
 
 void PumpAnswered(void* p)
@@ -58,6 +59,19 @@ void HeatingDuty(HeatExchangerSelectionData& r, uint8_t series)
     r.SourceFlow[0] = 40;
     r.SourceEnteringTemperature[0] = 180;
 }
+void ShellTubeAnswered(void* p)
+{
+    auto& r = *static_cast<HeatExchangerSelectionData*>(p);
+    HeatingDuty(r, 1);
+    r.SourceLeavingTemperature[0] = 165;
+    r.TransferMaxHeadLoss[0] = 20;
+    r.SourceMaxHeadLoss[0] = 20;
+    r.MaxTubeLength = 10;
+    r.TubeType = 2;
+    r.TransferMaxVelocity = 7;
+    r.SourceMaxVelocity = 4;
+}
+void ShellTubeUnoffered(void* p) { HeatingDuty(*static_cast<HeatExchangerSelectionData*>(p), 2); }
 void PlateAnswered(void* p) { HeatingDuty(*static_cast<HeatExchangerSelectionData*>(p), 2); }
 void PlateUnoffered(void* p) { HeatingDuty(*static_cast<HeatExchangerSelectionData*>(p), 1); }
 void BrazedAnswered(void* p) { HeatingDuty(*static_cast<HeatExchangerSelectionData*>(p), 3); }
@@ -97,6 +111,8 @@ void BrazedEngineUnoffered(void* p)
 
 const PluginCase kPlugins[] = {
     {"Kavo/Pump 7.so", "Pump", 7, sizeof(PumpSelectionData), sizeof(PumpSpecificationData), PumpAnswered, PumpUnoffered, 0x80000000u},
+    {"Kavo/Heat Exchanger 5.so", "HeatExchanger", 5, sizeof(HeatExchangerSelectionData),
+     sizeof(HeatExchangerSpecificationData), ShellTubeAnswered, ShellTubeUnoffered, 0x80000000u, "GetFluidProperties"},
     {"Kavo/Heat Exchanger 5/Selection.so", "HeatExchanger", 5, sizeof(HeatExchangerSelectionData),
      sizeof(HeatExchangerSpecificationData), PlateAnswered, PlateUnoffered, 0x80000000u},
     {"Kavo/Heat Exchanger, Brazed Plate 5.so", "HeatExchanger", 5, sizeof(HeatExchangerSelectionData),
@@ -203,7 +219,10 @@ TEST_P(PluginFrameTest, ExportsExactlyItsThreeFunctions)
         if (std::sscanf(l.c_str(), "%*s %c %511s", &type, line) == 2 && (type == 'T' || type == 'W' || type == 'D' || type == 'B'))
             functions.insert(line);
     }
-    EXPECT_EQ(functions, (std::set<std::string> {Name("Get%sVersion"), Name("Calc%sSelectionList"), Name("Get%sSpecificationData")}));
+    std::set<std::string> expected {Name("Get%sVersion"), Name("Calc%sSelectionList"), Name("Get%sSpecificationData")};
+    if (GetParam().extraExport)
+        expected.insert(GetParam().extraExport);
+    EXPECT_EQ(functions, expected);
 }
 
 TEST_P(PluginFrameTest, NeedsNoLibraryButTheCLibrary)
