@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libpoppler-qt6-dev libxlsxwriter-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libfontconfig-dev
   fonts-liberation2 locales
+  clang libclang-rt-14-dev
 )
 
 missing=()
