@@ -316,5 +316,9 @@ BOOL PumpTypeAllowsDischargeSideDiffuser(BYTE type);
 // tie. -1 for an empty list.
 int ChoosePumpCandidate(const std::vector<PumpSpecificationData>& list, double preferredSpeed);
 
+// The head of a hydronic record from its path groups and its fluid and cold
+// start factors, ft.
+double GetPumpHead(const CPump::CScenarioData& record);
+
 // Registers the pump's row of the component registry.
 BOOL RegisterPumpKind();

@@ -183,11 +183,16 @@ void CPump::CalculateHydronic(CScenarioData& s)
     s.m_ColdStartFactor =
         GetColdFluidPressureDropFactor((m_Flags & PF_COLD_START) != 0, m_Fluid, s.m_MinSystemTemperature,
                                        s.m_ColdStartTemperature, std::max(m_SuctionPipeSize, m_DischargePipeSize));
+    s.m_HeadLoss = GetPumpHead(s);
+}
+
+double GetPumpHead(const CPump::CScenarioData& s)
+{
     // The pump's own local items reach the total through the minor
-    // components of its path: the pump answers them to the path.
-    s.m_HeadLoss = (s.m_MajorComponentsHeadLoss * s.m_FluidHeadLossFactor + s.m_MinorComponentsHeadLoss +
-                    s.m_PipingHeadLoss) *
-                   s.m_ColdStartFactor;
+    // components of its path: the pump answers them to the path. Only the
+    // major equipment's losses are rated for water and take the fluid factor.
+    return (s.m_MajorComponentsHeadLoss * s.m_FluidHeadLossFactor + s.m_MinorComponentsHeadLoss + s.m_PipingHeadLoss) *
+           s.m_ColdStartFactor;
 }
 
 void CPump::CalculateDomestic(int scenario, CScenarioData& s)
