@@ -15,6 +15,7 @@
 #include <cmath>
 
 COLORREF COrvaneView::s_BackgroundColour = COrvaneView::kBackgroundColour;
+int* COrvaneView::s_pPressedComponentButton = nullptr;
 
 COrvaneView::COrvaneView(CViewDocument* document) : m_pDocument(document), m_Measure(&m_MeasureTarget, 1.0)
 {

@@ -16,7 +16,9 @@
 #include "platform/GeometryD.h"
 
 class CComponent;
+class CConnector;
 class CProject;
+class CProjectServices;
 class CViewDocument;
 
 // Mouse-event key flags.
@@ -185,6 +187,26 @@ public:
     void CancelCurrentMode();
     void ClearInsertObjects();
 
+    // ---- objects being inserted or drawn ----------------------------------
+    // The component following the mouse in mode 16, else null.
+    CComponent* GetInsertedComponent() const;
+    // The connector being drawn in modes 17 and 18, else null.
+    CConnector* GetDrawnConnector() const;
+    void SetInsertObject(CProjectDispObj* obj);
+    // Takes ownership of a new component and lets it follow the mouse as a
+    // new undo level; null (or a locked project) only leaves the insertion.
+    void StartComponentInsertion(CComponent* component);
+    void RecordInsertCommand(UINT id);
+    // The placement rules: preview only highlights the target; a refused
+    // click shows why and cancels the insertion.
+    BOOL PlaceInCabinet(BYTE partCode, BOOL preview, CComponent* component, const CPointD& point);
+    BOOL PlaceInSpace(BOOL preview, CComponent* component, const CPointD& point);
+    void SetHoverObjects(const CProjectDispObjArray& objects);
+    void ClearHoverObjects();
+    // The connector kind that a connect point's medium calls for; null for
+    // media that are not connected by drawing.
+    static CConnector* CreateConnectorForMedium(BYTE medium, CProjectServices* project);
+
     // ---- mouse and keys (client points) -----------------------------------
     void OnLButtonDown(UINT flags, CPoint client);
     void OnMouseMove(UINT flags, CPoint client);
@@ -223,8 +245,20 @@ public:
     // Process-wide: the fill around the drawing (the document's background
     // colour command changes it for every view).
     static COLORREF s_BackgroundColour;
+    // The main frame's pressed component button (0 none), which an insert
+    // command that ran makes repeat its variant; null without a main frame.
+    static int* s_pPressedComponentButton;
 
 private:
+    void OnConnectClick(const CPointD& point, UINT flags);
+    void OnConnectMouseMove(const CPointD& point, UINT flags);
+    void OnConnectDblClk(const CPointD& point);
+    void AddBend(CConnector* drawn, const CPointD& point);
+    void FinishConnection();
+    BOOL StartConnector(CComponent* component, int connectPoint, const CPointD& point);
+    void OnInsertMouseMove(const CPointD& point);
+    void OnInsertClick(const CPointD& point);
+    BOOL RunPlacementRule(CComponent* component, BOOL preview, const CPointD& point);
     void DrawPrintViewPages(CMyDC& dc);
     void DrawSchematicGrid(CMyDC& dc, const CRect& clip);
     void DrawHandlesOfSelection(CMyDC& dc);

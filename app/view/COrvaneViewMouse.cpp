@@ -31,7 +31,28 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
         }
     }
 
+    // A free connect point under the mouse starts a connector.
+    if (m_Mode == ModeSelect && p && p->IsEditable()) {
+        const CPointD at = LogicalToDrawing(logical);
+        CComponent* component = CViewProjectAccess::HitTestComponent(*p, at);
+        if (component && component->HitTestConnectPoint(at, 0xFE, FALSE) >= 0) {
+            p->StartNewUndoLevel();
+            SetMode(ModeConnect90);
+        }
+    }
+
     switch (m_Mode) {
+    case ModeInsertComponent:
+        m_DragStart = m_DragPoint = logical;
+        OnInsertClick(LogicalToDrawing(logical));
+        return;
+    case ModeConnect90:
+    case ModeConnectAnyAngle:
+        if (m_pWindow)
+            m_pWindow->SetMouseCapture(true);
+        m_DragStart = m_DragPoint = logical;
+        OnConnectClick(LogicalToDrawing(logical), flags);
+        return;
     case ModeSelect: {
         CProjectDispObj* hit = p ? CViewProjectAccess::HitTestObject(*p, LogicalToDrawing(logical), false) : nullptr;
         if (hit && !hit->IsFloorPlanRoom()) {
@@ -135,6 +156,13 @@ void COrvaneView::OnMouseMove(UINT flags, CPoint client)
     CProject* p = GetProject();
     CPoint logical = ToLogical(client);
     switch (m_Mode) {
+    case ModeInsertComponent:
+        OnInsertMouseMove(LogicalToDrawing(logical));
+        break;
+    case ModeConnect90:
+    case ModeConnectAnyAngle:
+        OnConnectMouseMove(LogicalToDrawing(logical), flags);
+        break;
     case ModeRubberBand: {
         if (m_pWindow) {
             CRect old = LogicalToClientRect(m_RubberBand);
@@ -261,8 +289,12 @@ void COrvaneView::OnLButtonUp(UINT flags, CPoint client)
 
 void COrvaneView::OnLButtonDblClk(UINT flags, CPoint client)
 {
-    // Properties of the selection open through the document's sheets; the
-    // connect and shape modes finish what they draw.
+    if (!IsActive())
+        return;
+    if (m_Mode == ModeConnect90 || m_Mode == ModeConnectAnyAngle)
+        OnConnectDblClk(LogicalToDrawing(ToLogical(client)));
+    // Elsewhere the double click opens the properties of the selection,
+    // which the document's property sheets answer.
 }
 
 void COrvaneView::OnMButtonDown(UINT flags, CPoint client)

@@ -8,6 +8,7 @@
 #include "platform/CMyDC.h"
 
 #include <cmath>
+#include <cstring>
 
 CSizeD CViewProjectAccess::GetPageDrawingSize(const CProject& p)
 {
@@ -189,6 +190,38 @@ CProjectDispObj* CViewProjectAccess::HitTestObject(CProject& p, const CPointD& p
     if (!hit)
         hit = HitLastFirst(p.m_ProjectShapeArray, pick, onTop(false));
     return hit;
+}
+
+CComponent* CViewProjectAccess::HitTestComponent(CProject& p, const CPointD& point)
+{
+    const CRectD pick(point.x, point.y, point.x + 0.01, point.y + 0.01);
+    for (INT_PTR i = p.m_ComponentArray.GetSize() - 1; i >= 0; --i) {
+        CComponent* c = p.m_ComponentArray.GetAt(i);
+        if (c && c->Intersects(pick))
+            return c;
+    }
+    return nullptr;
+}
+
+namespace {
+bool IsOfClassNamed(const CObject* obj, const char* className)
+{
+    for (const CRuntimeClass* cls = obj->GetRuntimeClass(); cls; cls = cls->m_pBaseClass)
+        if (std::strcmp(cls->m_lpszClassName, className) == 0)
+            return true;
+    return false;
+}
+}  // namespace
+
+CComponent* CViewProjectAccess::FindContainingComponent(CProject& p, CComponent* component, const char* className)
+{
+    if (!component)
+        return nullptr;
+    const CPointD centre = component->GetBounds().CenterPoint();
+    for (CComponent* c : p.m_ComponentArray)
+        if (c && c != component && IsOfClassNamed(c, className) && c->GetBounds().Contains(centre))
+            return c;
+    return nullptr;
 }
 
 void CViewProjectAccess::ForEachSelectable(CProject& p, const std::function<void(CProjectDispObj*)>& visit)

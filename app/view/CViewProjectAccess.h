@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class CComponent;
 class CMyDC;
 class CProject;
 class CProjectDispObj;
@@ -33,6 +34,11 @@ public:
     // it); floor-plan objects, walls and rooms are left out for the schematic
     // only. Null when nothing is hit.
     static CProjectDispObj* HitTestObject(CProject& project, const CPointD& point, bool schematicOnly);
+    // The topmost component under the point (the same 0.01 square).
+    static CComponent* HitTestComponent(CProject& project, const CPointD& point);
+    // The component of the named class (or a class derived from it) whose
+    // bounds hold the centre of the component's bounds; null when none.
+    static CComponent* FindContainingComponent(CProject& project, CComponent* component, const char* className);
     // Every selectable object in selection order: controls viewports, shapes,
     // shown annotations, connectors, components, walls, rooms, floor-plan
     // objects.

@@ -4,6 +4,8 @@
 
 #include "app/view/COrvaneView.h"
 #include "app/view/CViewDocument.h"
+#include "model/component/CComponent.h"
+#include "model/display/CConnectPoint.h"
 #include "model/globals/COrvaneGlobals.h"
 #include "model/project/CProject.h"
 #include "model/shapes/CProjectShapeRect.h"
@@ -14,6 +16,41 @@
 #include <memory>
 
 namespace viewtest {
+
+// A free-shape component: a box of a given size at its position, with
+// connect points at offsets from it.
+class BoxComponent : public CComponent {
+public:
+    BoxComponent(CProjectServices* project, const CPointD& at, const CSizeD& size) : CComponent(project), m_size(size)
+    {
+        SetPositionRaw(at);
+        RecalcGeometry(TRUE, FALSE);
+    }
+    WORD GetShapeId(const CComponent&) override { return SHAPE_FREE; }
+    CRectD GetBounds() override { return CRectD(GetPosition(), m_size); }
+    CRectD GetDrawBounds(BOOL) override { return GetBounds(); }
+    BOOL Intersects(const CRectD& r) override
+    {
+        const CRectD b = GetBounds();
+        return r.left <= b.right && r.right >= b.left && r.top <= b.bottom && r.bottom >= b.top;
+    }
+    int GetConnectionCount() override { return static_cast<int>(GetKindPoints().GetSize()); }
+    // A point of a medium at an offset from the position, facing a side
+    // (1 left, 2 right, 3 up, 4 down), without a stub.
+    BoxComponent& WithPoint(BYTE medium, const CPointD& offset, BYTE direction)
+    {
+        CConnectPoint point(0, medium, 0);
+        CConnectPointDisplayData data;
+        data.m_offset = offset;
+        data.m_direction = direction;
+        data.m_length = 0.0;
+        point.SetDisplayData(data);
+        GetKindPoints().Add(point);
+        return *this;
+    }
+
+    CSizeD m_size;
+};
 
 class TestWindow : public IViewWindow {
 public:

@@ -1,0 +1,170 @@
+// COrvaneView: the insertion process and the placement rules.
+#include "app/view/COrvaneView.h"
+
+#include "app/ComponentButtons.h"
+#include "app/view/CViewDocument.h"
+#include "app/view/CViewProjectAccess.h"
+#include "model/component/CComponent.h"
+#include "model/display/CPhysicalConnection.h"
+#include "model/project/CProject.h"
+#include "model/undo/CUndoModify.h"
+#include "platform/Prompt.h"
+
+CComponent* COrvaneView::GetInsertedComponent() const
+{
+    if (m_Mode != ModeInsertComponent || m_InsertObjects.GetSize() != 1)
+        return nullptr;
+    return dynamic_cast<CComponent*>(m_InsertObjects[0]);
+}
+
+void COrvaneView::SetInsertObject(CProjectDispObj* obj)
+{
+    ClearInsertObjects();
+    if (obj)
+        m_InsertObjects.Add(obj);
+}
+
+void COrvaneView::SetHoverObjects(const CProjectDispObjArray& objects)
+{
+    m_HoverObjects.RemoveAll();
+    for (CProjectDispObj* obj : objects)
+        m_HoverObjects.Add(obj);
+    InvalidateAll();
+}
+
+void COrvaneView::ClearHoverObjects()
+{
+    if (m_HoverObjects.GetSize() == 0)
+        return;
+    m_HoverObjects.RemoveAll();
+    InvalidateAll();
+}
+
+void COrvaneView::StartComponentInsertion(CComponent* component)
+{
+    CProject* p = GetProject();
+    if (!component || !p || !p->IsEditable()) {
+        // The view owns what it was handed.
+        delete component;
+        SetMode(ModeSelect);
+        return;
+    }
+    // Whatever insertion ran is undone first.
+    CancelCurrentMode();
+    p->StartNewUndoLevel();
+    SetMode(ModeInsertComponent);
+    p->AddComponent(component);
+    component->UpdateAnnotations();
+    SetInsertObject(component);
+    component->RecordMoveUndo();
+    component->MoveTo(LogicalToDrawing(m_DragStart));
+    InvalidateObject(component);
+}
+
+void COrvaneView::RecordInsertCommand(UINT id)
+{
+    m_LastInsertCommand = id;
+    // The pressed component button repeats this variant from now on; the
+    // main frame keeps which button was pressed (0 none).
+    if (s_pPressedComponentButton && *s_pPressedComponentButton != 0) {
+        if (int* current = GetComponentButtonCommand(*s_pPressedComponentButton))
+            *current = static_cast<int>(id);
+        *s_pPressedComponentButton = 0;
+    }
+}
+
+BOOL COrvaneView::RunPlacementRule(CComponent* component, BOOL preview, const CPointD& point)
+{
+    const BYTE part = component->GetPartType();
+    if (part == 1 || part == 7)
+        return PlaceInCabinet(part, preview, component, point);
+    if (part == 4)
+        return PlaceInSpace(preview, component, point);
+    // Components dropped on pipes, ducts and wires are wired in by the
+    // connectors' splitting; until then they stay where they are dropped.
+    return FALSE;
+}
+
+void COrvaneView::OnInsertMouseMove(const CPointD& point)
+{
+    CComponent* component = GetInsertedComponent();
+    if (!component)
+        return;
+    InvalidateObject(component);
+    component->RecordMoveUndo();
+    component->MoveTo(point);
+    InvalidateObject(component);
+    ClearHoverObjects();
+    RunPlacementRule(component, TRUE, point);
+}
+
+void COrvaneView::OnInsertClick(const CPointD& point)
+{
+    CComponent* component = GetInsertedComponent();
+    if (!component) {
+        SetMode(ModeSelect);
+        return;
+    }
+    RunPlacementRule(component, FALSE, point);
+    // A refused placement has cancelled the insertion and removed the
+    // component; a placed one is finished here.
+    if (GetInsertedComponent()) {
+        component->CalculateAndUpdateCostData();
+        if (CProject* p = GetProject())
+            p->RebuildConnectionGraph(FALSE);
+    }
+    SetMode(ModeSelect);
+}
+
+BOOL COrvaneView::PlaceInCabinet(BYTE partCode, BOOL preview, CComponent* component, const CPointD& point)
+{
+    CProject* p = GetProject();
+    if (!p || component->ShowsControlPoints())
+        return FALSE;
+    const char* cabinetClass = partCode == 1 ? "CAirHandler" : partCode == 7 ? "CRooftopUnit" : nullptr;
+    if (!cabinetClass)
+        return FALSE;
+    CComponent* cabinet = CViewProjectAccess::FindContainingComponent(*p, component, cabinetClass);
+    if (!cabinet || cabinet->IsViewportCopy()) {
+        if (!preview) {
+            AfxMessageBox(partCode == 1 ? "This component must be inserted into an air handler."
+                                        : "This component must be inserted into a rooftop unit.",
+                          MB_OK);
+            CancelCurrentMode();
+        }
+        return FALSE;
+    }
+    CProjectDispObjArray target;
+    target.Add(cabinet);
+    if (preview) {
+        SetHoverObjects(target);
+        return TRUE;
+    }
+    p->AddPhysicalConnection(new CPhysicalConnection(p, cabinet, component));
+    cabinet->ArrangeContents();
+    return TRUE;
+}
+
+BOOL COrvaneView::PlaceInSpace(BOOL preview, CComponent* component, const CPointD& point)
+{
+    CProject* p = GetProject();
+    if (!p || component->ShowsControlPoints())
+        return FALSE;
+    CComponent* space = CViewProjectAccess::FindContainingComponent(*p, component, "CSpace");
+    if (!space || space->IsViewportCopy()) {
+        if (!preview) {
+            AfxMessageBox("This component must be inserted into a space.", MB_OK);
+            CancelCurrentMode();
+        }
+        return FALSE;
+    }
+    CProjectDispObjArray target;
+    target.Add(space);
+    if (preview) {
+        SetHoverObjects(target);
+        return TRUE;
+    }
+    p->AddPhysicalConnection(new CPhysicalConnection(p, space, component));
+    space->ArrangeContents();
+    return TRUE;
+}
