@@ -97,7 +97,9 @@ void CDlgCommon::MoveWindowInsideScreen(CRect rect)
     r.OffsetRect(-area.left(), -area.top());
     r = MoveRectInsideScreen(r, CSize(area.width(), area.height()));
     r.OffsetRect(area.left(), area.top());
-    setGeometry(r.left, r.top, r.Width(), r.Height());
+    // The rectangle's top-left is the frame's, as pos() reports it.
+    resize(r.Width(), r.Height());
+    move(r.left, r.top);
 }
 
 QLineEdit* CDlgCommon::AddEdit(QFormLayout* form, int id, const char* label, const char* units)
