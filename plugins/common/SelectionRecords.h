@@ -153,6 +153,35 @@ typedef struct HeatExchangerSpecificationData {
     double SourcePressureDrop[24];        // 384: ft
 } HeatExchangerSpecificationData;
 
+// ---- expansion tanks (type key "ExpansionTank", interface version 3) ----------------
+
+typedef struct ExpansionTankSelectionData {
+    uint8_t ConditionCount;               // 0: 1
+    uint8_t TankType;                     // 1
+    uint8_t Reserved2[6];                 // 2
+    double MinTankVolume;                 // 8: gal
+    double MinAcceptanceVolume;           // 16: gal
+    double MaxTemperature;                // 24: degF
+    double ReliefValvePressure;           // 32: psig
+    uint8_t ASMERequired;                 // 40
+    uint8_t Reserved41[7];                // 41
+} ExpansionTankSelectionData;
+
+typedef struct ExpansionTankSpecificationData {
+    char Manufacturer[50];                // 0
+    char Model[50];                       // 50
+    uint8_t Reserved100[4];               // 100
+    double TankVolume;                    // 104: gal
+    double AcceptanceVolume;              // 112: gal
+    double Diameter;                      // 120: in
+    double Height;                        // 128: in
+    double ShippingWeight;                // 136: lb
+    double FittingSize;                   // 144: in, NPT
+    double PressureRating;                // 152: psig
+    uint8_t ASMECertified;                // 160
+    uint8_t Reserved161[7];               // 161
+} ExpansionTankSpecificationData;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -266,6 +295,25 @@ ORVN_RECORD_AT(HeatExchangerSpecificationData, TransferWorkingPressure, 176);
 ORVN_RECORD_AT(HeatExchangerSpecificationData, SourceWorkingPressure, 184);
 ORVN_RECORD_AT(HeatExchangerSpecificationData, TransferPressureDrop, 192);
 ORVN_RECORD_AT(HeatExchangerSpecificationData, SourcePressureDrop, 384);
+
+static_assert(sizeof(ExpansionTankSelectionData) == 48, "ExpansionTankSelectionData must be 48 bytes");
+ORVN_RECORD_AT(ExpansionTankSelectionData, TankType, 1);
+ORVN_RECORD_AT(ExpansionTankSelectionData, MinTankVolume, 8);
+ORVN_RECORD_AT(ExpansionTankSelectionData, MinAcceptanceVolume, 16);
+ORVN_RECORD_AT(ExpansionTankSelectionData, MaxTemperature, 24);
+ORVN_RECORD_AT(ExpansionTankSelectionData, ReliefValvePressure, 32);
+ORVN_RECORD_AT(ExpansionTankSelectionData, ASMERequired, 40);
+
+static_assert(sizeof(ExpansionTankSpecificationData) == 168, "ExpansionTankSpecificationData must be 168 bytes");
+ORVN_RECORD_AT(ExpansionTankSpecificationData, Model, 50);
+ORVN_RECORD_AT(ExpansionTankSpecificationData, TankVolume, 104);
+ORVN_RECORD_AT(ExpansionTankSpecificationData, AcceptanceVolume, 112);
+ORVN_RECORD_AT(ExpansionTankSpecificationData, Diameter, 120);
+ORVN_RECORD_AT(ExpansionTankSpecificationData, Height, 128);
+ORVN_RECORD_AT(ExpansionTankSpecificationData, ShippingWeight, 136);
+ORVN_RECORD_AT(ExpansionTankSpecificationData, FittingSize, 144);
+ORVN_RECORD_AT(ExpansionTankSpecificationData, PressureRating, 152);
+ORVN_RECORD_AT(ExpansionTankSpecificationData, ASMECertified, 160);
 
 #undef ORVN_RECORD_AT
 #endif
