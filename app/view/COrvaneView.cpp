@@ -3,6 +3,7 @@
 // COrvaneViewMouse.cpp.
 #include "app/view/COrvaneView.h"
 
+#include "app/view/CInsertCommandTable.h"
 #include "app/view/CViewDocument.h"
 #include "app/view/CViewProjectAccess.h"
 #include "model/component/CComponent.h"
@@ -19,6 +20,9 @@ int* COrvaneView::s_pPressedComponentButton = nullptr;
 
 COrvaneView::COrvaneView(CViewDocument* document) : m_pDocument(document), m_Measure(&m_MeasureTarget, 1.0)
 {
+    // The kinds built so far become insertable with the first view.
+    static const bool s_bFactories = (RegisterInsertFactories(), true);
+    (void)s_bFactories;
     SetZoomLimits(0.05, 100.0);
     SetZoomStep(0.05);
     if (m_pDocument)
@@ -517,6 +521,14 @@ BOOL COrvaneView::OnCommand(UINT id)
     CProject* p = GetProject();
     if (id >= ZoomCmd25 && id <= ZoomCmdLast)
         return OnZoomCommand(id) ? TRUE : FALSE;
+    if (id >= CInsertCommandTable::FirstId && id <= CInsertCommandTable::LastId) {
+        OnInsertCommand(id);
+        return TRUE;
+    }
+    if (id >= kComponentButtonFirst && id <= kComponentButtonLast) {
+        OnComponentButton(id);
+        return TRUE;
+    }
     switch (id) {
     case ID_SELECT:
         if (p)
@@ -595,6 +607,10 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
 {
     const CProject* p = GetProject();
     const BOOL editable = p && p->IsEditable();
+    if (id >= CInsertCommandTable::FirstId && id <= CInsertCommandTable::LastId) {
+        OnUpdateInsertCommand(id, ui);
+        return TRUE;
+    }
     if (id >= ZoomCmd25 && id <= ZoomCmdLast) {
         const CCommandState state = GetZoomCommandState(id);
         ui.Enable(state.m_bEnabled);

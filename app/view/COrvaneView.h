@@ -107,6 +107,10 @@ public:
         HintClearHotPoint = 10,
     };
 
+    // The component buttons and Insert menu items.
+    static constexpr UINT kComponentButtonFirst = 34000;
+    static constexpr UINT kComponentButtonLast = 40999;
+
     // Space between the sheets of print view, drawing units.
     static constexpr double kPageGap = 0.1;
     static constexpr double kShadowWidth = kPageGap / 2.0;
@@ -197,6 +201,14 @@ public:
     // new undo level; null (or a locked project) only leaves the insertion.
     void StartComponentInsertion(CComponent* component);
     void RecordInsertCommand(UINT id);
+    // An insert command (41310-52269): the kind and codes of the id, built
+    // and inserted; nothing for refused ids and kinds not built.
+    void OnInsertCommand(UINT id);
+    void OnUpdateInsertCommand(UINT id, CCmdUIState& ui);
+    // A component button or Insert menu item (34000-40999): runs the
+    // button's chosen variant; answers the menu of variants to show instead
+    // (0 none).
+    int OnComponentButton(UINT id);
     // The placement rules: preview only highlights the target; a refused
     // click shows why and cancels the insertion.
     BOOL PlaceInCabinet(BYTE partCode, BOOL preview, CComponent* component, const CPointD& point);

@@ -2,6 +2,7 @@
 #include "app/view/COrvaneView.h"
 
 #include "app/ComponentButtons.h"
+#include "app/view/CInsertCommandTable.h"
 #include "app/view/CViewDocument.h"
 #include "app/view/CViewProjectAccess.h"
 #include "model/component/CComponent.h"
@@ -9,6 +10,8 @@
 #include "model/project/CProject.h"
 #include "model/undo/CUndoModify.h"
 #include "platform/Prompt.h"
+
+#include <cstring>
 
 CComponent* COrvaneView::GetInsertedComponent() const
 {
@@ -167,4 +170,59 @@ BOOL COrvaneView::PlaceInSpace(BOOL preview, CComponent* component, const CPoint
     p->AddPhysicalConnection(new CPhysicalConnection(p, space, component));
     space->ArrangeContents();
     return TRUE;
+}
+
+namespace {
+bool IsOfClassNamed(const CObject* obj, const char* className)
+{
+    for (const CRuntimeClass* cls = obj ? obj->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
+        if (std::strcmp(cls->m_lpszClassName, className) == 0)
+            return true;
+    return false;
+}
+}  // namespace
+
+void COrvaneView::OnInsertCommand(UINT id)
+{
+    CProject* p = GetProject();
+    CInsertCodes codes;
+    if (!p || !p->IsEditable() || !CInsertCommandTable::Decode(id, codes))
+        return;
+    const CInsertCommandTable::Factory* factory = CInsertCommandTable::FindFactory(codes.className);
+    if (!factory)
+        return;
+    StartComponentInsertion((*factory)(p, codes));
+    RecordInsertCommand(id);
+}
+
+void COrvaneView::OnUpdateInsertCommand(UINT id, CCmdUIState& ui)
+{
+    const CProject* p = GetProject();
+    CInsertCodes codes;
+    if (!p || !p->IsEditable() || !CInsertCommandTable::Decode(id, codes) ||
+        !CInsertCommandTable::FindFactory(codes.className)) {
+        ui.Enable(FALSE);
+        ui.SetRadio(FALSE);
+        return;
+    }
+    CComponent* inserted = GetInsertedComponent();
+    bool mark = inserted && IsOfClassNamed(inserted, codes.className);
+    if (mark)
+        if (const CInsertCommandTable::Matcher* matcher = CInsertCommandTable::FindMatcher(codes.className))
+            mark = (*matcher)(inserted, codes);
+    ui.SetRadio(mark);
+}
+
+int COrvaneView::OnComponentButton(UINT id)
+{
+    const CProject* p = GetProject();
+    if (!p || !p->IsEditable())
+        return 0;
+    const int* current = GetComponentButtonCommand(static_cast<int>(id));
+    const int command = current ? *current : static_cast<int>(id);
+    if (const int menu = FindComponentButtonMenu(command))
+        return menu;
+    if (command != 0 && command != static_cast<int>(id))
+        OnCommand(static_cast<UINT>(command));
+    return 0;
 }

@@ -1,11 +1,14 @@
 #include "app/view/COrvaneViewWidget.h"
 
+#include "app/ComponentButtons.h"
 #include "app/view/CViewProjectAccess.h"
 #include "model/project/CProject.h"
 #include "platform/qt/CQtDC.h"
 #include "ui/framework/CDlgViewZoom.h"
 
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
@@ -55,8 +58,40 @@ COrvaneViewWidget::COrvaneViewWidget(CViewDocument* document, QWidget* parent)
 
 COrvaneViewWidget::~COrvaneViewWidget() { m_View.SetWindow(nullptr); }
 
+namespace {
+void FillMenu(QMenu* menu, const ShellMenuItem& item)
+{
+    for (const ShellMenuItem& child : item.children) {
+        if (child.IsPopup())
+            FillMenu(menu->addMenu(QString::fromUtf8(child.text.GetString())), child);
+        else if (child.text.IsEmpty())
+            menu->addSeparator();
+        else
+            menu->addAction(QString::fromUtf8(child.text.GetString()))->setData(child.id);
+    }
+}
+}  // namespace
+
 bool COrvaneViewWidget::SendCommand(UINT id)
 {
+    if (id >= COrvaneView::kComponentButtonFirst && id <= COrvaneView::kComponentButtonLast) {
+        const int menuId = m_View.OnComponentButton(id);
+        const ShellMenuItem* menu = menuId ? LoadComponentMenu(menuId) : nullptr;
+        if (!menu)
+            return true;
+        int chosen = 0;
+        if (m_MenuChooser) {
+            chosen = m_MenuChooser(*menu);
+        } else {
+            QMenu popup(this);
+            FillMenu(&popup, *menu);
+            if (QAction* a = popup.exec(QCursor::pos()))
+                chosen = a->data().toInt();
+        }
+        if (chosen > 0)
+            m_View.OnCommand(static_cast<UINT>(chosen));
+        return true;
+    }
     if (id == ZoomCmdCustom) {
         CDlgViewZoom dlg(this);
         dlg.m_dZoom = m_View.GetZoom();

@@ -9,6 +9,10 @@
 
 #include <QAbstractScrollArea>
 
+#include <functional>
+
+struct ShellMenuItem;
+
 class QPrinter;
 
 class COrvaneViewWidget : public QAbstractScrollArea, public IViewWindow {
@@ -23,6 +27,9 @@ public:
     // Runs a command id the way the menus and buttons send it; false when the
     // view does not carry it.
     bool SendCommand(UINT id);
+    // Shows a component button's menu of variants and answers the chosen
+    // command id (0 none); a popup menu at the cursor unless replaced.
+    std::function<int(const ShellMenuItem& menu)> m_MenuChooser;
 
     // Prints every page of the project's page layout, row by row, on the
     // printer's paper at the project's margins. False when there is no

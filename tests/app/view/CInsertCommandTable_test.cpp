@@ -1,0 +1,156 @@
+#include "tests/app/view/ViewTestSupport.h"
+
+#include "app/ComponentButtons.h"
+#include "app/view/CInsertCommandTable.h"
+#include "components/pumps/CPump.h"
+
+#include <vector>
+
+using namespace viewtest;
+
+TEST(InsertCommandTable, BlocksTileTheirRangeInDecades)
+{
+    ASSERT_EQ(CInsertCommandTable::GetBlockCount(), 159);
+    UINT covered = 0, previousLast = 0;
+    for (int i = 0; i < CInsertCommandTable::GetBlockCount(); ++i) {
+        const CInsertBlock& b = CInsertCommandTable::GetBlock(i);
+        EXPECT_EQ(b.first % 10, 0u) << b.className;
+        EXPECT_EQ((b.last + 1) % 10, 0u) << b.className;
+        EXPECT_GT(b.first, previousLast) << b.className;
+        previousLast = b.last;
+        covered += b.last - b.first + 1;
+    }
+    EXPECT_EQ(covered, 10430u);
+    EXPECT_EQ(CInsertCommandTable::FindBlock(41309), nullptr);
+    EXPECT_EQ(CInsertCommandTable::FindBlock(52270), nullptr);
+}
+
+TEST(InsertCommandTable, EveryAcceptedIdLiesInItsKindsBlock)
+{
+    for (UINT id = CInsertCommandTable::FirstId; id <= CInsertCommandTable::LastId; ++id) {
+        CInsertCodes codes;
+        if (!CInsertCommandTable::Decode(id, codes))
+            continue;
+        const CInsertBlock* block = CInsertCommandTable::FindBlock(id);
+        ASSERT_NE(block, nullptr) << id;
+        EXPECT_STREQ(block->className, codes.className) << id;
+    }
+}
+
+TEST(InsertCommandTable, DecodesIdsIntoCodes)
+{
+    struct Case {
+        UINT id;
+        const char* className;  // null: refused
+        std::vector<int> codes;
+    } cases[] = {
+        {41310, "CAirHandler", {}},
+        {41311, nullptr, {}},
+        {42000, "CPump", {0, 0, 0}},
+        {42010, "CPump", {0, 0, 10}},
+        {42011, nullptr, {}},  // an integral drive is no pump type
+        {42021, "CPump", {18, 1, 3}},
+        {42035, "CPump", {18, 0, 9}},
+        {42036, nullptr, {}},
+        {41952, "CLouver", {7, 5}},
+        {42864, "CStack", {5}},
+        {42882, "CDamperFire", {3}},
+        {43003, "CDamper", {7, 3, 3}},
+        {44190, "CDiffuser", {3, 0}},
+        {52260, "CHumidifierPWCAGenerator", {}},
+        {52261, nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        CInsertCodes codes;
+        const BOOL ok = CInsertCommandTable::Decode(c.id, codes);
+        EXPECT_EQ(ok != FALSE, c.className != nullptr) << c.id;
+        if (!ok || !c.className)
+            continue;
+        EXPECT_STREQ(codes.className, c.className) << c.id;
+        ASSERT_EQ(codes.count, static_cast<int>(c.codes.size())) << c.id;
+        for (int k = 0; k < codes.count; ++k)
+            EXPECT_EQ(codes.codes[k], c.codes[k]) << c.id << " code " << k;
+    }
+}
+
+namespace {
+
+class InsertCommandTest : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        ResetComponentButtons();
+        RegisterInsertFactories();
+    }
+    CCmdUIState Update(UINT id)
+    {
+        CCmdUIState ui;
+        m_pView->OnUpdateCommand(id, ui);
+        return ui;
+    }
+};
+
+}  // namespace
+
+TEST_F(InsertCommandTest, PumpCommandInsertsAPumpThatFollowsTheMouse)
+{
+    m_pView->OnCommand(42024);  // domestic recirculation circulator
+    auto* pump = dynamic_cast<CPump*>(m_pView->GetInsertedComponent());
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(pump->GetMedium(), 18);
+    EXPECT_EQ(pump->GetType(), 8);
+    EXPECT_TRUE(pump->IsRecirculation());
+    EXPECT_EQ(m_pView->m_LastInsertCommand, 42024u);
+    // The circulator items of both domestic menus carry the mark.
+    EXPECT_EQ(Update(42024).m_nCheck, 1);
+    EXPECT_EQ(Update(42034).m_nCheck, 1);
+    EXPECT_EQ(Update(42008).m_nCheck, 0);
+    // A second insert command replaces the first insertion.
+    m_pView->OnCommand(42001);
+    EXPECT_EQ(m_pProject->GetComponentCount(), 1);
+}
+
+TEST_F(InsertCommandTest, KindsNotBuiltAndRefusedIdsAreDisabled)
+{
+    for (UINT id : {41940u, 43003u, 42011u, 41311u}) {
+        const CCmdUIState ui = Update(id);
+        EXPECT_FALSE(ui.m_bEnabled) << id;
+        EXPECT_EQ(ui.m_nCheck, 0) << id;
+        m_pView->OnCommand(id);
+        EXPECT_EQ(m_pProject->GetComponentCount(), 0) << id;
+    }
+    EXPECT_TRUE(Update(42001).m_bEnabled);
+}
+
+TEST_F(InsertCommandTest, LockedProjectInsertsNothing)
+{
+    m_pProject->SetPreventModification(TRUE);
+    EXPECT_FALSE(Update(42001).m_bEnabled);
+    m_pView->OnCommand(42001);
+    EXPECT_EQ(m_pProject->GetComponentCount(), 0);
+    m_pProject->SetPreventModification(FALSE);
+    EXPECT_TRUE(Update(42001).m_bEnabled);
+}
+
+TEST_F(InsertCommandTest, ComponentButtonRunsItsChosenVariant)
+{
+    // The pump button's preset variant is a hydronic pump.
+    EXPECT_EQ(m_pView->OnComponentButton(34242), 0);
+    auto* pump = dynamic_cast<CPump*>(m_pView->GetInsertedComponent());
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(pump->GetMedium(), 0);
+    // Its Insert menu item shows the menu of variants instead.
+    EXPECT_NE(m_pView->OnComponentButton(34243), 0);
+}
+
+TEST_F(InsertCommandTest, EscapeTakesTheInsertedPumpAwayWithItsUndoLevel)
+{
+    const int levels = m_pProject->GetUndoLevelCount();
+    m_pView->OnCommand(42001);
+    ASSERT_EQ(m_pProject->GetComponentCount(), 1);
+    m_pView->OnKeyDown(VK_ESCAPE, 1, 0);
+    EXPECT_EQ(m_pProject->GetComponentCount(), 0);
+    EXPECT_EQ(m_pProject->GetUndoLevelCount(), levels);
+    EXPECT_EQ(m_pView->GetMode(), COrvaneView::ModeSelect);
+}
