@@ -182,6 +182,34 @@ typedef struct ExpansionTankSpecificationData {
     uint8_t Reserved161[7];               // 161
 } ExpansionTankSpecificationData;
 
+// ---- glycol feed systems (type key "GlycolFeedSystem", interface version 0) ----------
+
+typedef struct GlycolFeedSystemSelectionData {
+    uint8_t ConditionCount;               // 0: 1
+    uint8_t FeederType;                   // 1
+    uint8_t FluidType;                    // 2: 0 water, 1-2 ethylene, 3-4 propylene glycol
+    uint8_t Reserved3[5];                 // 3
+    double Concentration;                 // 8: percent
+    double SystemVolume;                  // 16: gal
+    double FillPressure;                  // 24: psig
+    uint8_t AlarmPanel;                   // 32
+    uint8_t Reserved33[7];                // 33
+} GlycolFeedSystemSelectionData;
+
+typedef struct GlycolFeedSystemSpecificationData {
+    char Manufacturer[50];                // 0
+    char Model[50];                       // 50
+    char AlarmPanelModel[50];             // 100
+    uint8_t Reserved150[2];               // 150
+    double TankSize;                      // 152: gal
+    double Length;                        // 160: in
+    double Width;                         // 168: in
+    double Height;                        // 176: in
+    double Weight;                        // 184: lb
+    double FittingSize;                   // 192: in, NPT
+    double PressureRating;                // 200: psig
+} GlycolFeedSystemSpecificationData;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -314,6 +342,25 @@ ORVN_RECORD_AT(ExpansionTankSpecificationData, ShippingWeight, 136);
 ORVN_RECORD_AT(ExpansionTankSpecificationData, FittingSize, 144);
 ORVN_RECORD_AT(ExpansionTankSpecificationData, PressureRating, 152);
 ORVN_RECORD_AT(ExpansionTankSpecificationData, ASMECertified, 160);
+
+static_assert(sizeof(GlycolFeedSystemSelectionData) == 40, "GlycolFeedSystemSelectionData must be 40 bytes");
+ORVN_RECORD_AT(GlycolFeedSystemSelectionData, FeederType, 1);
+ORVN_RECORD_AT(GlycolFeedSystemSelectionData, FluidType, 2);
+ORVN_RECORD_AT(GlycolFeedSystemSelectionData, Concentration, 8);
+ORVN_RECORD_AT(GlycolFeedSystemSelectionData, SystemVolume, 16);
+ORVN_RECORD_AT(GlycolFeedSystemSelectionData, FillPressure, 24);
+ORVN_RECORD_AT(GlycolFeedSystemSelectionData, AlarmPanel, 32);
+
+static_assert(sizeof(GlycolFeedSystemSpecificationData) == 208, "GlycolFeedSystemSpecificationData must be 208 bytes");
+ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, Model, 50);
+ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, AlarmPanelModel, 100);
+ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, TankSize, 152);
+ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, Length, 160);
+ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, Width, 168);
+ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, Height, 176);
+ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, Weight, 184);
+ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, FittingSize, 192);
+ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, PressureRating, 200);
 
 #undef ORVN_RECORD_AT
 #endif
