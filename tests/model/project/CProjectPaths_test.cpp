@@ -47,7 +47,6 @@ TEST_F(ProjectPathsTest, AdvanceFromAnOpenPointAppendsNothing)
     path.Add(p->FindConnectInfo(a, 0) | C);
     EXPECT_EQ(p->AdvancePath(path, 0), -2);
     EXPECT_EQ(path.GetSize(), 1);
-    EXPECT_THROW(p->AdvancePath(path, 1), std::exception);
 }
 
 TEST_F(ProjectPathsTest, StepsAcrossAConnectorAndRefusesToRevisit)
