@@ -154,3 +154,8 @@ CString FieldText(const char (&field)[N])
 }
 
 }  // namespace pumpfamily
+
+// Registers the registry rows of every kind of the family, so that the
+// project file and the insert commands can build them. FALSE when a row was
+// refused (registered twice, or its shape records are missing).
+BOOL RegisterPumpFamilyKinds();

@@ -210,6 +210,42 @@ typedef struct GlycolFeedSystemSpecificationData {
     double PressureRating;                // 200: psig
 } GlycolFeedSystemSpecificationData;
 
+// ---- mechanical condensate pumps (type key "PumpCondensateMechanical", version 2) ----
+
+typedef struct PumpCondensateMechanicalSelectionData {
+    uint8_t ConditionCount;               // 0: 0..24
+    uint8_t PumpType;                     // 1
+    uint8_t Reserved2[6];                 // 2
+    double Flow[24];                      // 8: condensate, lb/h
+    double MaxOperatingPressure[24];      // 200: psig
+    double BackPressure[24];              // 392: total back pressure, psig
+    double MotivePressure[24];            // 584: psig
+    double MaxSystemPressure;             // 776: psig
+    double MaxFillingHead;                // 784: in, 0 = no limit
+    uint8_t BodyConstruction;             // 792: 0 = any
+    uint8_t Reserved793[7];               // 793
+} PumpCondensateMechanicalSelectionData;
+
+typedef struct PumpCondensateMechanicalSpecificationData {
+    char Manufacturer[50];                // 0
+    char Model[50];                       // 50
+    uint8_t Reserved100[4];               // 100
+    double Length;                        // 104: in
+    double Width;                         // 112: in
+    double Height;                        // 120: in
+    double Weight;                        // 128: lb
+    double ConnectionCondensateIn;        // 136: in
+    double ConnectionCondensateOut;       // 144: in
+    double ConnectionMotive;              // 152: in
+    double ConnectionExhaust;             // 160: in
+    uint8_t BodyConstruction;             // 168
+    uint8_t Reserved169[7];               // 169
+    double AverageDischargeFlow;          // 176: gpm
+    double DischargePerCycle;             // 184: gal
+    double MinFillingHead;                // 192: in
+    double PressureRating;                // 200: psig
+} PumpCondensateMechanicalSpecificationData;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -361,6 +397,28 @@ ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, Height, 176);
 ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, Weight, 184);
 ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, FittingSize, 192);
 ORVN_RECORD_AT(GlycolFeedSystemSpecificationData, PressureRating, 200);
+
+static_assert(sizeof(PumpCondensateMechanicalSelectionData) == 800, "PumpCondensateMechanicalSelectionData must be 800 bytes");
+ORVN_RECORD_AT(PumpCondensateMechanicalSelectionData, PumpType, 1);
+ORVN_RECORD_AT(PumpCondensateMechanicalSelectionData, Flow, 8);
+ORVN_RECORD_AT(PumpCondensateMechanicalSelectionData, MaxOperatingPressure, 200);
+ORVN_RECORD_AT(PumpCondensateMechanicalSelectionData, BackPressure, 392);
+ORVN_RECORD_AT(PumpCondensateMechanicalSelectionData, MotivePressure, 584);
+ORVN_RECORD_AT(PumpCondensateMechanicalSelectionData, MaxSystemPressure, 776);
+ORVN_RECORD_AT(PumpCondensateMechanicalSelectionData, MaxFillingHead, 784);
+ORVN_RECORD_AT(PumpCondensateMechanicalSelectionData, BodyConstruction, 792);
+
+static_assert(sizeof(PumpCondensateMechanicalSpecificationData) == 208, "PumpCondensateMechanicalSpecificationData must be 208 bytes");
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, Model, 50);
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, Length, 104);
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, Weight, 128);
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, ConnectionCondensateIn, 136);
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, ConnectionExhaust, 160);
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, BodyConstruction, 168);
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, AverageDischargeFlow, 176);
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, DischargePerCycle, 184);
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, MinFillingHead, 192);
+ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, PressureRating, 200);
 
 #undef ORVN_RECORD_AT
 #endif

@@ -1,0 +1,54 @@
+#include "components/pumps/CPumpCondensateElectrical.h"
+
+#include "model/display/CProjectServices.h"
+#include "model/document/COrvaneFile.h"
+#include "model/document/Serialization.h"
+#include "model/units/CUnitFormatter.h"
+#include "platform/CArchive.h"
+
+IMPLEMENT_DYNAMIC(CPumpCondensateElectrical, CComponent)
+
+CPumpCondensateElectrical::CPumpCondensateElectrical(CProjectServices* project, CComponent* owner)
+    : CComponent(project)
+{
+    m_objectType = ClassId;
+    SetDocumentFlags(0x33);
+    SetSupportedDocuments(0x33);
+    SetOwner(owner);
+}
+
+CPumpCondensateElectrical::~CPumpCondensateElectrical() = default;
+
+void CPumpCondensateElectrical::Serialize(CArchive& ar, COrvaneFile* file)
+{
+    if (ar.IsStoring()) {
+        if (file)
+            file->SetVersion(ClassId, CurrentVersion);
+        CComponent::Serialize(ar, file);
+        ar << m_Flag << m_MotorPower;
+        m_VoltPhase.Serialize(ar, file);
+        for (BYTE b : m_Options)
+            ar << b;
+        for (double d : m_Values)
+            ar << d;
+        ar << m_Byte << m_Rating << m_Factors[0] << m_Factors[1];
+        return;
+    }
+    const WORD v = ReadClassVersion(ar, file, ClassId, CurrentVersion, "CPumpCondensateElectrical");
+    CComponent::Serialize(ar, file);
+    ar >> m_Flag >> m_MotorPower;
+    if (m_pProject)
+        if (CUnitFormatter* formatter = m_pProject->GetUnitFormatter())
+            formatter->SnapMotorPowerToStandard(m_MotorPower);
+    if (v <= 1) {
+        double discarded[2];
+        ar >> discarded[0] >> discarded[1];
+    }
+    m_VoltPhase.Serialize(ar, file);
+    if (v >= 1)
+        for (BYTE& b : m_Options)
+            ar >> b;
+    for (double& d : m_Values)
+        ar >> d;
+    ar >> m_Byte >> m_Rating >> m_Factors[0] >> m_Factors[1];
+}
