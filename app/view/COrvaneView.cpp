@@ -6,6 +6,7 @@
 #include "app/view/CInsertCommandTable.h"
 #include "app/view/CViewDocument.h"
 #include "app/view/CViewProjectAccess.h"
+#include "app/view/IViewClipboard.h"
 #include "model/component/CComponent.h"
 #include "model/connectors/CConnector.h"
 #include "model/project/CProject.h"
@@ -552,6 +553,10 @@ BOOL COrvaneView::OnCommand(UINT id)
     case ID_SELECT_ALL:
         SelectAll();
         return TRUE;
+    case ID_EDIT_DELETE: OnEditDelete(); return TRUE;
+    case ID_EDIT_COPY: OnEditCopy(); return TRUE;
+    case ID_EDIT_CUT: OnEditCut(); return TRUE;
+    case ID_EDIT_PASTE: OnEditPaste(); return TRUE;
     case ID_NORMAL_VIEW:
     case ID_PRINT_VIEW:
         CancelCurrentMode();
@@ -630,6 +635,17 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
     case ID_PAN: ui.SetRadio(m_Mode >= ModePan && m_Mode <= ModeMiddlePan); return TRUE;
     case ID_ZOOM_AREA: ui.SetRadio(m_Mode == ModeZoomArea || m_Mode == ModeZoomAreaDrag); return TRUE;
     case ID_SELECT_ALL: ui.Enable(p && CViewProjectAccess::HasObjects(*p)); return TRUE;
+    case ID_EDIT_DELETE:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY: {
+        bool deletable = false;
+        for (CProjectDispObj* obj : m_Selection)
+            deletable = deletable || obj->IsDeletable();
+        // A locked project may be copied from.
+        ui.Enable(deletable && (id == ID_EDIT_COPY || editable));
+        return TRUE;
+    }
+    case ID_EDIT_PASTE: ui.Enable(editable && GetViewClipboard().HasProject()); return TRUE;
     case ID_NORMAL_VIEW: ui.SetRadio(m_ViewType == 0); return TRUE;
     case ID_PRINT_VIEW: ui.SetRadio(m_ViewType == 1); return TRUE;
     case ID_SCHEMATIC_GRID:

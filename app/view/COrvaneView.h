@@ -90,6 +90,10 @@ public:
         ID_SCHEMATIC_GRID = 32926,
         ID_COLOR_SCHEME_FIRST = 41070,
         ID_COLOR_SCHEME_LAST = 41079,
+        ID_EDIT_DELETE = 57632,
+        ID_EDIT_COPY = 57634,
+        ID_EDIT_CUT = 57635,
+        ID_EDIT_PASTE = 57637,
         ID_SELECT_ALL = 57642,
     };
     // Update hints of OnUpdate.
@@ -218,6 +222,16 @@ public:
     // The connector kind that a connect point's medium calls for; null for
     // media that are not connected by drawing.
     static CConnector* CreateConnectorForMedium(BYTE medium, CProjectServices* project);
+
+    // ---- clipboard ---------------------------------------------------------
+    void OnEditDelete();
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    // Merges the placed objects of another project (a paste, File > Insert):
+    // one undo level; they are selected and follow the mouse until placed.
+    // FALSE, with the project unchanged, when the merge was refused.
+    BOOL InsertProject(CProject& source);
 
     // ---- mouse and keys (client points) -----------------------------------
     void OnLButtonDown(UINT flags, CPoint client);

@@ -46,6 +46,15 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
         m_DragStart = m_DragPoint = logical;
         OnInsertClick(LogicalToDrawing(logical));
         return;
+    case ModeInsertSystem:
+        // A group is placed where it is: what was merged tidies itself.
+        m_DragStart = m_DragPoint = logical;
+        if (p) {
+            p->PurgeInvalidComponents();
+            p->RebuildConnectionGraph(FALSE);
+        }
+        SetMode(ModeSelect);
+        return;
     case ModeConnect90:
     case ModeConnectAnyAngle:
         if (m_pWindow)
@@ -158,6 +167,25 @@ void COrvaneView::OnMouseMove(UINT flags, CPoint client)
     switch (m_Mode) {
     case ModeInsertComponent:
         OnInsertMouseMove(LogicalToDrawing(logical));
+        break;
+    case ModeInsertSystem:
+        if (p) {
+            const CPointD from = LogicalToDrawing(m_DragPoint), to = LogicalToDrawing(logical);
+            const CSizeD delta(to.x - from.x, to.y - from.y);
+            if (delta.cx != 0.0 || delta.cy != 0.0) {
+                p->SuspendRoutes();
+                for (CProjectDispObj* obj : m_InsertObjects)
+                    if (!p->GetPhysicalHost(obj)) {
+                        InvalidateObject(obj);
+                        obj->MoveBy(delta);
+                        InvalidateObject(obj);
+                    }
+                p->ResumeRoutes();
+                for (CProjectDispObj* obj : m_InsertObjects)
+                    if (auto* connector = dynamic_cast<CConnector*>(obj))
+                        connector->Route(FALSE);
+            }
+        }
         break;
     case ModeConnect90:
     case ModeConnectAnyAngle:

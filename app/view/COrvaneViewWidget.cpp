@@ -1,6 +1,7 @@
 #include "app/view/COrvaneViewWidget.h"
 
 #include "app/ComponentButtons.h"
+#include "app/view/CQtViewClipboard.h"
 #include "app/view/CViewProjectAccess.h"
 #include "model/project/CProject.h"
 #include "platform/qt/CQtDC.h"
@@ -54,6 +55,10 @@ COrvaneViewWidget::COrvaneViewWidget(CViewDocument* document, QWidget* parent)
     }
     m_View.SetWindow(this);
     m_View.UpdateScrollBars(false);
+    // Copy and Paste go through the system clipboard from the first window on.
+    static CQtViewClipboard s_Clipboard;
+    static const bool s_bInstalled = (SetViewClipboard(&s_Clipboard), true);
+    (void)s_bInstalled;
 }
 
 COrvaneViewWidget::~COrvaneViewWidget() { m_View.SetWindow(nullptr); }

@@ -2,8 +2,12 @@
 #include "tests/app/view/ViewTestSupport.h"
 
 #include "app/view/COrvaneViewWidget.h"
+#include "app/view/CQtViewClipboard.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -119,4 +123,24 @@ TEST_F(ViewWidgetTest, PrintsEveryPageToPdf)
     const QString path = dir.filePath("schematic.pdf");
     ASSERT_TRUE(m_pWidget->PrintToPdf(path));
     EXPECT_EQ(CountPdfPages(path), 2);
+}
+
+TEST_F(ViewWidgetTest, CopyAndPasteThroughTheSystemClipboard)
+{
+    CProjectShapeRect* a = AddRect(1, 1, 2, 2);
+    View().Select(a, FALSE);
+    ASSERT_TRUE(m_pWidget->SendCommand(COrvaneView::ID_EDIT_COPY));
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_TRUE(mime->hasFormat(CQtViewClipboard::kMimeType));
+    EXPECT_TRUE(mime->hasImage());
+    EXPECT_TRUE(mime->data("image/svg+xml").startsWith("<?xml"));
+
+    int tag = 0;
+    CProject other(&tag);
+    CViewDocument otherDocument(&other);
+    COrvaneViewWidget otherWidget(&otherDocument);
+    otherWidget.GetView().SetActive(TRUE);
+    otherWidget.SendCommand(COrvaneView::ID_EDIT_PASTE);
+    EXPECT_EQ(other.GetProjectShapeCount(), 1);
 }
