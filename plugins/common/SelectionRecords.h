@@ -246,6 +246,33 @@ typedef struct PumpCondensateMechanicalSpecificationData {
     double PressureRating;                // 200: psig
 } PumpCondensateMechanicalSpecificationData;
 
+// ---- fluid filters (type key "FluidFilter", interface version 1) ---------------------
+
+typedef struct FluidFilterSelectionData {
+    uint8_t ConditionCount;               // 0: active scenarios, 0..24
+    uint8_t FilterType;                   // 1
+    uint8_t FluidType;                    // 2
+    uint8_t Reserved3[5];                 // 3
+    double Concentration;                 // 8: percent
+    double Flow[24];                      // 16: gpm
+    double HeadLoss[24];                  // 208: ft
+    double MaxSystemPressure;             // 400: psi
+    double PipeSize;                      // 408: in
+} FluidFilterSelectionData;
+
+typedef struct FluidFilterSpecificationData {
+    char Manufacturer[50];                // 0
+    char Model[50];                       // 50
+    uint8_t Reserved100[4];               // 100
+    double Length;                        // 104: in
+    double Width;                         // 112: in
+    double Height;                        // 120: in
+    double FluidVolume;                   // 128: gal
+    double ConnectionSize;                // 136: in
+    double PressureRating;                // 144: psig
+    double HeadLoss[24];                  // 152: ft per condition
+} FluidFilterSpecificationData;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -419,6 +446,25 @@ ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, AverageDischargeFlow, 
 ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, DischargePerCycle, 184);
 ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, MinFillingHead, 192);
 ORVN_RECORD_AT(PumpCondensateMechanicalSpecificationData, PressureRating, 200);
+
+static_assert(sizeof(FluidFilterSelectionData) == 416, "FluidFilterSelectionData must be 416 bytes");
+ORVN_RECORD_AT(FluidFilterSelectionData, FilterType, 1);
+ORVN_RECORD_AT(FluidFilterSelectionData, FluidType, 2);
+ORVN_RECORD_AT(FluidFilterSelectionData, Concentration, 8);
+ORVN_RECORD_AT(FluidFilterSelectionData, Flow, 16);
+ORVN_RECORD_AT(FluidFilterSelectionData, HeadLoss, 208);
+ORVN_RECORD_AT(FluidFilterSelectionData, MaxSystemPressure, 400);
+ORVN_RECORD_AT(FluidFilterSelectionData, PipeSize, 408);
+
+static_assert(sizeof(FluidFilterSpecificationData) == 344, "FluidFilterSpecificationData must be 344 bytes");
+ORVN_RECORD_AT(FluidFilterSpecificationData, Model, 50);
+ORVN_RECORD_AT(FluidFilterSpecificationData, Length, 104);
+ORVN_RECORD_AT(FluidFilterSpecificationData, Width, 112);
+ORVN_RECORD_AT(FluidFilterSpecificationData, Height, 120);
+ORVN_RECORD_AT(FluidFilterSpecificationData, FluidVolume, 128);
+ORVN_RECORD_AT(FluidFilterSpecificationData, ConnectionSize, 136);
+ORVN_RECORD_AT(FluidFilterSpecificationData, PressureRating, 144);
+ORVN_RECORD_AT(FluidFilterSpecificationData, HeadLoss, 152);
 
 #undef ORVN_RECORD_AT
 #endif
