@@ -218,6 +218,7 @@ void CPump::InitDefaults()
     }
     SetDefaultLocalLosses();
     SetConnectPointMedium();
+    ResetControlPoints();
     CalculateAndUpdateCostData();
 }
 

@@ -226,6 +226,23 @@ public:
     BOOL IsOnEmergencyPower() override { return (m_ElectricalFlags & 1) != 0; }
     BYTE GetPowerProvidedBy() override { return m_PowerBy; }
 
+    // --- output ---
+    CString GetTypeAbbreviation() override;
+    CString GetIdentification(int unit = -1) override;
+    void UpdateCostData() override;
+    void ResetControlPoints() override;
+    void RefreshControlPoints() override;
+    void GetControlPointTemplates(CMyArray<const CControlPointTemplate*>& templates) override;
+    const WORD* GetAnnotationFields() override;
+    void AddAnnotationFields(CMyArray<WORD>& fields, BYTE group) override;
+    void AppendWebQueryParameters(CStringArray& pairs, BOOL withUnits) override;
+    void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
+    void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
+    void AddToBillOfMaterials(CBillOfMaterials& bill) override;
+    void AddToElectricalSchedule(CElectricalSchedule& schedule) override;
+    void AddToStructuralSchedule(CStructuralSchedule& schedule) override;
+    void AddToControlsSchedule(CControlsSchedule& schedule) override;
+
     BOOL CanSelect() override;
     void CheckSelectionInput() override;
     BOOL NeedsReselection() override;
@@ -292,6 +309,9 @@ private:
     void CalculateHydronic(CScenarioData& s);
     void CalculateDomestic(int scenario, CScenarioData& s);
     BOOL IsInProject() const;
+    // The control-point table of the drive arrangement and model; null for none.
+    const CControlPointTemplate* GetControlPointTable() const;
+    void FillFlangeSchedulePage(CEquipmentSchedulePage* page);
     BOOL Is50Hz() const;
 };
 
