@@ -237,6 +237,8 @@ public:
     void AddAnnotationFields(CMyArray<WORD>& fields, BYTE group) override;
     void AppendWebQueryParameters(CStringArray& pairs, BOOL withUnits) override;
     void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
+    void AddToDetailedReport(CDetailedReport* report) override;
+    void WriteDetailedReport(CDetailedReportSection* section) override;
     void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
     void AddToBillOfMaterials(CBillOfMaterials& bill) override;
     void AddToElectricalSchedule(CElectricalSchedule& schedule) override;

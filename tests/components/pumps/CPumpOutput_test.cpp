@@ -1,6 +1,7 @@
 #include "components/pumps/CPump.h"
 
 #include "model/project/CProject.h"
+#include "reports/CDetailedReport.h"
 #include "reports/CEquipmentSchedule.h"
 #include "tests/components/pumps/PumpTestSupport.h"
 
@@ -135,6 +136,61 @@ TEST(CPumpOutput, SchedulePagesByMediumWithNotApplicableCells)
     EXPECT_EQ(flanges->GetCell(flanges->m_nHeaderRows, 0).m_strText, "F-" + pump->GetIdentification(-1));
     EXPECT_EQ(flanges->GetCell(flanges->m_nHeaderRows, 3).m_strText, CString("STANDARD CLASMOR"));
     EXPECT_NE(schedule.GetPage(236, nullptr, FALSE), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of the pump's report section as "label: value | value" lines.
+std::vector<std::string> ReportLines(CProject& project, CPump& pump)
+{
+    CDetailedReport report(&project);
+    pump.AddToDetailedReport(&report);
+    report.FillSections();
+    std::vector<std::string> lines;
+    CDetailedReportSection* section = report.GetSection(104, nullptr);
+    for (const CReportDataSet* row : section->m_DataSets) {
+        if (!row)
+            continue;
+        std::string line = row->m_strLabel.str() + ":";
+        for (const CReportDataValue& v : row->m_Values)
+            line += " " + v.m_strText.str() + " |";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& start)
+{
+    for (const std::string& l : lines)
+        if (l.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+TEST(CPumpOutput, DetailedReportShowsScenariosWithFlowAndNotApplicablePower)
+{
+    CProject project;
+    auto* pump = new CPump(&project, PUMP_MEDIUM_HYDRONIC, 1);
+    project.AddComponent(pump);
+    ASSERT_GE(pump->GetScenarioRecordCount(), 2);
+    pump->GetScenarioData(0).m_Flow = 50.0;
+    pump->m_Efficiency = 1.0;
+    std::vector<std::string> lines = ReportLines(project, *pump);
+    EXPECT_TRUE(HasLine(lines, "Scenario data not shown because the flow is 0.")) << "the second scenario";
+    EXPECT_TRUE(HasLine(lines, "Head loss (System major components"));
+    EXPECT_TRUE(HasLine(lines, "Motor size, Brake horsepower (Estimated, Actual):"));
+    for (const std::string& l : lines)
+        if (l.rfind("Motor size, Brake", 0) == 0)
+            EXPECT_NE(l.find("| n/a | n/a |"), std::string::npos) << l;
+
+    // With automatic selection off the entered power shows.
+    pump->SetEquipmentFlags(pump->GetEquipmentFlags() | CEquipment::Flag_NoManufacturer);
+    lines = ReportLines(project, *pump);
+    for (const std::string& l : lines)
+        if (l.rfind("Motor size, Brake", 0) == 0)
+            EXPECT_EQ(l.find("| n/a | n/a |"), std::string::npos) << l;
 }
 
 }  // namespace
