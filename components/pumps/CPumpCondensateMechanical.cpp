@@ -130,6 +130,7 @@ void CPumpCondensateMechanical::InitDefaults()
         m_ScenarioDataArray.Add(CScenarioData());
         InitScenarioData(i, TRUE);
     }
+    ResetControlPoints();
     CalculateAndUpdateCostData();
 }
 

@@ -145,6 +145,19 @@ public:
     int QueryValue(void* out, DWORD updateCode, int scenario, int position) override;
     WORD GetShapeId(const CComponent& drawn) override;
 
+    // --- output ---
+    CString GetTypeAbbreviation() override;
+    void UpdateCostData() override;
+    void ResetControlPoints() override;
+    void RefreshControlPoints() override;
+    void GetControlPointTemplates(CMyArray<const CControlPointTemplate*>& templates) override;
+    void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
+    void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
+    void AddToDetailedReport(CDetailedReport* report) override;
+    void WriteDetailedReport(CDetailedReportSection* section) override;
+    void AddToBillOfMaterials(CBillOfMaterials& bill) override;
+    void AddToStructuralSchedule(CStructuralSchedule& schedule) override;
+
     BOOL CanSelect() override { return TRUE; }
     void CheckSelectionInput() override;
     BOOL NeedsReselection() override;

@@ -4,7 +4,10 @@
 #include "components/pumps/PumpFamily.h"
 #include "model/component/CComponentRegistry.h"
 #include "model/document/Serialization.h"
+#include "model/project/CProject.h"
 #include "model/selection/SelectionFolder.h"
+#include "reports/CDetailedReport.h"
+#include "reports/CEquipmentSchedule.h"
 #include "tests/components/pumps/PumpTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -356,6 +359,39 @@ TEST(CPumpCondensateMechanicalRegistry, TypesDrawTheirSymbols)
         EXPECT_STREQ(kind->className, "CPumpCondensateMechanical");
     }
     ResetComponentRegistry();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CPumpCondensateMechanicalOutput, PointsCostScheduleAndReport)
+{
+    CProject project;
+    auto* pump = new CPumpCondensateMechanical(&project, 6);
+    project.AddComponent(pump);
+    EXPECT_EQ(pump->GetControlPoints().GetSize(), 4);
+    EXPECT_EQ(pump->GetTypeAbbreviation(), project.GetIDPrefix(180));
+    pump->SetManufacturerText("Spirax Sarco");
+    pump->SetModelText("PTC");
+    pump->UpdateCostData();
+    EXPECT_EQ(pump->GetCostData().m_strDescription,
+              CString("Pump, Condensate, Mechanical, Bottom Inlet (Spirax Sarco PTC)"));
+
+    CEquipmentSchedule schedule(&project);
+    pump->AddToEquipmentSchedule(&schedule);
+    schedule.FillPages();
+    CEquipmentSchedulePage* page = schedule.GetPage(239, nullptr, FALSE);
+    EXPECT_EQ(page->GetCell(page->m_nHeaderRows, 9).m_strText, CString("")) << "no dimensions: an empty cell";
+    EXPECT_EQ(page->GetCell(page->m_nHeaderRows, 3).m_strText, CString("BOTTOM INLET"));
+
+    CDetailedReport report(&project);
+    pump->AddToDetailedReport(&report);
+    report.FillSections();
+    bool zeroFlowNoted = false;
+    for (const CReportDataSet* row : report.GetSection(105, nullptr)->m_DataSets)
+        zeroFlowNoted = zeroFlowNoted || (row && row->m_strLabel == "Scenario data not shown because the flow is 0.");
+    EXPECT_TRUE(zeroFlowNoted);
 }
 
 }  // namespace
