@@ -235,6 +235,7 @@ public:
     void GetControlPointTemplates(CMyArray<const CControlPointTemplate*>& templates) override;
     const WORD* GetAnnotationFields() override;
     void AddAnnotationFields(CMyArray<WORD>& fields, BYTE group) override;
+    void AddAnnotationField(WORD field, CAnnotationLineWriter& writer) override;
     void AppendWebQueryParameters(CStringArray& pairs, BOOL withUnits) override;
     void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
     void AddToDetailedReport(CDetailedReport* report) override;

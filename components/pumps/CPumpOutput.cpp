@@ -4,6 +4,7 @@
 // pairs.
 #include "components/pumps/CPump.h"
 
+#include "model/annotations/CAnnotationLineWriter.h"
 #include "model/display/CProjectServices.h"
 #include "model/document/Serialization.h"
 #include "model/project/CProject.h"
@@ -434,4 +435,43 @@ void CPump::AddToControlsSchedule(CControlsSchedule& schedule)
     if ((m_documentFlags & DOC_CONTROLS_SCHEDULE) && m_VSDBy == 2)
         m_VariableSpeedDrive.AddToControlsSchedule(schedule);
     CComponent::AddToControlsSchedule(schedule);
+}
+
+// --- callout lines -------------------------------------------------------------------------------
+
+void CPump::AddAnnotationField(WORD field, CAnnotationLineWriter& writer)
+{
+    if (field != 10 && field != 11 && field != 19) {
+        if (field != 663 || (m_VSDBy >= 1 && m_VSDBy <= 3))
+            CComponent::AddAnnotationField(field, writer);
+        return;
+    }
+    std::vector<double> flows;
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i)
+        flows.push_back(m_ScenarioDataArray[i].m_Flow);
+    if (flows.empty())
+        return;
+    CDesignScenarios design;
+    FindDesignScenarios(design, flows, -999.0, 1e-6);
+    const bool heating = design.heatingFound && design.heating >= 0;
+    const bool other = design.nonHeatingFound && design.nonHeating >= 0;
+    const CScenarioData& h = m_ScenarioDataArray[heating ? design.heating : 0];
+    const CScenarioData& c = m_ScenarioDataArray[other ? design.nonHeating : 0];
+    CAnnotationLineFormat format;
+    switch (field) {
+    case 10:
+        writer.AddQuantityLine(format, 1101, heating, other, h.m_Flow, c.m_Flow, false, false);
+        break;
+    case 11:
+        writer.AddQuantityLine(format, 1702, heating, other, h.m_HeadLoss, c.m_HeadLoss, false, false);
+        break;
+    case 19:
+        // Only a pump that shares its flow shows its portion.
+        if ((heating && h.m_FlowPortion != 1.0) || (other && c.m_FlowPortion != 1.0)) {
+            format.m_Label = "(";
+            format.m_Suffix = ")";
+            writer.AddQuantityLine(format, 200, heating, other, h.m_FlowPortion, c.m_FlowPortion, false, false);
+        }
+        break;
+    }
 }

@@ -1,5 +1,6 @@
 #include "components/pumps/CPump.h"
 
+#include "model/annotations/CAnnotationLineWriter.h"
 #include "model/project/CProject.h"
 #include "reports/CDetailedReport.h"
 #include "reports/CEquipmentSchedule.h"
@@ -191,6 +192,40 @@ TEST(CPumpOutput, DetailedReportShowsScenariosWithFlowAndNotApplicablePower)
     for (const std::string& l : lines)
         if (l.rfind("Motor size, Brake", 0) == 0)
             EXPECT_EQ(l.find("| n/a | n/a |"), std::string::npos) << l;
+}
+
+}  // namespace
+
+namespace {
+
+class TextCollector : public IAnnotationTextSink {
+public:
+    void NewItem() override {}
+    void NewLine() override { text += "\n"; }
+    void AddSegment(const CString& s, int) override { text += s.str(); }
+    void AddText(const CString& s, int) override { text += s.str(); }
+    void AddVerticalText(const CString& s, int) override { text += s.str(); }
+    std::string text;
+};
+
+TEST(CPumpOutput, FlowPortionCalloutOnlyForASharedFlow)
+{
+    PumpProject project(2);
+    CPump pump(&project, PUMP_MEDIUM_HYDRONIC, 1);
+    for (int i = 0; i < 2; ++i)
+        pump.GetScenarioData(i).m_Flow = 40.0 + i;
+    auto write = [&](WORD field) {
+        TextCollector sink;
+        CAnnotationLineWriter writer(sink, project.formatter);
+        pump.AddAnnotationField(field, writer);
+        return sink.text;
+    };
+    EXPECT_EQ(write(19), "");
+    EXPECT_NE(write(10).find("41"), std::string::npos) << write(10);
+    pump.SetFlowPortion(0.5);
+    const std::string portion = write(19);
+    EXPECT_NE(portion.find("(50"), std::string::npos) << portion;
+    EXPECT_EQ(portion.back(), ')') << portion;
 }
 
 }  // namespace
