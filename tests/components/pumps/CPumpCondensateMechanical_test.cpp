@@ -395,3 +395,44 @@ TEST(CPumpCondensateMechanicalOutput, PointsCostScheduleAndReport)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CPumpCondensateMechanicalCalculation, AnswersByConnection)
+{
+    PumpProject project(1);
+    Pump pump(&project, 6);
+    Pump::CScenarioData& s = pump.GetScenarioData(0);
+    s.m_SystemInletFlow = 1000.0;
+    s.m_EnteringPressure = 5.0;
+    pump.Calculate();
+
+    struct Case {
+        int position;
+        BYTE inletMedium;
+        int status;
+        BYTE medium;
+    } media[] = {{0, 0, 8, 0}, {1, 0, 0, 5}, {1, 7, 0, 9}, {2, 0, 2, 2}, {3, 0, 2, 4}};
+    for (const Case& c : media) {
+        pump.m_InletMedium = c.inletMedium;
+        BYTE medium = 0;
+        EXPECT_EQ(pump.QueryValue(&medium, 0x07080000, 0, c.position), c.status) << c.position;
+        if (c.status != 8)
+            EXPECT_EQ(medium, c.medium) << c.position;
+    }
+
+    double value = 0.0;
+    EXPECT_EQ(pump.QueryValue(&value, 0x07140000, 0, 0), 8);
+    pump.QueryValue(&value, 0x07140000, 0, 3);
+    EXPECT_DOUBLE_EQ(value, 5.0 - 0.5) << "the exhaust leaves at the entering pressure less the pump's drop";
+    s.m_EnteringPressure = -998.0;
+    pump.QueryValue(&value, 0x07140000, 0, 3);
+    EXPECT_EQ(value, -998.0);
+    pump.QueryValue(&value, 0x08000000, -1, 2);
+    EXPECT_DOUBLE_EQ(value, 4.0) << "motive steam for 1000 lb/h of condensate";
+    EXPECT_EQ(pump.QueryValue(&value, 0x08000000, 0, 3), 8);
+    CSteamBackPressureInfo* path = nullptr;
+    EXPECT_EQ(pump.QueryValue(&path, 0x08170000, 0, 1), 8) << "no back-pressure path traced";
+}
+
+}  // namespace
