@@ -517,6 +517,13 @@ bool COrvaneView::BeginEdit()
 
 // ---- commands ------------------------------------------------------------------------
 
+namespace {
+bool IsArrangeableKind(CProjectDispObj* obj)
+{
+    return dynamic_cast<CComponent*>(obj) || dynamic_cast<CProjectShape*>(obj);
+}
+}  // namespace
+
 BOOL COrvaneView::OnCommand(UINT id)
 {
     CProject* p = GetProject();
@@ -553,6 +560,34 @@ BOOL COrvaneView::OnCommand(UINT id)
     case ID_SELECT_ALL:
         SelectAll();
         return TRUE;
+    case ID_MIRROR_LEFT_RIGHT: ReorientSelection(4); return TRUE;
+    case ID_MIRROR_TOP_BOTTOM: ReorientSelection(6); return TRUE;
+    case ID_ROTATE_LEFT: ReorientSelection(1); return TRUE;
+    case ID_ROTATE_RIGHT: ReorientSelection(3); return TRUE;
+    case ID_MOVE_TO_FRONT: OnMoveInOrder(TRUE, TRUE); return TRUE;
+    case ID_MOVE_FORWARD: OnMoveInOrder(TRUE, FALSE); return TRUE;
+    case ID_MOVE_BACKWARD: OnMoveInOrder(FALSE, FALSE); return TRUE;
+    case ID_MOVE_TO_BACK: OnMoveInOrder(FALSE, TRUE); return TRUE;
+    case ID_REPEAT_INSERTION:
+        if (m_LastInsertCommand != 0)
+            OnCommand(m_LastInsertCommand);
+        return TRUE;
+    case ID_COMPONENT_TOP_VIEW: {
+        if (!p || !p->IsEditable())
+            return TRUE;
+        const bool fromSelection = m_Selection.GetSize() > 0;
+        if (fromSelection)
+            p->StartNewUndoLevel();
+        for (CProjectDispObj* obj : fromSelection ? m_Selection : m_InsertObjects)
+            if (auto* component = dynamic_cast<CComponent*>(obj); component && component->IsDeletable()) {
+                InvalidateObject(component);
+                component->PushUndoModify();
+                component->ToggleTopView();
+                InvalidateObject(component);
+                p->UpdateConnectorRoutes(component);
+            }
+        return TRUE;
+    }
     case ID_EDIT_DELETE: OnEditDelete(); return TRUE;
     case ID_EDIT_COPY: OnEditCopy(); return TRUE;
     case ID_EDIT_CUT: OnEditCut(); return TRUE;
@@ -595,6 +630,14 @@ BOOL COrvaneView::OnCommand(UINT id)
     }
     default:
         break;
+    }
+    if (id >= ID_ALIGN_FIRST && id <= ID_ALIGN_LAST) {
+        OnAlign(id);
+        return TRUE;
+    }
+    if (id >= ID_SPACE_EVENLY_FIRST && id <= ID_SPACE_EVENLY_LAST) {
+        OnSpaceEvenly(id);
+        return TRUE;
     }
     if (id >= ID_COLOR_SCHEME_FIRST && id <= ID_COLOR_SCHEME_LAST) {
         if (id <= ID_COLOR_SCHEME_FIRST + 2 && BeginEdit()) {
@@ -646,6 +689,32 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
         return TRUE;
     }
     case ID_EDIT_PASTE: ui.Enable(editable && GetViewClipboard().HasProject()); return TRUE;
+    case ID_MIRROR_LEFT_RIGHT:
+    case ID_MIRROR_TOP_BOTTOM:
+    case ID_ROTATE_LEFT:
+    case ID_ROTATE_RIGHT: {
+        bool turnable = false;
+        for (CProjectDispObj* obj : m_Selection.GetSize() > 0 ? m_Selection : m_InsertObjects)
+            turnable = turnable || (obj->IsDeletable() && (IsArrangeableKind(obj) || obj->IsFloorPlanObject()));
+        ui.Enable(editable && turnable);
+        return TRUE;
+    }
+    case ID_MOVE_TO_FRONT:
+    case ID_MOVE_FORWARD:
+    case ID_MOVE_BACKWARD:
+    case ID_MOVE_TO_BACK:
+        ui.Enable(editable && m_Selection.GetSize() == 1 && IsArrangeableKind(m_Selection[0]));
+        return TRUE;
+    case ID_REPEAT_INSERTION: ui.Enable(editable && m_LastInsertCommand != 0); return TRUE;
+    case ID_COMPONENT_TOP_VIEW: {
+        CComponent* first = nullptr;
+        for (CProjectDispObj* obj : m_Selection.GetSize() > 0 ? m_Selection : m_InsertObjects)
+            if (auto* c = dynamic_cast<CComponent*>(obj); c && !first && c->IsDeletable())
+                first = c;
+        ui.Enable(editable && first);
+        ui.SetCheck(first && first->IsTopView() ? 1 : 0);
+        return TRUE;
+    }
     case ID_NORMAL_VIEW: ui.SetRadio(m_ViewType == 0); return TRUE;
     case ID_PRINT_VIEW: ui.SetRadio(m_ViewType == 1); return TRUE;
     case ID_SCHEMATIC_GRID:
@@ -669,6 +738,16 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
     }
     default:
         break;
+    }
+    if ((id >= ID_ALIGN_FIRST && id <= ID_ALIGN_LAST) || (id >= ID_SPACE_EVENLY_FIRST && id <= ID_SPACE_EVENLY_LAST)) {
+        const bool align = id <= ID_ALIGN_LAST;
+        const bool used = align ? id <= ID_ALIGN_FIRST + 5 : id <= ID_SPACE_EVENLY_FIRST + 1;
+        int count = 0;
+        for (CProjectDispObj* obj : m_Selection)
+            if (obj->IsDeletable() && IsArrangeableKind(obj))
+                ++count;
+        ui.Enable(editable && used && count >= (align ? 2 : 3));
+        return TRUE;
     }
     if (id >= ID_COLOR_SCHEME_FIRST && id <= ID_COLOR_SCHEME_LAST) {
         if (!editable) {

@@ -28,6 +28,8 @@ enum : UINT {
     MK_SHIFT = 0x4,
     MK_CONTROL = 0x8,
     MK_MBUTTON = 0x10,
+    // Not a mouse flag of its own: the Alt key held, for key handlers.
+    MK_ALT = 0x20,
 };
 
 // Virtual keys the view answers.
@@ -90,6 +92,21 @@ public:
         ID_SCHEMATIC_GRID = 32926,
         ID_COLOR_SCHEME_FIRST = 41070,
         ID_COLOR_SCHEME_LAST = 41079,
+        ID_MIRROR_LEFT_RIGHT = 32820,
+        ID_MIRROR_TOP_BOTTOM = 32821,
+        ID_MOVE_TO_FRONT = 32828,
+        ID_MOVE_TO_BACK = 32829,
+        ID_MOVE_FORWARD = 32830,
+        ID_MOVE_BACKWARD = 32831,
+        ID_ROTATE_LEFT = 32850,
+        ID_ROTATE_RIGHT = 32851,
+        ID_COMPONENT_TOP_VIEW = 32909,
+        ID_SWAP_COMPONENTS = 32912,
+        ID_REPEAT_INSERTION = 33574,
+        ID_ALIGN_FIRST = 41100,
+        ID_ALIGN_LAST = 41109,
+        ID_SPACE_EVENLY_FIRST = 41110,
+        ID_SPACE_EVENLY_LAST = 41119,
         ID_EDIT_DELETE = 57632,
         ID_EDIT_COPY = 57634,
         ID_EDIT_CUT = 57635,
@@ -241,6 +258,21 @@ public:
     void OnMButtonDown(UINT flags, CPoint client);
     void OnMButtonUp(UINT flags, CPoint client);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    // A typed character: single letters run layout commands. FALSE when the
+    // character is left to the default processing.
+    BOOL OnChar(UINT ch, UINT flags);
+    // A right click: ends an insertion, or selects what lies under the point
+    // and answers the context menu to show (0 none).
+    int OnContextMenu(CPoint client);
+    static constexpr int kContextMenu = 20010;
+
+    // ---- arrangement -------------------------------------------------------
+    // Mirror or rotate (operations 1, 3, 4, 6) the selection, or what is
+    // being inserted when nothing is selected.
+    void ReorientSelection(BYTE operation);
+    void OnAlign(UINT id);
+    void OnSpaceEvenly(UINT id);
+    void OnMoveInOrder(BOOL forward, BOOL allTheWay);
     void NudgeSelection(UINT key, UINT repeat, BOOL shift);
 
     // ---- commands --------------------------------------------------------

@@ -358,8 +358,12 @@ void COrvaneView::OnKeyDown(UINT key, UINT repeat, UINT flags)
     case VK_UP:
     case VK_RIGHT:
     case VK_DOWN:
-        if (p && p->IsEditable() && m_Selection.GetSize() > 0 && !(flags & MK_CONTROL))
+        if (flags & (MK_CONTROL | MK_ALT)) {
+            // With Ctrl or Alt the arrows scroll by a line.
+            OnArrowKey(key == VK_LEFT ? KeyLeft : key == VK_UP ? KeyUp : key == VK_RIGHT ? KeyRight : KeyDown);
+        } else if (p && p->IsEditable() && m_Selection.GetSize() > 0) {
             NudgeSelection(key, repeat, (flags & MK_SHIFT) != 0);
+        }
         break;
     default:
         break;
@@ -383,4 +387,48 @@ void COrvaneView::NudgeSelection(UINT key, UINT repeat, BOOL shift)
     }
     MoveSelectionBy(delta);
     EnsureSelectionVisible();
+}
+
+BOOL COrvaneView::OnChar(UINT ch, UINT flags)
+{
+    if ((ch >= 16 && ch <= 18) || (flags & (MK_CONTROL | MK_ALT)))
+        return FALSE;
+    struct Key {
+        UINT ch;
+        UINT command;
+    };
+    static constexpr Key kKeys[] = {
+        {'<', ID_MOVE_BACKWARD}, {'>', ID_MOVE_FORWARD},      {'L', ID_ROTATE_LEFT},
+        {'M', ID_MIRROR_LEFT_RIGHT}, {'R', ID_ROTATE_RIGHT}, {'S', ID_SWAP_COMPONENTS},
+        {'T', ID_MIRROR_TOP_BOTTOM}, {'V', ID_COMPONENT_TOP_VIEW},
+    };
+    const UINT upper = (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch;
+    for (const Key& k : kKeys)
+        if (k.ch == upper) {
+            OnCommand(k.command);
+            return TRUE;
+        }
+    return FALSE;
+}
+
+int COrvaneView::OnContextMenu(CPoint client)
+{
+    if (m_Mode >= 15) {
+        CancelCurrentMode();
+        return 0;
+    }
+    // The tool mode ends without emptying the selection.
+    m_Mode = ModeSelect;
+    UpdateCursor();
+    const CPoint logical = ToLogical(client);
+    m_DragPoint = logical;
+    m_DragStart = logical;
+    if (CProject* p = GetProject()) {
+        CProjectDispObj* hit = CViewProjectAccess::HitTestObject(*p, LogicalToDrawing(logical), false);
+        if (hit && !IsSelected(hit))
+            Select(hit, FALSE);
+    }
+    if (m_pWindow)
+        m_pWindow->UpdateNow();
+    return kContextMenu;
 }

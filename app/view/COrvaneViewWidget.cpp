@@ -3,10 +3,12 @@
 #include "app/ComponentButtons.h"
 #include "app/view/CQtViewClipboard.h"
 #include "app/view/CViewProjectAccess.h"
+#include "app/view/ViewContextMenu.h"
 #include "model/project/CProject.h"
 #include "platform/qt/CQtDC.h"
 #include "ui/framework/CDlgViewZoom.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
@@ -234,8 +236,79 @@ void COrvaneViewWidget::wheelEvent(QWheelEvent* e)
         QAbstractScrollArea::wheelEvent(e);
 }
 
+void COrvaneViewWidget::FillCommandMenu(QMenu* menu, const ShellMenuItem& item)
+{
+    for (const ShellMenuItem& child : item.children) {
+        if (child.IsPopup()) {
+            FillCommandMenu(menu->addMenu(QString::fromUtf8(child.text.GetString())), child);
+        } else if (child.text.IsEmpty()) {
+            menu->addSeparator();
+        } else {
+            QAction* a = menu->addAction(QString::fromUtf8(child.text.GetString()));
+            const UINT id = static_cast<UINT>(child.id);
+            CCmdUIState ui;
+            if (m_View.OnUpdateCommand(id, ui)) {
+                a->setEnabled(ui.m_bEnabled);
+                if (ui.m_nCheck >= 0) {
+                    a->setCheckable(true);
+                    a->setChecked(ui.m_nCheck > 0);
+                }
+            } else {
+                a->setEnabled(false);
+            }
+            connect(a, &QAction::triggered, this, [this, id] { SendCommand(id); });
+        }
+    }
+}
+
+void COrvaneViewWidget::contextMenuEvent(QContextMenuEvent* e)
+{
+    const QPoint at = viewport()->mapFrom(this, e->pos());
+    if (m_View.OnContextMenu(CPoint(at.x(), at.y())) == 0)
+        return;
+    QMenu menu(this);
+    FillCommandMenu(&menu, GetViewContextMenu());
+    menu.exec(e->globalPos());
+}
+
 void COrvaneViewWidget::keyPressEvent(QKeyEvent* e)
 {
+    // The view's accelerators.
+    struct Accelerator {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        UINT command;
+    };
+    static const Accelerator kAccelerators[] = {
+        {Qt::Key_A, Qt::ControlModifier, COrvaneView::ID_SELECT_ALL},
+        {Qt::Key_Delete, Qt::NoModifier, COrvaneView::ID_EDIT_DELETE},
+        {Qt::Key_Delete, Qt::ShiftModifier, COrvaneView::ID_EDIT_CUT},
+        {Qt::Key_X, Qt::ControlModifier, COrvaneView::ID_EDIT_CUT},
+        {Qt::Key_C, Qt::ControlModifier, COrvaneView::ID_EDIT_COPY},
+        {Qt::Key_Insert, Qt::ControlModifier, COrvaneView::ID_EDIT_COPY},
+        {Qt::Key_V, Qt::ControlModifier, COrvaneView::ID_EDIT_PASTE},
+        {Qt::Key_Insert, Qt::ShiftModifier, COrvaneView::ID_EDIT_PASTE},
+        {Qt::Key_R, Qt::ControlModifier, COrvaneView::ID_REPEAT_INSERTION},
+        {Qt::Key_Greater, Qt::AltModifier, COrvaneView::ID_MOVE_TO_FRONT},
+        {Qt::Key_Less, Qt::AltModifier, COrvaneView::ID_MOVE_TO_BACK},
+    };
+    const Qt::KeyboardModifiers modifiers =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    for (const Accelerator& a : kAccelerators)
+        if (e->key() == a.key && modifiers == a.modifiers) {
+            SendCommand(a.command);
+            return;
+        }
+    if (e->modifiers() & Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Plus) {
+            SendCommand(ZoomCmdIn);
+            return;
+        }
+        if (e->key() == Qt::Key_Minus) {
+            SendCommand(ZoomCmdOut);
+            return;
+        }
+    }
     UINT key = 0;
     switch (e->key()) {
     case Qt::Key_Escape: key = VK_ESCAPE; break;
@@ -244,9 +317,21 @@ void COrvaneViewWidget::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Right: key = VK_RIGHT; break;
     case Qt::Key_Down: key = VK_DOWN; break;
     case Qt::Key_Delete: key = VK_DELETE; break;
-    default: QAbstractScrollArea::keyPressEvent(e); return;
+    default: {
+        const QString text = e->text();
+        UINT flags = FlagsOf(Qt::NoButton, e->modifiers());
+        if (e->modifiers() & Qt::AltModifier)
+            flags |= MK_ALT;
+        if (text.size() == 1 && m_View.OnChar(text.at(0).unicode(), flags))
+            return;
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
     }
-    m_View.OnKeyDown(key, e->isAutoRepeat() ? 2 : 1, FlagsOf(Qt::NoButton, e->modifiers()));
+    }
+    UINT flags = FlagsOf(Qt::NoButton, e->modifiers());
+    if (e->modifiers() & Qt::AltModifier)
+        flags |= MK_ALT;
+    m_View.OnKeyDown(key, e->isAutoRepeat() ? 2 : 1, flags);
 }
 
 // ---- printing ----------------------------------------------------------------------

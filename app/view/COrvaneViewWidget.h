@@ -13,6 +13,7 @@
 
 struct ShellMenuItem;
 
+class QMenu;
 class QPrinter;
 
 class COrvaneViewWidget : public QAbstractScrollArea, public IViewWindow {
@@ -30,6 +31,10 @@ public:
     // Shows a component button's menu of variants and answers the chosen
     // command id (0 none); a popup menu at the cursor unless replaced.
     std::function<int(const ShellMenuItem& menu)> m_MenuChooser;
+    // Fills a menu from menu data; each command is enabled and marked by the
+    // view's update handlers when the menu opens (commands the view does not
+    // carry are disabled) and goes to SendCommand.
+    void FillCommandMenu(QMenu* menu, const ShellMenuItem& item);
 
     // Prints every page of the project's page layout, row by row, on the
     // printer's paper at the project's margins. False when there is no
@@ -58,6 +63,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void scrollContentsBy(int, int) override {}
 
 private:

@@ -166,3 +166,12 @@ TEST_F(ConnectTest, PlainComponentIsPlacedWhereItIsClicked)
     EXPECT_NEAR(box->GetPosition().x, 6.0, 1.0 / 96);
     EXPECT_NE(m_pProject->m_ComponentArray.Find(box), -1);
 }
+
+TEST_F(ConnectTest, RightClickWhileDrawingRemovesTheConnectorAndShowsNoMenu)
+{
+    Press(1.99, 1.5);
+    Release(1.99, 1.5);
+    ASSERT_EQ(m_pProject->GetConnectorCount(), 1);
+    EXPECT_EQ(m_pView->OnContextMenu(ClientOf(3, 3)), 0);
+    EXPECT_EQ(m_pProject->GetConnectorCount(), 0);
+}
