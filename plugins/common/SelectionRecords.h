@@ -273,6 +273,28 @@ typedef struct FluidFilterSpecificationData {
     double HeadLoss[24];                  // 152: ft per condition
 } FluidFilterSpecificationData;
 
+// ---- flash vessels (type key "FlashVessel", interface version 1) ---------------------
+
+typedef struct FlashVesselSelectionData {
+    uint8_t ConditionCount;               // 0: scenarios with flash steam, 0..24
+    uint8_t VesselType;                   // 1
+    uint8_t Reserved2[6];                 // 2
+    double CondensateFlow[24];            // 8: lb/h
+    double FlashSteamFlow[24];            // 200: lb/h
+    double MaxOperatingPressure[24];      // 392: psig
+    double MaxSystemPressure;             // 584: psig
+} FlashVesselSelectionData;
+
+typedef struct FlashVesselSpecificationData {
+    char Manufacturer[50];                // 0
+    char Model[50];                       // 50
+    uint8_t Reserved100[4];               // 100
+    double Diameter;                      // 104: in
+    double Height;                        // 112: in
+    double Weight;                        // 120: lb
+    double PressureRating;                // 128: psig
+} FlashVesselSpecificationData;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -465,6 +487,20 @@ ORVN_RECORD_AT(FluidFilterSpecificationData, FluidVolume, 128);
 ORVN_RECORD_AT(FluidFilterSpecificationData, ConnectionSize, 136);
 ORVN_RECORD_AT(FluidFilterSpecificationData, PressureRating, 144);
 ORVN_RECORD_AT(FluidFilterSpecificationData, HeadLoss, 152);
+
+static_assert(sizeof(FlashVesselSelectionData) == 592, "FlashVesselSelectionData must be 592 bytes");
+ORVN_RECORD_AT(FlashVesselSelectionData, VesselType, 1);
+ORVN_RECORD_AT(FlashVesselSelectionData, CondensateFlow, 8);
+ORVN_RECORD_AT(FlashVesselSelectionData, FlashSteamFlow, 200);
+ORVN_RECORD_AT(FlashVesselSelectionData, MaxOperatingPressure, 392);
+ORVN_RECORD_AT(FlashVesselSelectionData, MaxSystemPressure, 584);
+
+static_assert(sizeof(FlashVesselSpecificationData) == 136, "FlashVesselSpecificationData must be 136 bytes");
+ORVN_RECORD_AT(FlashVesselSpecificationData, Model, 50);
+ORVN_RECORD_AT(FlashVesselSpecificationData, Diameter, 104);
+ORVN_RECORD_AT(FlashVesselSpecificationData, Height, 112);
+ORVN_RECORD_AT(FlashVesselSpecificationData, Weight, 120);
+ORVN_RECORD_AT(FlashVesselSpecificationData, PressureRating, 128);
 
 #undef ORVN_RECORD_AT
 #endif
