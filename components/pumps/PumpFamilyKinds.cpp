@@ -7,5 +7,6 @@ BOOL RegisterPumpFamilyKinds()
     BOOL ok = TRUE;
     ok = RegisterPumpKind() && ok;
     ok = RegisterPumpCondensateMechanicalKind() && ok;
+    ok = RegisterHydronicAccessoryKinds() && ok;
     return ok;
 }

@@ -1,0 +1,54 @@
+// Registry rows of the hydronic accessories: each kind is built from the
+// option bytes of its symbol record (the type, and for the expansion tank
+// the medium first). The registry itself sets the floor-plan form.
+#include "components/pumps/CExpansionTank.h"
+#include "components/pumps/CFlashVessel.h"
+#include "components/pumps/CFluidFilter.h"
+#include "components/pumps/CGlycolFeedSystem.h"
+#include "components/pumps/PumpFamily.h"
+#include "data/symbols/ShapeRecords.h"
+
+namespace {
+
+constexpr int kRowFlashVessel = 50;
+constexpr int kRowExpansionTank = 42;
+constexpr int kRowFluidFilter = 53;
+constexpr int kRowGlycolFeedSystem = 55;
+
+void ConfigureTopView(CComponent* component, const BYTE* record)
+{
+    if (component && record)
+        component->SetSymbolVariant2(record[3] != 0);
+}
+
+CComponent* CreateExpansionTank(CProjectServices* project, const BYTE* record)
+{
+    return record ? new CExpansionTank(project, record[4], record[5]) : new CExpansionTank(project);
+}
+
+CComponent* CreateFlashVessel(CProjectServices* project, const BYTE* record)
+{
+    return record ? new CFlashVessel(project, record[4]) : new CFlashVessel(project);
+}
+
+CComponent* CreateFluidFilter(CProjectServices* project, const BYTE* record)
+{
+    return record ? new CFluidFilter(project, record[4]) : new CFluidFilter(project);
+}
+
+CComponent* CreateGlycolFeedSystem(CProjectServices* project, const BYTE* record)
+{
+    return record ? new CGlycolFeedSystem(project, record[4]) : new CGlycolFeedSystem(project);
+}
+
+}  // namespace
+
+BOOL RegisterHydronicAccessoryKinds()
+{
+    BOOL ok = TRUE;
+    ok = RegisterComponentKindFromSymbols(kRowExpansionTank, CreateExpansionTank, ConfigureTopView) && ok;
+    ok = RegisterComponentKindFromSymbols(kRowFlashVessel, CreateFlashVessel, ConfigureTopView) && ok;
+    ok = RegisterComponentKindFromSymbols(kRowFluidFilter, CreateFluidFilter, ConfigureTopView) && ok;
+    ok = RegisterComponentKindFromSymbols(kRowGlycolFeedSystem, CreateGlycolFeedSystem, ConfigureTopView) && ok;
+    return ok;
+}
