@@ -36,3 +36,14 @@ public:
     double m_Rating = 250.0;
     double m_Factors[2] = {1.0, 1.0};
 };
+
+// Reads the array of electric condensate pumps that an owner of an older
+// version stores (a DWORD count, then per element its WORD class id and the
+// pump), and drops them: the owner's own electrical data replaced theirs. It
+// sets the project's notice that the electric pump data changed. Any other
+// class id, or a count larger than any file could hold, stops the load with
+// the invalid-format error carrying ownerText ("CDeaerator: pumpArray:
+// Unsupported Object Type" and the like).
+void ReadLegacyElectricCondensatePumps(CArchive& ar, COrvaneFile* file, CProjectServices* project, CComponent* owner,
+                                       const char* ownerText);
+

@@ -436,3 +436,54 @@ TEST(CPumpCondensateMechanicalCalculation, AnswersByConnection)
 }
 
 }  // namespace
+
+namespace {
+
+// An electric pump of version 2 as an owner's array holds it.
+Bytes ElectricPumpBytes(TestFile& file, PumpProject& project)
+{
+    CPumpCondensateElectrical pump(&project, nullptr);
+    return Store(file, [&](CArchive& ar, COrvaneFile* f) { pump.Serialize(ar, f); });
+}
+
+TEST(CPumpCondensateElectricalArray, OwnersDropTheirOldElectricPumps)
+{
+    PumpProject project(1);
+    TestFile file(&project);
+    const Bytes one = ElectricPumpBytes(file, project);
+    Bytes bytes = ByteBuilder().dw(2).w(CPumpCondensateElectrical::ClassId);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+    const Bytes id = ByteBuilder().w(CPumpCondensateElectrical::ClassId);
+    bytes.insert(bytes.end(), id.begin(), id.end());
+    bytes.insert(bytes.end(), one.begin(), one.end());
+    EXPECT_EQ(Load(file, bytes,
+                   [&](CArchive& ar, COrvaneFile* f) {
+                       ReadLegacyElectricCondensatePumps(ar, f, &project, nullptr, "CDeaerator: pumpArray: Unsupported Object Type");
+                   }),
+              0u);
+}
+
+TEST(CPumpCondensateElectricalArray, LoadRejectsAnotherClassInThePumpArray)
+{
+    PromptGuard prompt;
+    struct Case {
+        Bytes bytes;
+    } cases[] = {
+        {ByteBuilder().dw(1).w(0x1042)},
+        {ByteBuilder().dw(0xFFFFFFFFul)},
+    };
+    for (const Case& c : cases) {
+        PumpProject project(1);
+        TestFile file(&project);
+        try {
+            Load(file, c.bytes, [&](CArchive& ar, COrvaneFile* f) {
+                ReadLegacyElectricCondensatePumps(ar, f, &project, nullptr, "CBoilerFeed: pumpArray: Unsupported Object Type");
+            });
+            FAIL() << "read";
+        } catch (const CException& e) {
+            EXPECT_NE(CString(e.what()).Find("CBoilerFeed: pumpArray: Unsupported Object Type"), -1) << e.what();
+        }
+    }
+}
+
+}  // namespace
