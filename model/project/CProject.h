@@ -812,6 +812,10 @@ public:
     // format error (or an archive exception) on anything it cannot trust; the
     // caller then discards the project.
     void Serialize(CArchive& ar, COrvaneFile* file);
+    // Writes the layout of an older version (reading ignores the argument
+    // and follows the stored version). Only files for testing the reading of
+    // older versions are written this way.
+    void SerializeAtVersion(CArchive& ar, COrvaneFile* file, WORD writeVersion);
     // With a metric unit system, a value that is no standard rating of its own
     // system but converts to one of the other (within the converter's
     // tolerance) becomes that rating: files written in metric keep 0.5 hp
@@ -820,6 +824,8 @@ public:
     void SnapPipeSizeToStandard(double& inches) const;
     // Removes component, connector and floor-plan annotations without owner.
     void RemoveOrphanAnnotations();
+    // Files before version 27: pairs of one-field project annotations joined.
+    void MergeOldProjectAnnotations();
     // The steps that bring a just-read project into a consistent state.
     void AfterLoad();
     // The notices of the conversion word, in the order they are shown.

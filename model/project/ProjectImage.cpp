@@ -11,12 +11,17 @@ CProjectServices* CProjectImageFile::GetProjectServices() const
 
 std::vector<BYTE> WriteProjectImage(CProject& project)
 {
+    return WriteProjectImageAtVersion(project, CProject::CurrentVersion);
+}
+
+std::vector<BYTE> WriteProjectImageAtVersion(CProject& project, WORD version)
+{
     CMemFile mem;
     {
         CProjectImageFile file(&project);
         CArchive ar(&mem, CArchive::store);
         file.BeginVersionTable(ar);
-        project.Serialize(ar, &file);
+        project.SerializeAtVersion(ar, &file, version);
         file.EndVersionTable(ar);
         ar.Close();
     }

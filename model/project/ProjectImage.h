@@ -24,6 +24,9 @@ private:
 };
 
 std::vector<BYTE> WriteProjectImage(CProject& project);
+// The image in the layout of an older version of the project class (tests
+// of the reading of older files).
+std::vector<BYTE> WriteProjectImageAtVersion(CProject& project, WORD version);
 // Reads the image into the project; throws what the reader throws
 // (CUserException after a format error, CArchiveException).
 void ReadProjectImage(CProject& project, const std::vector<BYTE>& bytes);

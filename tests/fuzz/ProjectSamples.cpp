@@ -54,6 +54,10 @@ std::vector<std::pair<std::string, std::vector<BYTE>>> MakeProjectSamples()
         p.m_ControlPointArray.Add(new CControlPoint);
         p.m_NoteArray.Add(new CNote("Flush before start-up", 3));
         out.emplace_back("every-array", WriteProjectImage(p));
+        // The same project in the layouts of older versions, so that the
+        // fuzzer starts inside the older readers too.
+        for (WORD version : {0, 8, 11, 22, 28, 46, 51, 60, 72, 75})
+            out.emplace_back("every-array-v" + std::to_string(version), WriteProjectImageAtVersion(p, version));
     }
     return out;
 }

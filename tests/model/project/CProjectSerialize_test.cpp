@@ -9,6 +9,7 @@
 #include "model/connectors/CPipeSteam.h"
 #include "model/connectors/CWiringControl.h"
 #include "model/project/CProjectObjectFactory.h"
+#include "model/project/ProjectFileIO.h"
 #include "model/project/ProjectImage.h"
 #include "model/shapes/CProjectShapeLine.h"
 #include "model/shapes/CProjectShapeRect.h"
@@ -363,6 +364,182 @@ TEST_F(ProjectFileTest, OrphanComponentAnnotationsGoTextAnnotationsStay)
     p.RemoveOrphanAnnotations();
     ASSERT_EQ(p.GetAnnotationCount(), 1);
     EXPECT_NE(dynamic_cast<CAnnotationText*>(p.m_AnnotationArray.GetAt(0)), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class OlderProjectFileTest : public ProjectFileTest {
+protected:
+    // Writes the project in the layout of a version and reads it back.
+    std::unique_ptr<CProject> ThroughVersion(CProject& source, WORD version)
+    {
+        auto loaded = std::make_unique<CProject>(Document());
+        ReadProjectImage(*loaded, WriteProjectImageAtVersion(source, version));
+        return loaded;
+    }
+};
+
+TEST_F(OlderProjectFileTest, EveryVersionReadsWhatItsLayoutHolds)
+{
+    CProject source(Document());
+    Populate(source);
+    for (int v = 0; v <= CProject::CurrentVersion; ++v) {
+        CProject loaded(Document());
+        EXPECT_NO_THROW(ReadProjectImage(loaded, WriteProjectImageAtVersion(source, static_cast<WORD>(v)))) << v;
+        EXPECT_EQ(loaded.m_strName, "Round trip") << v;
+        EXPECT_GE(loaded.GetScenarioCount(), 2) << v;
+    }
+}
+
+TEST_F(OlderProjectFileTest, Version72GetsTheTwoDefaultScenariosAndItsWeatherRecords)
+{
+    CProject source(Document());
+    // Weather of the station table would replace the stored states.
+    source.m_bUseASHRAEWeatherData = 0;
+    source.m_ScenarioArray[0]->SetDescription("Renamed");
+    source.m_ScenarioDataArray[0].m_Outdoor = CPsychrometricData(-5.0, CPsychrometricData::kRelativeHumidity, 0.6);
+    source.m_ScenarioDataArray[1].m_dMeanDailyRange = 23.5;
+    source.m_EconomizerOutdoor = CPsychrometricData(55.0, CPsychrometricData::kRelativeHumidity, 0.3);
+    const auto loaded = ThroughVersion(source, 72);
+    ASSERT_EQ(loaded->GetScenarioCount(), 2);
+    EXPECT_EQ(loaded->GetScenario(0)->GetKind(), CScenario::Kind_WinterHeating);
+    EXPECT_EQ(loaded->GetScenario(0)->GetDescription(), CScenario::GetTypeName(CScenario::Kind_WinterHeating));
+    EXPECT_EQ(loaded->GetScenario(1)->GetKind(), CScenario::Kind_SummerCooling);
+    EXPECT_EQ(loaded->m_ScenarioDataArray.GetSize(), 2);
+    EXPECT_EQ(loaded->m_ScenarioDataArray[0].m_Outdoor, source.m_ScenarioDataArray[0].m_Outdoor);
+    EXPECT_EQ(loaded->m_WinterOutdoor, source.m_ScenarioDataArray[0].m_Outdoor);
+    EXPECT_EQ(loaded->m_ScenarioDataArray[1].m_dMeanDailyRange, 23.5);
+    CProject fresh(Document());
+    EXPECT_EQ(loaded->m_EconomizerOutdoor, fresh.m_EconomizerOutdoor);
+}
+
+TEST_F(OlderProjectFileTest, EconomizerAirOfVersions73To78IsReset)
+{
+    CProject source(Document());
+    source.m_EconomizerOutdoor = CPsychrometricData(55.0, CPsychrometricData::kRelativeHumidity, 0.3);
+    const CPsychrometricData reset(50.0, CPsychrometricData::kRelativeHumidity, 0.5);
+    EXPECT_EQ(ThroughVersion(source, 73)->m_EconomizerOutdoor, reset);
+    EXPECT_EQ(ThroughVersion(source, 78)->m_EconomizerOutdoor, reset);
+    EXPECT_EQ(ThroughVersion(source, 79)->m_EconomizerOutdoor, source.m_EconomizerOutdoor);
+}
+
+TEST_F(OlderProjectFileTest, SecondOptionWordOfVersions46To57)
+{
+    struct Case {
+        WORD version;
+        DWORD stored, expected;
+    };
+    const DWORD fresh = CProject(Document()).m_dwFlags2;
+    for (const Case& c : {Case{46, 0x8, 0x4}, Case{46, 0x3, 0x7}, Case{50, 0x8, 0xC}, Case{57, 0x0, 0x4},
+                          Case{58, 0x8, 0x8}, Case{45, 0x3, fresh}}) {
+        CProject source(Document());
+        source.m_dwFlags2 = c.stored;
+        EXPECT_EQ(ThroughVersion(source, c.version)->m_dwFlags2, c.expected) << c.version;
+    }
+}
+
+TEST_F(OlderProjectFileTest, Version17FanCoilsRunOnTheSmallMotorSupplyAndLaterFontsKeepDefaults)
+{
+    CProject source(Document());
+    source.m_SmallMotorSupply = CVoltPhase(208, 1);
+    source.m_EquipmentSupply[1] = CVoltPhase(460, 3);
+    source.m_Fonts[3].SetPointSize(31.0);
+    source.m_Fonts[12].SetPointSize(31.0);
+    source.m_Fonts[0].SetPointSize(31.0);
+    const auto loaded = ThroughVersion(source, 17);
+    CProject fresh(Document());
+    EXPECT_EQ(loaded->m_EquipmentSupply[1], loaded->m_SmallMotorSupply);
+    EXPECT_EQ(loaded->m_Fonts[3], fresh.m_Fonts[3]);
+    EXPECT_EQ(loaded->m_Fonts[12], fresh.m_Fonts[12]);
+    EXPECT_EQ(loaded->m_Fonts[0], source.m_Fonts[0]);
+}
+
+TEST_F(OlderProjectFileTest, Version26JoinsTheTwoOneFieldProjectAnnotations)
+{
+    CProject source(Document());
+    for (WORD field : {WORD{0}, WORD{1}}) {
+        auto* a = new CAnnotationProject(&source);
+        a->m_Fields.RemoveAll();
+        a->m_Fields.Add(field);
+        source.m_AnnotationArray.Add(a);
+    }
+    const auto loaded = ThroughVersion(source, 26);
+    ASSERT_EQ(loaded->GetAnnotationCount(), 1);
+    auto* joined = dynamic_cast<CAnnotationProject*>(loaded->m_AnnotationArray.GetAt(0));
+    ASSERT_NE(joined, nullptr);
+    ASSERT_EQ(joined->m_Fields.GetSize(), 2);
+    EXPECT_EQ(joined->m_Fields[1], 1);
+    EXPECT_EQ(ThroughVersion(source, 27)->GetAnnotationCount(), 2);
+}
+
+TEST_F(OlderProjectFileTest, OldSettingsOrderHoldsItsDroppedItemsByVersion)
+{
+    using ProjectFileIO::CountOldSettingsItems;
+    EXPECT_GT(CountOldSettingsItems(22, 'b'), 100);
+    EXPECT_EQ(CountOldSettingsItems(23, 'b'), 0);
+    EXPECT_EQ(CountOldSettingsItems(60, 's'), 8);
+    EXPECT_EQ(CountOldSettingsItems(61, 's'), 12);
+}
+
+TEST(ProjectFileDiameterMerge, StoredRowsFollowTheBuiltInSizes)
+{
+    auto table = [](std::initializer_list<CPipeDiameterData> rows) {
+        CPipeDiameterDataArray a;
+        for (const CPipeDiameterData& r : rows)
+            a.Add(r);
+        return a;
+    };
+    const CPipeDiameterDataArray builtIn = table({{0.5, 20, 1}, {0.75, 20, 1}, {1.0, 21, 2}});
+    struct Case {
+        const char* what;
+        CPipeDiameterDataArray stored;
+        CPipeDiameterDataArray expected;
+    };
+    const Case cases[] = {
+        {"lengths of 0.05 are not set, 0.2 is", table({{0.5, 0.05, 0.2}, {0.75, 0.2, 0}, {1.0, 30, 3}}),
+         table({{0.5, 20, 0.2}, {0.75, 0.2, 1}, {1.0, 30, 3}})},
+        {"a size the program lacks goes", table({{0.5, 10, 1}, {0.625, 10, 1}, {0.75, 10, 1}}),
+         table({{0.5, 10, 1}, {0.75, 10, 1}})},
+        {"a missing size comes in", table({{0.5, 10, 1}, {1.0, 10, 1}}),
+         table({{0.5, 10, 1}, {0.75, 20, 1}, {1.0, 10, 1}})},
+        {"rows past the built-in end stay", table({{0.5, 10, 1}, {0.75, 10, 1}, {1.0, 10, 1}, {1.25, 10, 1}}),
+         table({{0.5, 10, 1}, {0.75, 10, 1}, {1.0, 10, 1}, {1.25, 10, 1}})},
+        {"built-in rows past the stored end are not added", table({{0.5, 10, 1}}), table({{0.5, 10, 1}})},
+    };
+    for (const Case& c : cases) {
+        CPipeDiameterDataArray stored;
+        stored.Copy(c.stored);
+        ProjectFileIO::MergeDiameterTable(stored, builtIn);
+        ASSERT_EQ(stored.GetSize(), c.expected.GetSize()) << c.what;
+        for (INT_PTR i = 0; i < stored.GetSize(); ++i)
+            EXPECT_EQ(stored[i], c.expected[i]) << c.what << " row " << i;
+    }
+}
+
+TEST_F(OlderProjectFileTest, OldCoordinationExportsConvert)
+{
+    struct Case {
+        BYTE type, format;
+        std::vector<BYTE> codes;
+    };
+    for (const Case& c : {Case{1, 5, {2, 1}}, Case{1, 0, {2}}, Case{1, 2, {1}}, Case{1, 3, {}}, Case{5, 3, {15}},
+                          Case{12, 4, {14, 13}}, Case{13, 0, {}}}) {
+        CProject p(Document());
+        p.m_CoordinationExportArray.RemoveAll();
+        ProjectFileIO::EnableOldCoordinationExport(p, c.type, 1, c.format);
+        std::vector<BYTE> got(p.m_CoordinationExportArray.GetData(),
+                              p.m_CoordinationExportArray.GetData() + p.m_CoordinationExportArray.GetSize());
+        std::sort(got.begin(), got.end());
+        std::vector<BYTE> want = c.codes;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << int(c.type) << "/" << int(c.format);
+    }
+    CProject off(Document());
+    off.m_CoordinationExportArray.RemoveAll();
+    ProjectFileIO::EnableOldCoordinationExport(off, 1, 0, 5);
+    EXPECT_EQ(off.m_CoordinationExportArray.GetSize(), 0);
 }
 
 }  // namespace
