@@ -1,6 +1,7 @@
-// Registry rows of the hydronic accessories: each kind is built from the
+// Registry rows of the hydronic accessories and the deaerator: each kind is built from the
 // option bytes of its symbol record (the type, and for the expansion tank
 // the medium first). The registry itself sets the floor-plan form.
+#include "components/pumps/CDeaerator.h"
 #include "components/pumps/CExpansionTank.h"
 #include "components/pumps/CFlashVessel.h"
 #include "components/pumps/CFluidFilter.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+constexpr int kRowDeaerator = 34;
 constexpr int kRowFlashVessel = 50;
 constexpr int kRowExpansionTank = 42;
 constexpr int kRowFluidFilter = 53;
@@ -24,6 +26,11 @@ void ConfigureTopView(CComponent* component, const BYTE* record)
 CComponent* CreateExpansionTank(CProjectServices* project, const BYTE* record)
 {
     return record ? new CExpansionTank(project, record[4], record[5]) : new CExpansionTank(project);
+}
+
+CComponent* CreateDeaerator(CProjectServices* project, const BYTE* record)
+{
+    return record ? new CDeaerator(project, record[4]) : new CDeaerator(project);
 }
 
 CComponent* CreateFlashVessel(CProjectServices* project, const BYTE* record)
@@ -46,6 +53,7 @@ CComponent* CreateGlycolFeedSystem(CProjectServices* project, const BYTE* record
 BOOL RegisterHydronicAccessoryKinds()
 {
     BOOL ok = TRUE;
+    ok = RegisterComponentKindFromSymbols(kRowDeaerator, CreateDeaerator, ConfigureTopView) && ok;
     ok = RegisterComponentKindFromSymbols(kRowExpansionTank, CreateExpansionTank, ConfigureTopView) && ok;
     ok = RegisterComponentKindFromSymbols(kRowFlashVessel, CreateFlashVessel, ConfigureTopView) && ok;
     ok = RegisterComponentKindFromSymbols(kRowFluidFilter, CreateFluidFilter, ConfigureTopView) && ok;

@@ -159,5 +159,5 @@ CString FieldText(const char (&field)[N])
 // project file and the insert commands can build them. FALSE when a row was
 // refused (registered twice, or its shape records are missing).
 BOOL RegisterPumpFamilyKinds();
-// The expansion tank, flash vessel, fluid filter and glycol feed system.
+// The deaerator, expansion tank, flash vessel, fluid filter and glycol feed system.
 BOOL RegisterHydronicAccessoryKinds();
