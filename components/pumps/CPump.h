@@ -343,5 +343,9 @@ int ChoosePumpCandidate(const std::vector<PumpSpecificationData>& list, double p
 // start factors, ft.
 double GetPumpHead(const CPump::CScenarioData& record);
 
+// 1 when a catalogue model has an integral drive of the first group, 2 of
+// the second group, 0 when it has none (by its model-code prefix).
+int GetPumpIntegralDriveGroup(const CString& model);
+
 // Registers the pump's row of the component registry.
 BOOL RegisterPumpKind();

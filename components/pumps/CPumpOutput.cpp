@@ -28,9 +28,10 @@ constexpr CControlPointTemplate kIntegralDriveGroupB[] = {
     {1, 0, 1, 202}, {1, 0, 1, 203}, {0, 0, 1, 204}, {0, 0, 0, -1},
 };
 
-// Model-code prefixes of the sample catalogue's pumps with an integral drive
-// (the same three the drive rule of the selection knows).
-constexpr const char* kGroupAPrefixes[] = {"IV", "IE"};
+// Model-code prefixes of the sample catalogue's pumps with an integral drive:
+// group A the variable-speed circulators ("VS") and the inline pumps with a
+// mounted drive ("IV"), group B the end-suction pumps with one ("E").
+constexpr const char* kGroupAPrefixes[] = {"VS", "IV"};
 constexpr const char* kGroupBPrefixes[] = {"E"};
 
 template <size_t N>
@@ -65,6 +66,15 @@ CString FlangeTypeText(BYTE type)
 constexpr const char* kFlangeMaker = "Kavo";
 
 }  // namespace
+
+int GetPumpIntegralDriveGroup(const CString& model)
+{
+    if (StartsWithOneOf(model, kGroupAPrefixes))
+        return 1;
+    if (StartsWithOneOf(model, kGroupBPrefixes))
+        return 2;
+    return 0;
+}
 
 // --- identification ---------------------------------------------------------------------------
 
@@ -129,11 +139,11 @@ const CControlPointTemplate* CPump::GetControlPointTable() const
     case 2:
         return nullptr;  // the drive carries the points
     case 3:
-        if (StartsWithOneOf(m_ModelText, kGroupAPrefixes))
-            return kIntegralDriveGroupA;
-        if (StartsWithOneOf(m_ModelText, kGroupBPrefixes))
-            return kIntegralDriveGroupB;
-        return nullptr;
+        switch (GetPumpIntegralDriveGroup(m_ModelText)) {
+        case 1: return kIntegralDriveGroupA;
+        case 2: return kIntegralDriveGroupB;
+        default: return nullptr;
+        }
     default:
         return kStandardPoints;
     }

@@ -64,18 +64,6 @@ enum : DWORD {
     STATUS_MEDIUM = 0x80000023,
 };
 
-// Model-code prefixes of the sample catalogue's pumps with an integral drive:
-// two of the first group, one of the second.
-constexpr const char* kIntegralDrivePrefixes[] = {"IV", "IE", "E"};
-
-bool StartsWithAny(const CString& model)
-{
-    for (const char* prefix : kIntegralDrivePrefixes)
-        if (std::strncmp(model.GetString(), prefix, std::strlen(prefix)) == 0)
-            return true;
-    return false;
-}
-
 constexpr double kWorst = 999999999.0;
 
 }  // namespace
@@ -360,7 +348,7 @@ void CPump::UpdateDriveFromSelection()
             drive.SelectAutomatically(0, FALSE);
         break;
     case 3:
-        if (StartsWithAny(m_ModelText)) {
+        if (GetPumpIntegralDriveGroup(m_ModelText) != 0) {
             drive.SetManufacturerText(m_ManufacturerText);
             drive.SetModelText("INTEGRAL");
             ResetControlPoints();

@@ -146,10 +146,8 @@ TEST(CPumpCalculation, BoosterDeficiency)
         pump.Calculate();
         EXPECT_EQ(s.m_RequiredPressureDeficiency, c.deficiency) << c.available;
         EXPECT_EQ(s.m_PressureDrop, c.drop) << c.available;
-        if (c.available != -998.0)
-            EXPECT_EQ(s.m_DischargeAvailablePressure, c.available + c.drop);
-        else
-            EXPECT_EQ(s.m_DischargeAvailablePressure, -998.0);
+        const double passedOn = c.available != -998.0 ? c.available + c.drop : -998.0;
+        EXPECT_EQ(s.m_DischargeAvailablePressure, passedOn);
         EXPECT_EQ(s.m_SuctionRequiredPressure, c.required - c.drop);
     }
 }

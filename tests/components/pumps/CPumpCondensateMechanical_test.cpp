@@ -417,8 +417,9 @@ TEST(CPumpCondensateMechanicalCalculation, AnswersByConnection)
         pump.m_InletMedium = c.inletMedium;
         BYTE medium = 0;
         EXPECT_EQ(pump.QueryValue(&medium, 0x07080000, 0, c.position), c.status) << c.position;
-        if (c.status != 8)
+        if (c.status != 8) {
             EXPECT_EQ(medium, c.medium) << c.position;
+        }
     }
 
     double value = 0.0;

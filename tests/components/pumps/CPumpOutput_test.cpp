@@ -54,7 +54,7 @@ TEST(CPumpOutput, ControlPointsFollowTheDriveArrangement)
         const char* model;
         int points;
     } cases[] = {
-        {0, "", 6}, {1, "", 6}, {2, "", 0}, {3, "1510", 0}, {3, "IV-3", 1}, {3, "E-90", 3},
+        {0, "", 6}, {1, "", 6}, {2, "", 0}, {3, "1510", 0}, {3, "VS25", 1}, {3, "IV-3", 1}, {3, "E-90", 3},
     };
     PumpProject project(1);
     for (const Case& c : cases) {
@@ -183,15 +183,17 @@ TEST(CPumpOutput, DetailedReportShowsScenariosWithFlowAndNotApplicablePower)
     EXPECT_TRUE(HasLine(lines, "Head loss (System major components"));
     EXPECT_TRUE(HasLine(lines, "Motor size, Brake horsepower (Estimated, Actual):"));
     for (const std::string& l : lines)
-        if (l.rfind("Motor size, Brake", 0) == 0)
+        if (l.rfind("Motor size, Brake", 0) == 0) {
             EXPECT_NE(l.find("| n/a | n/a |"), std::string::npos) << l;
+        }
 
     // With automatic selection off the entered power shows.
     pump->SetEquipmentFlags(pump->GetEquipmentFlags() | CEquipment::Flag_NoManufacturer);
     lines = ReportLines(project, *pump);
     for (const std::string& l : lines)
-        if (l.rfind("Motor size, Brake", 0) == 0)
+        if (l.rfind("Motor size, Brake", 0) == 0) {
             EXPECT_EQ(l.find("| n/a | n/a |"), std::string::npos) << l;
+        }
 }
 
 }  // namespace

@@ -151,8 +151,9 @@ TEST(CPumpRequest, InputCheckFindsTheFirstFault)
         c.spoil(pump);
         pump.CheckSelectionInput();
         EXPECT_EQ(pump.GetSelectionStatus(), c.status) << c.what;
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(pump.GetSelectionStatusMessage(), CString(c.text)) << c.what;
+        }
     }
 }
 
