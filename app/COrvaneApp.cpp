@@ -5,6 +5,7 @@
 #include "app/CSplashWnd.h"
 #include "app/RegistryExchange.h"
 
+#include "components/pumps/PumpFamily.h"
 #include "model/component/CComponentMaster.h"
 #include "model/document/COrvaneDataFile.h"
 #include "platform/Prompt.h"
@@ -161,6 +162,9 @@ bool COrvaneApp::InitInstance(const QStringList& arguments, const Environment& e
     }
     if (!m_DataFileLoader(m_strDataFile))
         return false;
+    // The component kinds built so far join the registry, so that project
+    // files and insert commands can make them.
+    RegisterPumpFamilyKinds();
 
     // The file types are registered by the package (.desktop and shared
     // mime-info files), never at run time.
