@@ -121,6 +121,9 @@ public:
     virtual void RebuildText() = 0;
     virtual CPointD GetAnchorPoint() { return CPointD(); }
     virtual void UpdateAnchor() {}
+    // The connector the annotation labels; null for annotations of any other
+    // object. The project paints a connector's labels right after it.
+    virtual CProjectDispObj* GetAnnotatedConnector() const { return nullptr; }
     virtual BOOL UsesAlternateStyles() = 0;
 
     // --- text assembly --------------------------------------------------------

@@ -53,6 +53,7 @@
 #include <vector>
 
 class CAnnotation;
+class CMyDC;
 class CProgramDefaults;
 class ISettingsStore;
 class CComponent;
@@ -478,6 +479,46 @@ public:
     // TRUE when the host says the user asked to stop.
     BOOL PollCancel();
 
+    // ==== drawing ================================================================
+    // Paints every placed object whose drawing bounds are visible, in layer
+    // order: shapes below, controls viewports (not when printing), rooms,
+    // walls, floor-plan objects and their labels, components, connectors each
+    // with its labels, shapes on top, project and text annotations.
+    void Draw(CMyDC* dc);
+    // Paints printed page n (from 1) clipped to its printable area.
+    void DrawPage(CMyDC* dc, int page);
+    // Paints only the listed objects, in the same order (the clipboard copy).
+    void DrawObjects(CMyDC* dc, const CObArray& objects);
+    // The selection marks of the selected objects (screen only).
+    void DrawSelectionTrackers(CMyDC* dc, const std::function<bool(const CProjectDispObj*)>& isSelected);
+    // The paper less its margins (inches).
+    CSizeD GetPrintableSize() const;
+    // Drawing origin of printed page n (from 1, row by row), and of the whole
+    // sheet n in the page layout display.
+    CPointD GetPageOrigin(int page) const;
+    CPointD GetSheetOrigin(int page) const;
+    // Column and row (from 0) of the page under a point; -1 on an axis where
+    // the point lies before the drawing or beyond its extent (the first page
+    // always counts).
+    void GetPageCellAt(const CPointD& point, int& column, int& row) const;
+    bool HasObjects() const;
+    // Visits every selectable object in selection order (controls viewports,
+    // shapes, annotations with an extent, connectors, components, walls,
+    // rooms, floor-plan objects), only those that meet the rectangle when one
+    // is given.
+    void ForEachSelectable(const std::function<void(CProjectDispObj*)>& visit, const CRectD* within);
+    void SelectAll(const std::function<void(CProjectDispObj*)>& select);
+    void SelectIntersecting(const std::function<void(CProjectDispObj*)>& select, const CRectD& rect);
+    void GetComponentsOfClassIntersecting(const CRectD& rect, const CRuntimeClass* cls, CObArray& out) const;
+    // The project's three further values of a room's load distribution.
+    void GetRoomLoadAdjustments(const CProjectDispObj* room, double& a, double& b, double& c) const;
+    void GetConnectorAnnotations(const CProjectDispObj* connector, CObArray& out) const;
+    void GetFloorPlanObjAnnotations(const CProjectDispObj* object, CObArray& out) const;
+    // The largest column and row counts of pages that the PDF background's
+    // placements in use cover; set by the document that holds the
+    // background, (0, 0) without one.
+    CSize m_BackgroundPageSpan{0, 0};
+
     // ==== update queue =========================================================
     // Queued update records, owned by the project until they run to their
     // final answer or the queue is emptied.
@@ -856,6 +897,7 @@ private:
     IProjectHost* m_pHost = nullptr;
     std::vector<CUpdateInfo*> m_UpdateQueue;  // owned
     int ApplyFlowStage(int stage, int node, int scenario);
+    void PaintLayers(CMyDC* dc, const CObArray* only);
     // A connector joining two hydronic tees whose branches show which way a
     // primary-secondary loop runs gets a set direction.
     void DirectTeeToTeeConnector(int node, int scenario);

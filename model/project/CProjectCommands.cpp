@@ -112,20 +112,6 @@ BOOL CProject::UpdatePrinterSettings(const CString& printerName, short paperSize
     return changed;
 }
 
-CPointD CProject::GetDrawingExtents() const
-{
-    CPointD extent(0.0, 0.0);
-    for (int i = 0; i < GetObjectCount(); ++i) {
-        CProjectDispObj* obj = ObjectAtIndex(i);
-        if (!obj)
-            continue;
-        const CRectD r = obj->GetDrawBounds(FALSE);
-        extent.x = std::max({extent.x, r.left, r.right});
-        extent.y = std::max({extent.y, r.top, r.bottom});
-    }
-    return extent;
-}
-
 void CProject::UpdatePageLayout(BOOL force)
 {
     const CPointD extent = GetDrawingExtents();
