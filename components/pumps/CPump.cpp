@@ -313,6 +313,12 @@ void CPump::SetFlowPortion(double portion)
         m_ScenarioDataArray[i].m_FlowPortion = portion;
 }
 
+void CPump::MakePairvanePump()
+{
+    m_Flags |= PF_PAIRVANE;
+    m_FlangeType = 1;
+}
+
 // --- copy and comparison ---------------------------------------------------------------------
 
 void CPump::CopyPump(const CPump& o)

@@ -160,6 +160,9 @@ public:
     void SetDiffuserLosses();
     void SetDiffusers(BOOL suction, BOOL discharge);
     void SetFlowPortion(double portion);
+    // Makes the pump a Pairvane circulator with shut-off flanges. The object
+    // it serves is found by the project after its next calculation.
+    void MakePairvanePump();
 
     // --- fields -----------------------------------------------------------------------
     WORD GetFlags() const { return m_Flags; }
