@@ -98,6 +98,14 @@ public:
     int QueryValue(void* out, DWORD updateCode, int scenario, int position) override;
     WORD GetShapeId(const CComponent& drawn) override;
 
+    CString GetTypeAbbreviation() override;
+    void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
+    void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
+    void AddToDetailedReport(CDetailedReport* report) override;
+    void WriteDetailedReport(CDetailedReportSection* section) override;
+    void AddToBillOfMaterials(CBillOfMaterials& bill) override;
+    void AddToStructuralSchedule(CStructuralSchedule& schedule) override;
+
     BOOL CanSelect() override { return m_TankType != 0; }
     void CheckSelectionInput() override;
     BOOL NeedsReselection() override;
