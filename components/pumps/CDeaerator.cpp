@@ -7,6 +7,7 @@
 #include "model/display/CConnectPoint.h"
 #include "model/display/CControlPoint.h"
 #include "model/display/CProjectServices.h"
+#include "model/project/CProject.h"
 #include "model/document/COrvaneFile.h"
 #include "model/document/Serialization.h"
 #include "model/equipment/EquipmentCalc.h"
@@ -905,4 +906,10 @@ CString CDeaerator::GetSelectionStatusMessage()
     if (const char* text = pumpfamily::FindStatusText(kStatusTexts, GetSelectionStatus()))
         return text;
     return CComponent::GetSelectionStatusMessage();
+}
+
+CString CDeaerator::GetTypeAbbreviation()
+{
+    CProject* project = m_pProject ? m_pProject->AsProject() : nullptr;
+    return project ? project->GetIDPrefix(69) : CString("DA");
 }

@@ -104,6 +104,7 @@ public:
     void Calculate() override;
     void FinishCalculation() override;
     void UpdateCostData() override;
+    CString GetTypeAbbreviation() override;
     CString* GetLocationTextAddress() override { return &m_Location; }
     int GetConnectionCount() override { return 6; }
     void NameConnectPoint(int index) override;

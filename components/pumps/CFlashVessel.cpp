@@ -4,6 +4,7 @@
 #include "model/component/CComponentServices.h"
 #include "model/display/CConnectPoint.h"
 #include "model/display/CProjectServices.h"
+#include "model/project/CProject.h"
 #include "model/document/COrvaneFile.h"
 #include "model/document/Serialization.h"
 #include "model/selection/SelectionFolder.h"
@@ -679,4 +680,10 @@ CString CFlashVessel::GetSelectionStatusMessage()
     if (const char* text = pumpfamily::FindStatusText(kStatusTexts, GetSelectionStatus()))
         return text;
     return CComponent::GetSelectionStatusMessage();
+}
+
+CString CFlashVessel::GetTypeAbbreviation()
+{
+    CProject* project = m_pProject ? m_pProject->AsProject() : nullptr;
+    return project ? project->GetIDPrefix(98) : CString("FV");
 }

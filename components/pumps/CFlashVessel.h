@@ -85,6 +85,7 @@ public:
     void Calculate() override;
     void FinishCalculation() override;
     void UpdateCostData() override;
+    CString GetTypeAbbreviation() override;
     CString* GetLocationTextAddress() override { return &m_Location; }
     int GetConnectionCount() override { return 4; }
     void NameConnectPoint(int index) override;

@@ -86,6 +86,7 @@ public:
     void Calculate() override;
     void FinishCalculation() override;
     void UpdateCostData() override;
+    CString GetTypeAbbreviation() override;
     CString* GetLocationTextAddress() override { return &m_Location; }
     int GetConnectionCount() override { return 3; }
     void NameConnectPoint(int index) override;
@@ -93,6 +94,13 @@ public:
     void CopyFrom(const CComponent& other) override;
     int QueryValue(void* out, DWORD updateCode, int scenario, int position) override;
     WORD GetShapeId(const CComponent& drawn) override;
+
+    void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
+    void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
+    void AddToDetailedReport(CDetailedReport* report) override;
+    void WriteDetailedReport(CDetailedReportSection* section) override;
+    void AddToBillOfMaterials(CBillOfMaterials& bill) override;
+    void AddToStructuralSchedule(CStructuralSchedule& schedule) override;
 
     BOOL CanSelect() override { return TRUE; }
     void CheckSelectionInput() override;

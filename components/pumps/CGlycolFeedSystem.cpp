@@ -5,6 +5,7 @@
 #include "model/display/CConnectPoint.h"
 #include "model/display/CControlPoint.h"
 #include "model/display/CProjectServices.h"
+#include "model/project/CProject.h"
 #include "model/document/COrvaneFile.h"
 #include "model/document/Serialization.h"
 #include "model/selection/SelectionFolder.h"
@@ -585,4 +586,10 @@ CString CGlycolFeedSystem::GetSelectionStatusMessage()
     if (const char* text = pumpfamily::FindStatusText(kStatusTexts, GetSelectionStatus()))
         return text;
     return CComponent::GetSelectionStatusMessage();
+}
+
+CString CGlycolFeedSystem::GetTypeAbbreviation()
+{
+    CProject* project = m_pProject ? m_pProject->AsProject() : nullptr;
+    return project ? project->GetIDPrefix(106) : CString("GF");
 }

@@ -61,6 +61,7 @@ public:
     CString GetTypeName() override { return "Glycol Feed System"; }
     void FinishCalculation() override;
     void UpdateCostData() override;
+    CString GetTypeAbbreviation() override;
     CString* GetLocationTextAddress() override { return &m_Location; }
     int GetConnectionCount() override { return 1; }
     void NameConnectPoint(int index) override;
