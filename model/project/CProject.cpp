@@ -475,11 +475,6 @@ void CProject::SetModifiedFlag()
         m_pHost->SetDocumentModified();
 }
 
-void CProject::InvalidateObject(CProjectDispObj* object)
-{
-    if (m_pHost && object)
-        m_pHost->InvalidateObject(object);
-}
 
 // ---- save as defaults -----------------------------------------------------------------
 

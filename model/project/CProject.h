@@ -519,6 +519,33 @@ public:
     // background, (0, 0) without one.
     CSize m_BackgroundPageSpan{0, 0};
 
+    // ==== connector services =====================================================
+    void RemoveConnectorAnnotations(CProjectDispObj* connector);
+    // Moves the ends of the connectors attached to the object (every
+    // connector for null) to their connect points, re-routing them when
+    // asked; nothing while routes are suspended (dragging).
+    void UpdateConnectorRoutes(CProjectDispObj* object, BOOL reroute);
+    void UpdateConnectorRoutesFor(const CObArray& objects, BOOL reroute);
+    // The crossings of segment AB with the connectors (skip excepted),
+    // ordered by distance from A; crossings closer to either end than the
+    // crossed line's jump size are left out.
+    void FindConnectorCrossings(const CPointD& a, const CPointD& b, CArray<CConnectorIntersectData>& out,
+                                const CProjectDispObj* skip = nullptr) const;
+    void FindCrossings(CProjectDispObj* connector, int segment, CArray<CConnectorIntersectData>& out) const override;
+    DWORD GetConnectorLayoutRevision() const override { return m_dwConnectorLayoutRevision; }
+    void BumpConnectorLayout();
+    // The connectors under a point, topmost first; lines of different media
+    // count only when mixed media are allowed.
+    void FindConnectorsAtPoint(const CPointD& point, CObArray& out, const CObArray* exclude, BOOL mixedAllowed) const;
+    // Removes everything the flow reaches from a connect point.
+    void DeleteNetworkAt(CProjectDispObj* object, int point);
+    CProjectDispObj* GetOwningFloorPlanDetail(CProjectDispObj* object) const;
+    int GetFloorPlanLevel(const CPointD& point) const override { return GetLevelAtPoint(point); }
+    double GetAirDensity() const override { return m_dAirDensity; }
+    DWORD GetDesignOptions() const override { return m_dwFlags; }
+    BYTE GetDefaultPipeMaterial(BYTE medium) const override;
+    BOOL IsPipeSizeExcluded(BYTE medium, BYTE material, double nominal) const override;
+
     // ==== update queue =========================================================
     // Queued update records, owned by the project until they run to their
     // final answer or the queue is emptied.
@@ -896,6 +923,7 @@ private:
 
     IProjectHost* m_pHost = nullptr;
     std::vector<CUpdateInfo*> m_UpdateQueue;  // owned
+    DWORD m_dwConnectorLayoutRevision = 1;
     int ApplyFlowStage(int stage, int node, int scenario);
     void PaintLayers(CMyDC* dc, const CObArray* only);
     // A connector joining two hydronic tees whose branches show which way a

@@ -18,6 +18,8 @@ CComponent* AsComponent(CProjectDispObj* obj)
 
 void CProject::RebuildConnectionGraph(BOOL settleTees)
 {
+    // Connectors came or went: their kept crossings are out of date.
+    BumpConnectorLayout();
     if (m_nGraphSuspend != 0)
         return;
     m_CalcPassFlags = 0;

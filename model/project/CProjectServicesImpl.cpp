@@ -91,16 +91,6 @@ BOOL CProject::IsConnectPointConnected(const CProjectDispObj* object, int index)
     return FALSE;
 }
 
-void CProject::UpdateConnectorRoutes(CComponent* component)
-{
-    // While objects are dragged the routes wait for the drop.
-    if (m_nRouteSuspend != 0)
-        return;
-    for (CProjectDispObj* c : m_ConnectorArray)
-        if (c && (!component || c->GetConnectorEnd(TRUE) == component || c->GetConnectorEnd(FALSE) == component))
-            InvalidateObject(c);
-}
-
 void CProject::GetAttachedComponentsSorted(CObArray& out, const CProjectDispObj* host, BOOL recursive) const
 {
     std::vector<CComponent*> found;
