@@ -116,6 +116,14 @@ public:
     virtual void ShowMessage(const CString& text) = 0;
     // TRUE when the user asked to stop the work in progress.
     virtual BOOL PollCancel() { return FALSE; }
+    // One input taken from what the user did during a calculation:
+    // kCalcInputNone, kCalcInputEscape or kCalcInputRightClick. The default
+    // reads PollCancel as Escape.
+    enum { kCalcInputNone = 0, kCalcInputEscape = 1, kCalcInputRightClick = 2 };
+    virtual int PollCalculationInput() { return PollCancel() ? kCalcInputEscape : kCalcInputNone; }
+    // Sends an update hint to every view of the document (7: drop marked and
+    // highlighted objects, 0: redraw).
+    virtual void UpdateViews(int hint) {}
     // Lets every view of the document redraw the object.
     virtual void InvalidateObject(CProjectDispObj* object) {}
     // The document was changed.
@@ -907,6 +915,40 @@ public:
     // held as their two stored bytes until the ventilation record joins the
     // project.
     BYTE m_nASHRAE62DistributionHeating = 2, m_nASHRAE62DistributionCooling = 0;
+    // ==== calculation driver and update queue (CProjectCalculate.cpp,
+    // CProjectUpdateQueue.cpp, CProjectUpdate.cpp) ===========================================
+    // Brings every derived value up to date. Without force, a project in
+    // manual calculation only rebuilds its connection graph and stays pending.
+    void Calculate(BYTE force = 0);
+    // Asks the host for one input (Escape, or a right click confirmed by the
+    // user); a cancel leaves the calculation pending and switches to manual
+    // calculation, telling the user once.
+    BOOL CheckCancelCalculation();
+    void RecalculateIfPending();
+    BOOL IsCalculationPending() const { return m_bCalculationPending != 0; }
+    // TRUE when cancelled.
+    BOOL ResetAndComputeFlowSplits();
+    // "Select equipment": reselects what needs it, at most kMaxSelectionPasses
+    // times, recalculating after each pass that changed a selection.
+    void SelectAllEquipment();
+    static constexpr int kMaxSelectionPasses = 10;
+    // Settles the queued update records (sorted by code and scenario) and runs
+    // the passes their flags ask for. Records whose target left the project
+    // are dropped unrun.
+    void ProcessUpdateQueue();
+    void OrderQueuedRuns();
+    void OrderQueuedRun(int first, int last);
+    BOOL QueuedRecordDependsOn(int index, int first, int last, std::vector<int>* positions) const;
+    void MoveQueuedRecord(int to, int from);
+    // The network passes the pass flags name; each clears its bit. TRUE when
+    // the pass reports a cancel. Passes of kinds not built yet only clear.
+    BOOL RunCalculationPass(DWORD bit);
+    static constexpr int kMaxQueueIterations = 51;
+    static constexpr int kMaxRunRestarts = 100;
+    static constexpr int kMaxGroupRestarts = 10;
+    // The update dispatcher: answers a record from the project settings (the
+    // direct codes) or by walking the connection graph from its target.
+    void ProcessUpdate(CUpdateInfo& info) override;
     // ==== end of project file block =======================================================
 
 private:

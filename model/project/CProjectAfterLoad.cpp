@@ -158,6 +158,7 @@ void CProject::AfterLoad()
     UpdatePageLayout(TRUE);
     m_dwCoordinationMask = kKnownCoordinationBits;
     PurgeInvalidComponents();
+    Calculate(0);
     ResumeUndo();
 
     SetModifiedFlag();
