@@ -30,6 +30,8 @@ TEST(PumpProjectFile, PumpsSurviveAProjectFile)
     auto* condensate = new CPumpCondensateMechanical(&original, 7);
     original.AddComponent(condensate);
     condensate->m_VerticalLift = 8.0;
+    // Reading a project recalculates it; a saved project is a calculated one.
+    original.Calculate(1);
     const std::vector<BYTE> first = WriteProjectImage(original);
 
     CProject loaded;
