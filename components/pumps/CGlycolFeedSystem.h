@@ -73,6 +73,15 @@ public:
     void ResetControlPoints() override;
     void GetControlPointTemplates(CMyArray<const CControlPointTemplate*>& templates) override;
 
+    void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
+    void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
+    void AddToDetailedReport(CDetailedReport* report) override;
+    void WriteDetailedReport(CDetailedReportSection* section) override;
+    void AddToBillOfMaterials(CBillOfMaterials& bill) override;
+    void AddToStructuralSchedule(CStructuralSchedule& schedule) override;
+    // The bill-of-materials line of a separate alarm panel.
+    CCostData MakeAlarmPanelCostLine();
+
     BOOL CanSelect() override { return TRUE; }
     void CheckSelectionInput() override;
     BOOL NeedsReselection() override;
