@@ -559,6 +559,10 @@ void CFlashVessel::UpdateCostLine()
 void CFlashVessel::UpdateCostData()
 {
     CComponent::UpdateCostData();
+    // The vessel follows its flows and pressures: every cost update selects
+    // it again unless the user keeps a model of their own.
+    if (!(m_EquipmentFlags & Flag_NoManufacturer))
+        SelectAutomatically(0, FALSE);
     UpdateCostLine();
 }
 

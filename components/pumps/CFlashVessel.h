@@ -95,6 +95,13 @@ public:
     WORD GetShapeId(const CComponent& drawn) override;
     int MapStoredConnectionIndex(int index, COrvaneFile* file) override;
 
+    void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
+    void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
+    void AddToDetailedReport(CDetailedReport* report) override;
+    void WriteDetailedReport(CDetailedReportSection* section) override;
+    void AddToBillOfMaterials(CBillOfMaterials& bill) override;
+    void AddToStructuralSchedule(CStructuralSchedule& schedule) override;
+
     BOOL CanSelect() override { return TRUE; }
     void CheckSelectionInput() override;
     BOOL NeedsReselection() override;
