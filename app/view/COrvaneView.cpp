@@ -10,11 +10,13 @@
 #include "model/component/CComponent.h"
 #include "model/connectors/CConnector.h"
 #include "model/project/CProject.h"
+#include "model/shapes/CProjectShapeGroup.h"
 #include "model/undo/CUndoModify.h"
 #include "platform/Settings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 COLORREF COrvaneView::s_BackgroundColour = COrvaneView::kBackgroundColour;
 int* COrvaneView::s_pPressedComponentButton = nullptr;
@@ -38,6 +40,14 @@ void COrvaneView::ProfileViewSettings(BOOL write)
         CString text;
         text.Format("%d", m_ViewType);
         store.WriteString("View", "View Type", text);
+        const ShapeDefaults& d = s_ShapeDefaults;
+        text.Format("%g", d.lineWidth);
+        store.WriteString("Project Shape", "Line Width", text);
+        text.Format("%u", static_cast<unsigned>(d.lineColour));
+        store.WriteString("Project Shape", "Line Color", text);
+        text.Format("%u", static_cast<unsigned>(d.fillColour));
+        store.WriteString("Project Shape", "Fill Color", text);
+        store.WriteInt("Project Shape", "Is On Top", d.onTop ? 1 : 0);
         return;
     }
     // A missing, empty or unreadable entry keeps normal view; only the two
@@ -46,6 +56,21 @@ void COrvaneView::ProfileViewSettings(BOOL write)
     int type = 0;
     if (store.GetString("View", "View Type", text) && SettingsText::ParseInt(text, type) && (type == 0 || type == 1))
         m_ViewType = type;
+    // The defaults of new shapes; an entry that does not read keeps its value.
+    ShapeDefaults& d = s_ShapeDefaults;
+    if (store.GetString("Project Shape", "Line Width", text) && !text.IsEmpty()) {
+        char* end = nullptr;
+        const double width = std::strtod(text.GetString(), &end);
+        if (end && *end == 0 && std::isfinite(width) && width >= 0.0)
+            d.lineWidth = width;
+    }
+    int value = 0;
+    if (store.GetString("Project Shape", "Line Color", text) && SettingsText::ParseInt(text, value))
+        d.lineColour = static_cast<COLORREF>(value);
+    if (store.GetString("Project Shape", "Fill Color", text) && SettingsText::ParseInt(text, value))
+        d.fillColour = static_cast<COLORREF>(value);
+    if (store.GetInt("Project Shape", "Is On Top", value) && (value == 0 || value == 1))
+        d.onTop = value;
 }
 
 COrvaneView::~COrvaneView()
@@ -588,6 +613,8 @@ BOOL COrvaneView::OnCommand(UINT id)
             }
         return TRUE;
     }
+    case ID_GROUP: OnGroup(); return TRUE;
+    case ID_UNGROUP: OnUngroup(); return TRUE;
     case ID_EDIT_DELETE: OnEditDelete(); return TRUE;
     case ID_EDIT_COPY: OnEditCopy(); return TRUE;
     case ID_EDIT_CUT: OnEditCut(); return TRUE;
@@ -630,6 +657,10 @@ BOOL COrvaneView::OnCommand(UINT id)
     }
     default:
         break;
+    }
+    if (id >= ID_SHAPE_FIRST && id <= ID_SHAPE_LAST) {
+        OnShapeCommand(id);
+        return TRUE;
     }
     if (id >= ID_ALIGN_FIRST && id <= ID_ALIGN_LAST) {
         OnAlign(id);
@@ -706,6 +737,17 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
         ui.Enable(editable && m_Selection.GetSize() == 1 && IsArrangeableKind(m_Selection[0]));
         return TRUE;
     case ID_REPEAT_INSERTION: ui.Enable(editable && m_LastInsertCommand != 0); return TRUE;
+    case ID_GROUP:
+    case ID_UNGROUP: {
+        int shapes = 0;
+        bool group = false;
+        for (CProjectDispObj* obj : m_Selection) {
+            shapes += dynamic_cast<CProjectShape*>(obj) ? 1 : 0;
+            group = group || dynamic_cast<CProjectShapeGroup*>(obj);
+        }
+        ui.Enable(editable && (id == ID_GROUP ? shapes >= 2 : group));
+        return TRUE;
+    }
     case ID_COMPONENT_TOP_VIEW: {
         CComponent* first = nullptr;
         for (CProjectDispObj* obj : m_Selection.GetSize() > 0 ? m_Selection : m_InsertObjects)
@@ -738,6 +780,10 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
     }
     default:
         break;
+    }
+    if (id >= ID_SHAPE_FIRST && id <= ID_SHAPE_LAST) {
+        OnUpdateShapeCommand(id, ui);
+        return TRUE;
     }
     if ((id >= ID_ALIGN_FIRST && id <= ID_ALIGN_LAST) || (id >= ID_SPACE_EVENLY_FIRST && id <= ID_SPACE_EVENLY_LAST)) {
         const bool align = id <= ID_ALIGN_LAST;

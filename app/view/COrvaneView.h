@@ -19,6 +19,7 @@ class CComponent;
 class CConnector;
 class CProject;
 class CProjectServices;
+class CProjectShape;
 class CViewDocument;
 
 // Mouse-event key flags.
@@ -65,6 +66,17 @@ public:
         ModeDrawWall = 21,
         ModeDrawWallAlternate = 22,
         ModeInsertSystem = 23,
+        ModeLine = 24,
+        ModeLineArrow = 25,
+        ModeSquare = 26,
+        ModeRoundSquare = 27,
+        ModeRectangle = 28,
+        ModeRoundRectangle = 29,
+        ModeCircle = 30,
+        ModeEllipse = 31,
+        ModePolygon = 32,
+        ModePolyline = 33,
+        ModePolylineArrow = 34,
     };
     // Cursor resources of the modes.
     enum Cursor : int {
@@ -102,6 +114,10 @@ public:
         ID_ROTATE_RIGHT = 32851,
         ID_COMPONENT_TOP_VIEW = 32909,
         ID_SWAP_COMPONENTS = 32912,
+        ID_SHAPE_FIRST = 33500,
+        ID_SHAPE_LAST = 33519,
+        ID_GROUP = 33520,
+        ID_UNGROUP = 33521,
         ID_REPEAT_INSERTION = 33574,
         ID_ALIGN_FIRST = 41100,
         ID_ALIGN_LAST = 41109,
@@ -266,6 +282,24 @@ public:
     int OnContextMenu(CPoint client);
     static constexpr int kContextMenu = 20010;
 
+    // ---- free shapes ---------------------------------------------------------
+    // The shape commands (33500-33519) arm a drawing mode.
+    void OnShapeCommand(UINT id);
+    void OnUpdateShapeCommand(UINT id, CCmdUIState& ui);
+    void OnGroup();
+    void OnUngroup();
+    // The shape being drawn in modes 24 to 34, else null.
+    CProjectShape* GetDrawnShape() const;
+    bool m_bFilledShape = true;
+    // Process-wide defaults of new shapes (the profile's "Project Shape").
+    struct ShapeDefaults {
+        double lineWidth = 0.01;  // drawing units
+        COLORREF lineColour = RGB(0, 0, 0);
+        COLORREF fillColour = RGB(192, 192, 192);
+        BOOL onTop = TRUE;
+    };
+    static ShapeDefaults s_ShapeDefaults;
+
     // ---- arrangement -------------------------------------------------------
     // Mirror or rotate (operations 1, 3, 4, 6) the selection, or what is
     // being inserted when nothing is selected.
@@ -314,6 +348,10 @@ private:
     void AddBend(CConnector* drawn, const CPointD& point);
     void FinishConnection();
     BOOL StartConnector(CComponent* component, int connectPoint, const CPointD& point);
+    void OnShapePress(const CPointD& point);
+    void OnShapeMove(const CPointD& point, UINT flags);
+    void OnShapeRelease();
+    void OnShapeDblClk();
     void OnInsertMouseMove(const CPointD& point);
     void OnInsertClick(const CPointD& point);
     BOOL RunPlacementRule(CComponent* component, BOOL preview, const CPointD& point);

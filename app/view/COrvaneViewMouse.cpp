@@ -46,6 +46,22 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
         m_DragStart = m_DragPoint = logical;
         OnInsertClick(LogicalToDrawing(logical));
         return;
+    case ModeLine:
+    case ModeLineArrow:
+    case ModeSquare:
+    case ModeRoundSquare:
+    case ModeRectangle:
+    case ModeRoundRectangle:
+    case ModeCircle:
+    case ModeEllipse:
+    case ModePolygon:
+    case ModePolyline:
+    case ModePolylineArrow:
+        if (m_pWindow)
+            m_pWindow->SetMouseCapture(true);
+        m_DragStart = m_DragPoint = logical;
+        OnShapePress(LogicalToDrawing(logical));
+        return;
     case ModeInsertSystem:
         // A group is placed where it is: what was merged tidies itself.
         m_DragStart = m_DragPoint = logical;
@@ -167,6 +183,19 @@ void COrvaneView::OnMouseMove(UINT flags, CPoint client)
     switch (m_Mode) {
     case ModeInsertComponent:
         OnInsertMouseMove(LogicalToDrawing(logical));
+        break;
+    case ModeLine:
+    case ModeLineArrow:
+    case ModeSquare:
+    case ModeRoundSquare:
+    case ModeRectangle:
+    case ModeRoundRectangle:
+    case ModeCircle:
+    case ModeEllipse:
+    case ModePolygon:
+    case ModePolyline:
+    case ModePolylineArrow:
+        OnShapeMove(LogicalToDrawing(logical), flags);
         break;
     case ModeInsertSystem:
         if (p) {
@@ -308,6 +337,18 @@ void COrvaneView::OnLButtonUp(UINT flags, CPoint client)
         m_Mode = ModePdfMove;
         UpdateCursor();
         break;
+    case ModeLine:
+    case ModeLineArrow:
+    case ModeSquare:
+    case ModeRoundSquare:
+    case ModeRectangle:
+    case ModeRoundRectangle:
+    case ModeCircle:
+    case ModeEllipse:
+        OnShapeRelease();
+        if (m_pWindow)
+            m_pWindow->SetMouseCapture(false);
+        break;
     default:
         if (m_Mode < 15)
             m_Mode = ModeSelect;
@@ -321,6 +362,8 @@ void COrvaneView::OnLButtonDblClk(UINT flags, CPoint client)
         return;
     if (m_Mode == ModeConnect90 || m_Mode == ModeConnectAnyAngle)
         OnConnectDblClk(LogicalToDrawing(ToLogical(client)));
+    else if (m_Mode >= ModePolygon && m_Mode <= ModePolylineArrow)
+        OnShapeDblClk();
     // Elsewhere the double click opens the properties of the selection,
     // which the document's property sheets answer.
 }
