@@ -350,6 +350,8 @@ void COrvaneView::SyncOtherViews()
 
 void COrvaneView::OnActivationChanged()
 {
+    if (!IsActive())
+        HideMouseTip();
     if (m_Selection.GetSize() > 0)
         OnUpdate(nullptr, HintRedrawObjects, nullptr);
 }

@@ -282,6 +282,15 @@ public:
     int OnContextMenu(CPoint client);
     static constexpr int kContextMenu = 20010;
 
+    // ---- mouse feedback --------------------------------------------------------
+    void SetHotConnectPoint(CProjectDispObj* component, int index);
+    // Shows the composed tip beside the mouse, or hides it when there is none.
+    void UpdateMouseTip();
+    void HideMouseTip();
+    const CString& GetMouseTipText() const { return m_LastTipText; }
+    // Scrolling step when a drag leaves the window, pixels.
+    static constexpr int kAutoScrollStep = 25;
+
     // ---- free shapes ---------------------------------------------------------
     // The shape commands (33500-33519) arm a drawing mode.
     void OnShapeCommand(UINT id);
@@ -348,6 +357,8 @@ private:
     void AddBend(CConnector* drawn, const CPointD& point);
     void FinishConnection();
     BOOL StartConnector(CComponent* component, int connectPoint, const CPointD& point);
+    void OnSelectHover(const CPointD& point);
+    bool AutoScroll(const CPoint& client);
     void OnShapePress(const CPointD& point);
     void OnShapeMove(const CPointD& point, UINT flags);
     void OnShapeRelease();
@@ -373,4 +384,7 @@ private:
     CRecordingDC m_MeasureTarget;
     mutable CMyDC m_Measure;
     CRect m_RubberBand{0, 0, 0, 0};  // logical, normalized; empty when none
+    CString m_TipText;       // composed during a mouse event
+    CString m_LastTipText;   // shown now
+    CPoint m_LastTipPos{-1, -1};
 };

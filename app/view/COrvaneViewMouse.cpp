@@ -5,6 +5,7 @@
 #include "app/view/CViewProjectAccess.h"
 #include "model/component/CComponent.h"
 #include "model/connectors/CConnector.h"
+#include "model/display/CConnectPoint.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
@@ -174,13 +175,110 @@ void COrvaneView::NotifyProjectMoved()
     }
 }
 
+void COrvaneView::SetHotConnectPoint(CProjectDispObj* component, int index)
+{
+    if (component == m_pHotComponent && index == m_HotConnectPoint)
+        return;
+    InvalidateObject(m_pHotComponent);
+    m_pHotComponent = component;
+    m_HotConnectPoint = component ? index : -1;
+    InvalidateObject(m_pHotComponent);
+}
+
+void COrvaneView::OnSelectHover(const CPointD& point)
+{
+    CProject* p = GetProject();
+    if (!p)
+        return;
+    CProjectDispObj* hit = CViewProjectAccess::HitTestObject(*p, point, false);
+    if (m_HoverObjects.GetSize() != (hit ? 1 : 0) || (hit && m_HoverObjects[0] != hit)) {
+        for (CProjectDispObj* obj : m_HoverObjects)
+            InvalidateObject(obj);
+        m_HoverObjects.RemoveAll();
+        if (hit) {
+            m_HoverObjects.Add(hit);
+            InvalidateObject(hit);
+        }
+    }
+    CComponent* component = CViewProjectAccess::HitTestComponent(*p, point);
+    int hot = -1;
+    if (component) {
+        // Any connect point within reach names itself; a free one also
+        // offers to start a connector.
+        const int any = component->HitTestConnectPoint(point, 0xFE, TRUE);
+        if (const CConnectPoint* cp = any >= 0 ? component->GetConnectPoint(any) : nullptr)
+            m_TipText = cp->GetName();
+        hot = component->HitTestConnectPoint(point, 0xFE, FALSE);
+    }
+    SetHotConnectPoint(hot >= 0 ? component : nullptr, hot);
+}
+
+bool COrvaneView::AutoScroll(const CPoint& client)
+{
+    const CRect r = GetClientRect();
+    CPoint scroll = GetScrollPosition();
+    const CPoint before = scroll;
+    if (client.x >= r.right)
+        scroll.x += kAutoScrollStep;
+    else if (client.x < r.left)
+        scroll.x = std::max(0, static_cast<int>(scroll.x) - kAutoScrollStep);
+    if (client.y >= r.bottom)
+        scroll.y += kAutoScrollStep;
+    else if (client.y < r.top)
+        scroll.y = std::max(0, static_cast<int>(scroll.y) - kAutoScrollStep);
+    if (scroll == before)
+        return false;
+    ScrollTo(scroll.x, scroll.y, false);
+    return true;
+}
+
+void COrvaneView::HideMouseTip()
+{
+    if (m_pWindow && !m_LastTipText.IsEmpty())
+        m_pWindow->HideMouseTip();
+    m_LastTipText.Empty();
+    m_LastTipPos = CPoint(-1, -1);
+}
+
+void COrvaneView::UpdateMouseTip()
+{
+    if (m_TipText.IsEmpty())
+        if (CConnector* drawn = GetDrawnConnector())
+            if (auto* start = dynamic_cast<CComponent*>(drawn->GetStartObject()))
+                if (const CConnectPoint* cp = start->GetConnectPoint(drawn->GetStartConnection()))
+                    m_TipText = cp->GetName();
+    if (m_TipText.IsEmpty()) {
+        HideMouseTip();
+        return;
+    }
+    const CPoint at = LogicalToClient(m_DragPoint);
+    // The same text at the same place is not sent again.
+    if (m_TipText == m_LastTipText && at == m_LastTipPos)
+        return;
+    m_LastTipText = m_TipText;
+    m_LastTipPos = at;
+    if (m_pWindow)
+        m_pWindow->ShowMouseTip(m_TipText, at);
+}
+
 void COrvaneView::OnMouseMove(UINT flags, CPoint client)
 {
     if (!IsActive())
         return;
     CProject* p = GetProject();
     CPoint logical = ToLogical(client);
+    m_TipText.Empty();
+    // A drag that leaves the window scrolls it.
+    const bool dragging = m_Mode == ModeRubberBand || m_Mode == ModeMove || m_Mode == ModeDragHandles ||
+                          (m_Mode >= 15 && (!m_pWindow || m_pWindow->HasMouseCapture()));
+    if (m_Mode >= 15 && m_pWindow && !m_pWindow->HasMouseCapture() && GetClientRect().PtInRect(client))
+        m_pWindow->SetMouseCapture(true);
+    if (dragging && AutoScroll(client))
+        logical = ToLogical(client);
     switch (m_Mode) {
+    case ModeSelect:
+        OnSelectHover(LogicalToDrawing(logical));
+        break;
     case ModeInsertComponent:
         OnInsertMouseMove(LogicalToDrawing(logical));
         break;
@@ -276,8 +374,10 @@ void COrvaneView::OnMouseMove(UINT flags, CPoint client)
         break;
     }
     m_DragPoint = logical;
+    UpdateCursor();
     if (m_pWindow && m_Mode != ModeSelect)
         m_pWindow->UpdateNow();
+    UpdateMouseTip();
 }
 
 void COrvaneView::OnLButtonUp(UINT flags, CPoint client)

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -166,6 +167,15 @@ void COrvaneViewWidget::SetCursorShape(int cursor)
     }
     viewport()->setCursor(shape);
 }
+
+void COrvaneViewWidget::ShowMouseTip(const CString& text, CPoint client)
+{
+    // Beside the cursor, to its right.
+    QToolTip::showText(viewport()->mapToGlobal(QPoint(client.x + 16, client.y)), QString::fromUtf8(text.GetString()),
+                       viewport());
+}
+
+void COrvaneViewWidget::HideMouseTip() { QToolTip::hideText(); }
 
 int COrvaneViewWidget::GetLogPixels() const
 {

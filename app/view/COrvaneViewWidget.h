@@ -52,6 +52,8 @@ public:
     bool HasMouseCapture() const override { return m_bCapture; }
     void SetCursorShape(int cursor) override;
     int GetLogPixels() const override;
+    void ShowMouseTip(const CString& text, CPoint client) override;
+    void HideMouseTip() override;
 
 protected:
     bool event(QEvent* e) override;

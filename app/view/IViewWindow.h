@@ -3,6 +3,7 @@
 // tests use a plain recording one.
 #pragma once
 
+#include "platform/CString.h"
 #include "platform/Types.h"
 
 class IViewWindow {
@@ -21,6 +22,9 @@ public:
     virtual bool HasMouseCapture() const { return false; }
     // Cursor resource number (16-23), 0 for the arrow.
     virtual void SetCursorShape(int cursor) {}
+    // The mouse tip: lines of text beside the cursor (client point).
+    virtual void ShowMouseTip(const CString& text, CPoint client) {}
+    virtual void HideMouseTip() {}
     // Screen pixels per inch.
     virtual int GetLogPixels() const { return 96; }
 };

@@ -175,3 +175,20 @@ TEST_F(ConnectTest, RightClickWhileDrawingRemovesTheConnectorAndShowsNoMenu)
     EXPECT_EQ(m_pView->OnContextMenu(ClientOf(3, 3)), 0);
     EXPECT_EQ(m_pProject->GetConnectorCount(), 0);
 }
+
+TEST_F(ConnectTest, HoverOverAFreeConnectPointNamesItAndOffersToConnect)
+{
+    m_pLeft->GetKindPoints()[0].SetName("Supply");
+    m_pView->OnMouseMove(0, ClientOf(1.99, 1.5));
+    EXPECT_EQ(m_pView->m_pHotComponent, m_pLeft);
+    EXPECT_EQ(m_pView->m_HotConnectPoint, 0);
+    EXPECT_EQ(m_Window.m_Cursor, COrvaneView::CursorConnect90);
+    EXPECT_EQ(m_pView->GetMouseTipText(), "Supply");
+    ASSERT_EQ(m_pView->m_HoverObjects.GetSize(), 1);
+    EXPECT_EQ(m_pView->m_HoverObjects[0], m_pLeft);
+    m_pView->OnMouseMove(0, ClientOf(6, 6));
+    EXPECT_EQ(m_pView->m_pHotComponent, nullptr);
+    EXPECT_EQ(m_Window.m_Cursor, COrvaneView::CursorArrow);
+    EXPECT_TRUE(m_pView->GetMouseTipText().IsEmpty());
+    EXPECT_EQ(m_pView->m_HoverObjects.GetSize(), 0);
+}

@@ -356,3 +356,18 @@ TEST_F(ViewTest, ViewsOfOneDocumentShareZoomAndScroll)
     EXPECT_DOUBLE_EQ(other.GetZoom(), 2.5);
     EXPECT_EQ(other.GetScrollPosition(), CPoint(30, 40));
 }
+
+TEST_F(ViewTest, RubberBandPastTheEdgeScrollsAndStaysAnchored)
+{
+    SetPages(4, 4);
+    m_pView->UpdateScrollBars(false);
+    const CPoint start(100, 100);
+    m_pView->OnLButtonDown(MK_LBUTTON, start);
+    m_pView->OnMouseMove(MK_LBUTTON, CPoint(850, 300));
+    EXPECT_EQ(m_pView->GetScrollPosition().x, COrvaneView::kAutoScrollStep);
+    m_pView->OnMouseMove(MK_LBUTTON, CPoint(850, 300));
+    EXPECT_EQ(m_pView->GetScrollPosition().x, 2 * COrvaneView::kAutoScrollStep);
+    // The band's anchor is still the drawing point pressed first.
+    EXPECT_EQ(m_pView->m_DragStart, start);
+    m_pView->OnLButtonUp(0, CPoint(850, 300));
+}
