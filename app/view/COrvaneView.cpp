@@ -615,6 +615,11 @@ BOOL COrvaneView::OnCommand(UINT id)
             }
         return TRUE;
     }
+    case ID_DRAW_WALL:
+    case ID_DRAW_WALL_ALTERNATE:
+        if (BeginEdit())
+            SetMode(id == ID_DRAW_WALL ? ModeDrawWall : ModeDrawWallAlternate);
+        return TRUE;
     case ID_GROUP: OnGroup(); return TRUE;
     case ID_UNGROUP: OnUngroup(); return TRUE;
     case ID_EDIT_DELETE: OnEditDelete(); return TRUE;
@@ -739,6 +744,11 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
         ui.Enable(editable && m_Selection.GetSize() == 1 && IsArrangeableKind(m_Selection[0]));
         return TRUE;
     case ID_REPEAT_INSERTION: ui.Enable(editable && m_LastInsertCommand != 0); return TRUE;
+    case ID_DRAW_WALL:
+    case ID_DRAW_WALL_ALTERNATE:
+        ui.Enable(editable);
+        ui.SetRadio(m_Mode == (id == ID_DRAW_WALL ? ModeDrawWall : ModeDrawWallAlternate));
+        return TRUE;
     case ID_GROUP:
     case ID_UNGROUP: {
         int shapes = 0;

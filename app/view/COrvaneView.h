@@ -20,6 +20,7 @@ class CConnector;
 class CProject;
 class CProjectServices;
 class CProjectShape;
+class CFloorPlanWall;
 class CViewDocument;
 
 // Mouse-event key flags.
@@ -123,6 +124,8 @@ public:
         ID_ALIGN_LAST = 41109,
         ID_SPACE_EVENLY_FIRST = 41110,
         ID_SPACE_EVENLY_LAST = 41119,
+        ID_DRAW_WALL = 57300,
+        ID_DRAW_WALL_ALTERNATE = 57301,
         ID_EDIT_DELETE = 57632,
         ID_EDIT_COPY = 57634,
         ID_EDIT_CUT = 57635,
@@ -309,6 +312,10 @@ public:
     };
     static ShapeDefaults s_ShapeDefaults;
 
+    // ---- floor-plan walls ----------------------------------------------------
+    // The wall being drawn in modes 21 and 22, else null.
+    CFloorPlanWall* GetDrawnWall() const;
+
     // ---- arrangement -------------------------------------------------------
     // Mirror or rotate (operations 1, 3, 4, 6) the selection, or what is
     // being inserted when nothing is selected.
@@ -359,6 +366,8 @@ private:
     BOOL StartConnector(CComponent* component, int connectPoint, const CPointD& point);
     void OnSelectHover(const CPointD& point);
     bool AutoScroll(const CPoint& client);
+    void OnWallPress(const CPointD& point);
+    void OnWallMove(const CPointD& point);
     void OnShapePress(const CPointD& point);
     void OnShapeMove(const CPointD& point, UINT flags);
     void OnShapeRelease();

@@ -208,6 +208,19 @@ void COrvaneView::DrawModeOverlay(CMyDC& dc)
         dc.LineTo(r.left, r.bottom);
         dc.LineTo(r.left, r.top);
         dc.SelectObject(old);
+    } else if (m_Mode == ModeDrawWall && GetProject()) {
+        // A crosshair through the grid point the next click takes.
+        CProject& p = *GetProject();
+        const CPointD grid = p.ToFloorPlanGridPoint(ClientToDrawing(m_DragStart));
+        const CPoint at = DrawingToClient(CPointD(grid.x * p.m_dFloorPlanScaling, grid.y * p.m_dFloorPlanScaling));
+        const CRect client = GetLogicalClientRect();
+        CPen red(PS_DOT, 0, RGB(255, 0, 0));
+        CPen* old = dc.SelectObject(&red);
+        dc.MoveTo(at.x, client.top + 1);
+        dc.LineTo(at.x, client.bottom - 1);
+        dc.MoveTo(client.left + 1, at.y);
+        dc.LineTo(client.right - 1, at.y);
+        dc.SelectObject(old);
     } else if (m_Mode == ModeRubberBand && !m_RubberBand.IsRectEmpty()) {
         // The band is painted with the picture rather than inverted onto the
         // screen: a composited window has no lasting pixels to invert.

@@ -47,6 +47,13 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
         m_DragStart = m_DragPoint = logical;
         OnInsertClick(LogicalToDrawing(logical));
         return;
+    case ModeDrawWall:
+    case ModeDrawWallAlternate:
+        if (m_pWindow)
+            m_pWindow->SetMouseCapture(true);
+        m_DragStart = m_DragPoint = logical;
+        OnWallPress(LogicalToDrawing(logical));
+        return;
     case ModeLine:
     case ModeLineArrow:
     case ModeSquare:
@@ -294,6 +301,10 @@ void COrvaneView::OnMouseMove(UINT flags, CPoint client)
     case ModePolyline:
     case ModePolylineArrow:
         OnShapeMove(LogicalToDrawing(logical), flags);
+        break;
+    case ModeDrawWall:
+    case ModeDrawWallAlternate:
+        OnWallMove(LogicalToDrawing(logical));
         break;
     case ModeInsertSystem:
         if (p) {

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QToolTip>
@@ -358,13 +359,37 @@ bool COrvaneViewWidget::Print(QPrinter& printer)
     if (!painter.begin(&printer))
         return false;
     const int pages = CViewProjectAccess::GetPageCount(*project);
-    for (int n = 1; n <= pages; ++n) {
-        if (n > 1 && !printer.newPage())
+    // The pages the user chose in the print dialog, within the layout.
+    int first = 1, last = pages;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::clamp(printer.fromPage(), 1, pages);
+        last = std::clamp(printer.toPage() > 0 ? printer.toPage() : pages, first, pages);
+    }
+    for (int n = first; n <= last; ++n) {
+        if (n > first && !printer.newPage())
             return false;
         CQtDC dc(&painter);
         m_View.OnPrint(&dc, n);
     }
     return painter.end();
+}
+
+bool COrvaneViewWidget::PrintWithDialog()
+{
+    CProject* project = m_View.GetProject();
+    if (!project)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    const CSizeD paper = project->m_OrientedPageSize;
+    const bool wide = paper.cx > paper.cy;
+    printer.setPageSize(QPageSize(wide ? QSizeF(paper.cy, paper.cx) : QSizeF(paper.cx, paper.cy), QPageSize::Inch));
+    printer.setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, this);
+    // Pages 1 to pages across x pages down.
+    dialog.setMinMax(1, CViewProjectAccess::GetPageCount(*project));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return Print(printer);
 }
 
 bool COrvaneViewWidget::PrintToPdf(const QString& path)

@@ -40,6 +40,9 @@ public:
     // printer's paper at the project's margins. False when there is no
     // project or the printer cannot be painted on.
     bool Print(QPrinter& printer);
+    // Asks for the printer and the pages (1 to pages across x pages down),
+    // then prints them.
+    bool PrintWithDialog();
     // Prints into a PDF file on paper of the project's page size.
     bool PrintToPdf(const QString& path);
 

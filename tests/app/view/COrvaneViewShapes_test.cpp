@@ -1,5 +1,6 @@
 #include "tests/app/view/ViewTestSupport.h"
 
+#include "floorplan/CFloorPlanWall.h"
 #include "model/shapes/CProjectShapeGroup.h"
 #include "model/shapes/CProjectShapeLine.h"
 
@@ -93,4 +94,20 @@ TEST_F(ViewTest, GroupAndUngroupShapes)
     m_pProject->Undo();
     m_pProject->Undo();
     EXPECT_EQ(m_pProject->GetProjectShapeCount(), 3);
+}
+
+TEST_F(ViewTest, WallsAreDrawnAsAChainAndEscapeEndsOnlyTheCurrentOne)
+{
+    m_pView->OnCommand(COrvaneView::ID_DRAW_WALL);
+    EXPECT_EQ(m_pView->GetMode(), COrvaneView::ModeDrawWall);
+    const double scale = m_pProject->m_dFloorPlanScaling;
+    Click(48 * scale, 48 * scale);
+    Click(144 * scale, 48 * scale);
+    ASSERT_EQ(m_pProject->GetFloorPlanWallCount(), 2);
+    const CFloorPlanWall* first = m_pProject->GetFloorPlanWall(0);
+    EXPECT_EQ(first->GetStart(), CPointD(48, 48));
+    EXPECT_EQ(first->GetEnd(), CPointD(144, 48));
+    m_pView->OnKeyDown(VK_ESCAPE, 1, 0);
+    EXPECT_EQ(m_pProject->GetFloorPlanWallCount(), 1);
+    EXPECT_EQ(m_pView->GetMode(), COrvaneView::ModeDrawWall);
 }

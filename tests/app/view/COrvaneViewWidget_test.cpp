@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -123,6 +124,16 @@ TEST_F(ViewWidgetTest, PrintsEveryPageToPdf)
     const QString path = dir.filePath("schematic.pdf");
     ASSERT_TRUE(m_pWidget->PrintToPdf(path));
     EXPECT_EQ(CountPdfPages(path), 2);
+
+    // A page range prints only those pages.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString second = dir.filePath("second.pdf");
+    printer.setOutputFileName(second);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 9);
+    ASSERT_TRUE(m_pWidget->Print(printer));
+    EXPECT_EQ(CountPdfPages(second), 1);
 }
 
 TEST_F(ViewWidgetTest, CopyAndPasteThroughTheSystemClipboard)
