@@ -697,6 +697,10 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
         OnUpdateInsertCommand(id, ui);
         return TRUE;
     }
+    if (id >= kComponentButtonFirst && id <= kComponentButtonLast) {
+        OnUpdateComponentButton(id, ui);
+        return TRUE;
+    }
     if (id >= ZoomCmd25 && id <= ZoomCmdLast) {
         const CCommandState state = GetZoomCommandState(id);
         ui.Enable(state.m_bEnabled);

@@ -249,6 +249,9 @@ public:
     // button's chosen variant; answers the menu of variants to show instead
     // (0 none).
     int OnComponentButton(UINT id);
+    // The button or menu item shows the state its chosen variant's own
+    // update handler asks for.
+    void OnUpdateComponentButton(UINT id, CCmdUIState& ui);
     // The placement rules: preview only highlights the target; a refused
     // click shows why and cancels the insertion.
     BOOL PlaceInCabinet(BYTE partCode, BOOL preview, CComponent* component, const CPointD& point);

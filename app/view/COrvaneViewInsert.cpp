@@ -226,3 +226,18 @@ int COrvaneView::OnComponentButton(UINT id)
         OnCommand(static_cast<UINT>(command));
     return 0;
 }
+
+void COrvaneView::OnUpdateComponentButton(UINT id, CCmdUIState& ui)
+{
+    const int* current = GetComponentButtonCommand(static_cast<int>(id));
+    const int command = current ? *current : static_cast<int>(id);
+    if (command == 0 || command == static_cast<int>(id))
+        return;
+    // The variant's handler answers a probe, preset enabled and unmarked.
+    CCmdUIState probe;
+    if (!OnUpdateCommand(static_cast<UINT>(command), probe))
+        return;
+    ui.Enable(probe.m_bEnabled);
+    if (probe.m_nCheck >= 0)
+        ui.SetCheck(probe.m_nCheck);
+}

@@ -154,3 +154,14 @@ TEST_F(InsertCommandTest, EscapeTakesTheInsertedPumpAwayWithItsUndoLevel)
     EXPECT_EQ(m_pProject->GetUndoLevelCount(), levels);
     EXPECT_EQ(m_pView->GetMode(), COrvaneView::ModeSelect);
 }
+
+TEST_F(InsertCommandTest, ComponentButtonShowsItsVariantsState)
+{
+    // The pump button stands for a hydronic pump, which may be inserted.
+    EXPECT_TRUE(Update(34242).m_bEnabled);
+    m_pProject->SetPreventModification(TRUE);
+    EXPECT_FALSE(Update(34242).m_bEnabled);
+    m_pProject->SetPreventModification(FALSE);
+    m_pView->OnComponentButton(34242);
+    EXPECT_EQ(Update(34242).m_nCheck, 1);
+}
