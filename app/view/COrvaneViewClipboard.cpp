@@ -9,6 +9,7 @@
 #include "model/annotations/CAnnotationKinds.h"
 #include "model/component/CComponent.h"
 #include "model/connectors/CConnector.h"
+#include "model/display/CPhysicalConnection.h"
 #include "model/project/CProject.h"
 #include "model/project/ProjectImage.h"
 #include "platform/CException.h"
@@ -128,12 +129,22 @@ void COrvaneView::OnEditCopy()
                 // A part travels with its owner.
                 if (CComponent* owner = component->GetOwner(); owner && !IsSelected(owner))
                     clip.AddComponent(owner);
-                // Hosts come along only with other objects.
-                if (several)
-                    for (CProjectDispObj* host = p->GetPhysicalHost(component); host;
-                         host = p->GetPhysicalHost(host))
-                        if (auto* hostComponent = dynamic_cast<CComponent*>(host); hostComponent && !IsSelected(host))
-                            clip.AddComponent(hostComponent);
+                // Hosts come along only with other objects, each with the
+                // connection that holds the object below it (made for the
+                // clipboard's project, which owns it). A cycle of hosts in a
+                // damaged project ends the walk.
+                if (several) {
+                    CProjectDispObj* attached = component;
+                    for (int depth = 0; depth < 64; ++depth) {
+                        auto* host = dynamic_cast<CComponent*>(p->GetPhysicalHost(attached));
+                        if (!host)
+                            break;
+                        if (!IsSelected(host))
+                            clip.AddComponent(host);
+                        clip.AddPhysicalConnection(new CPhysicalConnection(&clip, host, attached));
+                        attached = host;
+                    }
+                }
                 clip.AddComponent(component);
             } else if (auto* connector = dynamic_cast<CConnector*>(obj)) {
                 // Only a connector whose ends both travel with it.
@@ -264,10 +275,11 @@ BOOL COrvaneView::InsertProject(CProject& source)
             taken.Add(o);
         }
     source.m_FloorPlanObjArray.RemoveAll();
+    // The connections are made anew for this project; the source's own go
+    // with the source (they name it as their project).
     for (CPhysicalConnection* pc : source.m_PhysicalConnectionArray)
-        if (pc)
-            p->AddPhysicalConnection(pc);
-    source.m_PhysicalConnectionArray.RemoveAll();
+        if (pc && pc->GetHost() && pc->GetAttached())
+            p->AddPhysicalConnection(new CPhysicalConnection(p, pc->GetHost(), pc->GetAttached()));
     p->ResumeGraph();
     p->RebuildConnectionGraph(FALSE);
 

@@ -3,6 +3,7 @@
 #include "app/view/IViewClipboard.h"
 #include "model/connectors/CConnector.h"
 #include "model/connectors/CPipeHydronic.h"
+#include "model/display/CPhysicalConnection.h"
 #include "platform/Prompt.h"
 
 using namespace viewtest;
@@ -167,4 +168,28 @@ TEST_F(ClipboardTest, DeleteAndCutRespectTheLock)
     EXPECT_EQ(m_pView->GetSelection().GetSize(), 0);
     m_pProject->Undo();
     EXPECT_EQ(m_pProject->GetProjectShapeCount(), 1);
+}
+
+TEST_F(ClipboardTest, HostedComponentCopiedWithOthersBringsItsHostAndConnection)
+{
+    auto* host = new BoxComponent(m_pProject.get(), CPointD(1, 1), CSizeD(3, 3));
+    auto* part = new BoxComponent(m_pProject.get(), CPointD(2, 2), CSizeD(0.5, 0.5));
+    auto* other = new BoxComponent(m_pProject.get(), CPointD(6, 1), CSizeD(1, 1));
+    for (auto* c : {host, part, other})
+        m_pProject->AddComponent(c);
+    m_pProject->AddPhysicalConnection(new CPhysicalConnection(m_pProject.get(), host, part));
+    const int connections = m_pProject->GetPhysicalConnectionCount();
+
+    m_pView->Select(part, FALSE);
+    m_pView->Select(other, TRUE);
+    m_pView->OnCommand(COrvaneView::ID_EDIT_COPY);
+    EXPECT_EQ(m_pProject->GetPhysicalConnectionCount(), connections);
+    EXPECT_EQ(host->GetProject(), static_cast<CProjectServices*>(m_pProject.get()));
+
+    m_pTargetView->OnCommand(COrvaneView::ID_EDIT_PASTE);
+    EXPECT_EQ(m_pTarget->GetComponentCount(), 3);
+    ASSERT_EQ(m_pTarget->GetPhysicalConnectionCount(), 1);
+    const CPhysicalConnection* pc = m_pTarget->GetPhysicalConnection(0);
+    EXPECT_EQ(pc->GetProject(), static_cast<CProjectServices*>(m_pTarget.get()));
+    EXPECT_EQ(m_pTarget->GetPhysicalHost(pc->GetAttached()), pc->GetHost());
 }
