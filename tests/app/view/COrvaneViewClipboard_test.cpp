@@ -4,6 +4,7 @@
 #include "model/connectors/CConnector.h"
 #include "model/connectors/CPipeHydronic.h"
 #include "model/display/CPhysicalConnection.h"
+#include "platform/CException.h"
 #include "platform/Prompt.h"
 
 using namespace viewtest;
@@ -192,4 +193,28 @@ TEST_F(ClipboardTest, HostedComponentCopiedWithOthersBringsItsHostAndConnection)
     const CPhysicalConnection* pc = m_pTarget->GetPhysicalConnection(0);
     EXPECT_EQ(pc->GetProject(), static_cast<CProjectServices*>(m_pTarget.get()));
     EXPECT_EQ(m_pTarget->GetPhysicalHost(pc->GetAttached()), pc->GetHost());
+}
+
+namespace {
+// A component whose stored form cannot be written.
+class UnwritableComponent : public BoxComponent {
+public:
+    using BoxComponent::BoxComponent;
+    void Serialize(CArchive& ar, COrvaneFile* file) override { throw CArchiveException(CArchiveException::genericException); }
+};
+}  // namespace
+
+TEST_F(ClipboardTest, CopyThatCannotBeWrittenLeavesEveryObjectWithItsProject)
+{
+    auto* broken = new UnwritableComponent(m_pProject.get(), CPointD(1, 1), CSizeD(1, 1));
+    m_pProject->AddComponent(broken);
+    CProjectShapeRect* shape = AddRect(3, 1, 4, 2);
+    m_pView->Select(broken, FALSE);
+    m_pView->Select(shape, TRUE);
+    m_pView->OnCommand(COrvaneView::ID_EDIT_COPY);
+    EXPECT_FALSE(m_Clipboard.HasProject());
+    EXPECT_EQ(broken->GetProject(), static_cast<CProjectServices*>(m_pProject.get()));
+    EXPECT_EQ(shape->GetProject(), static_cast<CProjectServices*>(m_pProject.get()));
+    EXPECT_EQ(m_pProject->GetComponentCount(), 1);
+    EXPECT_EQ(m_pProject->GetProjectShapeCount(), 1);
 }
