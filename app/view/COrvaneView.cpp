@@ -135,7 +135,7 @@ int COrvaneView::DrawingToClientX(double x) const
     const CProject* p = GetProject();
     if (m_ViewType != 1 || !p)
         return Measure().ScaleX(x);
-    const double w = CViewProjectAccess::GetPageDrawingSize(*p).cx;
+    const double w = p->GetPrintableSize().cx;
     const double n = w > 0.0 ? std::trunc(x / w) : 0.0;
     return Measure().ScaleX((n + 1.0) * p->m_PageMargins.left + x + n * (kPageGap + p->m_PageMargins.right));
 }
@@ -145,7 +145,7 @@ int COrvaneView::DrawingToClientY(double y) const
     const CProject* p = GetProject();
     if (m_ViewType != 1 || !p)
         return Measure().ScaleY(y);
-    const double h = CViewProjectAccess::GetPageDrawingSize(*p).cy;
+    const double h = p->GetPrintableSize().cy;
     const double n = h > 0.0 ? std::trunc(y / h) : 0.0;
     return Measure().ScaleY((n + 1.0) * p->m_PageMargins.top + y + n * (kPageGap + p->m_PageMargins.bottom));
 }
@@ -189,7 +189,7 @@ double COrvaneView::ClientToDrawingX(int x) const
     if (m_ViewType != 1 || !p)
         return d;
     return SheetToDrawing(d, p->m_PageMargins.left, p->m_PageMargins.right,
-                          CViewProjectAccess::GetPageDrawingSize(*p).cx);
+                          p->GetPrintableSize().cx);
 }
 
 double COrvaneView::ClientToDrawingY(int y) const
@@ -199,7 +199,7 @@ double COrvaneView::ClientToDrawingY(int y) const
     if (m_ViewType != 1 || !p)
         return d;
     return SheetToDrawing(d, p->m_PageMargins.top, p->m_PageMargins.bottom,
-                          CViewProjectAccess::GetPageDrawingSize(*p).cy);
+                          p->GetPrintableSize().cy);
 }
 
 CRectD COrvaneView::DeviceRectToDrawing(const CRect& r) const
@@ -219,7 +219,7 @@ CSize COrvaneView::GetTotalSize()
                                                     (down - 1) * kPageGap + down * p->m_OrientedPageSize.cy));
         return CSize(s.x, s.y);
     }
-    const CSizeD page = CViewProjectAccess::GetPageDrawingSize(*p);
+    const CSizeD page = p->GetPrintableSize();
     const CPoint s = Measure().ToDevice(CPointD(across * page.cx, down * page.cy));
     return CSize(s.x, s.y);
 }
@@ -230,7 +230,7 @@ CPoint COrvaneView::GetPageSize(CDC* dc, int page)
     if (!p || !dc)
         return CPoint(0, 0);
     CMyDC mdc(dc, GetZoom(dc->IsPrinting() != FALSE));
-    const CPointD o = CViewProjectAccess::GetPageOrigin(*p, page);
+    const CPointD o = p->GetPageOrigin(page);
     return mdc.ToDevice(CPointD(o.x + p->m_PrinterMargins.left - p->m_PageMargins.left,
                                 o.y + p->m_PrinterMargins.top - p->m_PageMargins.top));
 }
@@ -411,16 +411,13 @@ void COrvaneView::SelectInRect(const CRectD& rect, BOOL add)
         OnUpdate(nullptr, HintClearSelection, nullptr);
     CRectD pick = rect;
     pick.Normalize();
-    CViewProjectAccess::ForEachSelectable(*p, [&](CProjectDispObj* obj) {
-        if (obj->Intersects(pick))
-            Select(obj, TRUE);
-    });
+    p->SelectIntersecting([&](CProjectDispObj* obj) { Select(obj, TRUE); }, pick);
 }
 
 void COrvaneView::SelectAll()
 {
     if (CProject* p = GetProject())
-        CViewProjectAccess::ForEachSelectable(*p, [&](CProjectDispObj* obj) { Select(obj, TRUE); });
+        p->SelectAll([&](CProjectDispObj* obj) { Select(obj, TRUE); });
 }
 
 int COrvaneView::HitTestHandle(CProjectDispObj* obj, const CPoint& logical)
@@ -719,7 +716,7 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
         return TRUE;
     case ID_PAN: ui.SetRadio(m_Mode >= ModePan && m_Mode <= ModeMiddlePan); return TRUE;
     case ID_ZOOM_AREA: ui.SetRadio(m_Mode == ModeZoomArea || m_Mode == ModeZoomAreaDrag); return TRUE;
-    case ID_SELECT_ALL: ui.Enable(p && CViewProjectAccess::HasObjects(*p)); return TRUE;
+    case ID_SELECT_ALL: ui.Enable(p && p->HasObjects()); return TRUE;
     case ID_EDIT_DELETE:
     case ID_EDIT_CUT:
     case ID_EDIT_COPY: {

@@ -214,7 +214,7 @@ void COrvaneView::OnEditPaste()
         AfxMessageBox(e.what(), MB_OK);
         return;
     }
-    if (CViewProjectAccess::HasObjects(source))
+    if (source.HasObjects())
         InsertProject(source);
 }
 

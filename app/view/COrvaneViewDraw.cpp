@@ -59,7 +59,7 @@ void COrvaneView::OnDraw(CDC* dc)
             DrawPrintViewPages(mdc);
         } else {
             mdc.SetViewportOrg(0, 0);
-            const CSizeD page = CViewProjectAccess::GetPageDrawingSize(*p);
+            const CSizeD page = p->GetPrintableSize();
             const int across = std::max(p->m_nPagesAcross, 1), down = std::max(p->m_nPagesDown, 1);
             CPen* oldPen = static_cast<CPen*>(mdc.SelectStockObject(BLACK_PEN));
             mdc.Rectangle(DrawingToClientRect(CRectD(0.0, 0.0, across * page.cx, down * page.cy)));
@@ -92,7 +92,7 @@ void COrvaneView::OnDraw(CDC* dc)
 
             if (p->m_bShowSchematicGrid)
                 DrawSchematicGrid(mdc, clip);
-            CViewProjectAccess::DrawObjects(*p, &mdc);
+            p->Draw(&mdc);
             if (IsActive())
                 DrawHandlesOfSelection(mdc);
         }
@@ -119,7 +119,7 @@ void COrvaneView::DrawPrintViewPages(CMyDC& dc)
     const int pages = CViewProjectAccess::GetPageCount(p);
     const CPoint oldViewport = dc.GetViewportOrg();
     for (int n = 1; n <= pages; ++n) {
-        const CPointD o = CViewProjectAccess::GetPageOrigin(p, n);
+        const CPointD o = p.GetPageOrigin(n);
         const int c = (n - 1) % across, r = (n - 1) / across;
         const CPointD s(c * kPageGap + m.left + c * paper.cx, r * kPageGap + m.top + r * paper.cy);
         const CPoint shift = dc.ToDevice(CPointD(o.x - s.x, o.y - s.y));
@@ -147,7 +147,7 @@ void COrvaneView::DrawPrintViewPages(CMyDC& dc)
         dc.SelectObject(oldPen);
         dc.SelectObject(oldBrush);
 
-        CViewProjectAccess::DrawPage(p, &dc, n);
+        p.DrawPage(&dc, n);
         if (IsActive())
             DrawHandlesOfSelection(dc);
     }
@@ -165,10 +165,10 @@ void COrvaneView::DrawSchematicGrid(CMyDC& dc, const CRect& clip)
     CRect grown = clip;
     grown.InflateRect(5, 5);
     const CRectD area = dc.ToDrawingRect(grown);
-    const CSizeD page = CViewProjectAccess::GetPageDrawingSize(p);
+    const CSizeD page = p.GetPrintableSize();
     const int pages = CViewProjectAccess::GetPageCount(p);
     for (int n = 1; n <= pages; ++n) {
-        const CPointD o = CViewProjectAccess::GetPageOrigin(p, n);
+        const CPointD o = p.GetPageOrigin(n);
         CPointD lo(o.x + g, o.y + g);
         CPointD hi(o.x + page.cx - 0.001, o.y + page.cy - 0.001);
         if (hi.x < area.left || lo.x > area.right || hi.y < area.top || lo.y > area.bottom)
@@ -241,5 +241,5 @@ void COrvaneView::OnPrint(CDC* dc, int page)
     dc->SetViewportOrg(0, 0);
     dc->SetWindowOrg(GetPageSize(dc, page));
     CMyDC mdc(dc, 1.0);
-    CViewProjectAccess::DrawPage(*p, &mdc, page);
+    p->DrawPage(&mdc, page);
 }

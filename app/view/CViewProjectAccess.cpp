@@ -10,71 +10,17 @@
 #include <cmath>
 #include <cstring>
 
-CSizeD CViewProjectAccess::GetPageDrawingSize(const CProject& p)
-{
-    return CSizeD(p.m_OrientedPageSize.cx - p.m_PageMargins.left - p.m_PageMargins.right,
-                  p.m_OrientedPageSize.cy - p.m_PageMargins.top - p.m_PageMargins.bottom);
-}
 
 int CViewProjectAccess::GetPageCount(const CProject& p)
 {
     return std::max(p.m_nPagesAcross, 1) * std::max(p.m_nPagesDown, 1);
 }
 
-CPointD CViewProjectAccess::GetPageOrigin(const CProject& p, int page)
-{
-    const CSizeD size = GetPageDrawingSize(p);
-    const int across = std::max(p.m_nPagesAcross, 1);
-    const int n = std::max(page, 1) - 1;
-    return CPointD((n % across) * size.cx, (n / across) * size.cy);
-}
 
-void CViewProjectAccess::PageFromPoint(const CProject& p, const CPointD& point, int& column, int& row)
-{
-    column = row = -1;
-    if (point.x < 0.0 || point.y < 0.0)
-        return;
-    const CSizeD size = GetPageDrawingSize(p);
-    auto cell = [](double v, double length, double extent) {
-        if (!(length > 0.0))
-            return -1;
-        if (v < length)
-            return 0;
-        if (v > extent)
-            return -1;
-        return static_cast<int>(std::floor(v / length));
-    };
-    // The extent the page grid was counted for; pages reach at least as far.
-    const double extentX = std::max(p.m_DrawingExtent.x, std::max(p.m_nPagesAcross, 1) * size.cx);
-    const double extentY = std::max(p.m_DrawingExtent.y, std::max(p.m_nPagesDown, 1) * size.cy);
-    column = cell(point.x, size.cx, extentX);
-    row = cell(point.y, size.cy, extentY);
-    if (column >= std::max(p.m_nPagesAcross, 1))
-        column = -1;
-    if (row >= std::max(p.m_nPagesDown, 1))
-        row = -1;
-}
 
 namespace {
 
-bool IsVisible(CProjectDispObj* obj, CMyDC* dc)
-{
-    const CRectD bounds = obj->GetDrawBounds(FALSE);
-    CRect r = dc->ToDeviceRect(bounds);
-    r.NormalizeRect();
-    // Thin objects (a horizontal line) still get a pixel to be tested with.
-    if (r.right == r.left)
-        ++r.right;
-    if (r.bottom == r.top)
-        ++r.bottom;
-    return dc->RectVisible(r);
-}
 
-void DrawIfVisible(CProjectDispObj* obj, CMyDC* dc)
-{
-    if (obj && IsVisible(obj, dc))
-        obj->Draw(dc);
-}
 
 bool HasExtent(CProjectDispObj* obj)
 {
@@ -82,33 +28,7 @@ bool HasExtent(CProjectDispObj* obj)
     return a && a->HasExtent();
 }
 
-void DrawShapes(CProject& p, CMyDC* dc, bool onTop)
-{
-    for (CProjectShape* shape : p.m_ProjectShapeArray) {
-        if (!shape)
-            continue;
-        // Only a group has members to paint instead of itself.
-        if (!shape->IsKindOf(RUNTIME_CLASS(CProjectShapeGroup))) {
-            if ((shape->IsDisplayedOnTop() != FALSE) == onTop)
-                DrawIfVisible(shape, dc);
-            continue;
-        }
-        CObArray leaves;
-        shape->CollectShapes(leaves);
-        for (INT_PTR i = 0; i < leaves.GetSize(); ++i) {
-            auto* leaf = static_cast<CProjectShape*>(leaves[i]);
-            if (leaf && (leaf->IsDisplayedOnTop() != FALSE) == onTop)
-                DrawIfVisible(leaf, dc);
-        }
-    }
-}
 
-void DrawAnnotationsOf(CProject& p, CMyDC* dc, const CRuntimeClass* cls)
-{
-    for (CProjectDispObj* a : p.m_AnnotationArray)
-        if (a && a->IsKindOf(cls) && HasExtent(a))
-            DrawIfVisible(a, dc);
-}
 
 template <class ARRAY> CProjectDispObj* HitLastFirst(const ARRAY& array, const CRectD& pick,
                                                     const std::function<bool(CProjectDispObj*)>& accept)
@@ -123,39 +43,7 @@ template <class ARRAY> CProjectDispObj* HitLastFirst(const ARRAY& array, const C
 
 }  // namespace
 
-void CViewProjectAccess::DrawObjects(CProject& p, CMyDC* dc)
-{
-    DrawShapes(p, dc, false);
-    if (!dc->IsPrinting())
-        for (CControlsViewport* v : p.m_ControlsViewportArray)
-            DrawIfVisible(v, dc);
-    for (CProjectDispObj* o : p.m_FloorPlanRoomArray)
-        DrawIfVisible(o, dc);
-    for (CProjectDispObj* o : p.m_FloorPlanWallArray)
-        DrawIfVisible(o, dc);
-    for (CProjectDispObj* o : p.m_FloorPlanObjArray)
-        DrawIfVisible(o, dc);
-    DrawAnnotationsOf(p, dc, RUNTIME_CLASS(CAnnotationFloorPlanObj));
-    for (CComponent* c : p.m_ComponentArray)
-        DrawIfVisible(c, dc);
-    for (CProjectDispObj* c : p.m_ConnectorArray)
-        DrawIfVisible(c, dc);
-    DrawShapes(p, dc, true);
-    DrawAnnotationsOf(p, dc, RUNTIME_CLASS(CAnnotationProject));
-    DrawAnnotationsOf(p, dc, RUNTIME_CLASS(CAnnotationText));
-}
 
-void CViewProjectAccess::DrawPage(CProject& p, CMyDC* dc, int page)
-{
-    const int saved = dc->SaveDC();
-    const CPointD origin = GetPageOrigin(p, page);
-    const CSizeD size = GetPageDrawingSize(p);
-    CRect area = dc->ToDeviceRect(CRectD(origin, size));
-    area.NormalizeRect();
-    if (dc->IntersectClipRect(area) != NULLREGION)
-        DrawObjects(p, dc);
-    dc->RestoreDC(saved);
-}
 
 CProjectDispObj* CViewProjectAccess::HitTestObject(CProject& p, const CPointD& point, bool schematicOnly)
 {
@@ -224,28 +112,4 @@ CComponent* CViewProjectAccess::FindContainingComponent(CProject& p, CComponent*
     return nullptr;
 }
 
-void CViewProjectAccess::ForEachSelectable(CProject& p, const std::function<void(CProjectDispObj*)>& visit)
-{
-    auto all = [&](const auto& array, bool annotations) {
-        for (INT_PTR i = 0; i < array.GetSize(); ++i) {
-            CProjectDispObj* obj = array.GetAt(i);
-            if (obj && (!annotations || HasExtent(obj)))
-                visit(obj);
-        }
-    };
-    all(p.m_ControlsViewportArray, false);
-    all(p.m_ProjectShapeArray, false);
-    all(p.m_AnnotationArray, true);
-    all(p.m_ConnectorArray, false);
-    all(p.m_ComponentArray, false);
-    all(p.m_FloorPlanWallArray, false);
-    all(p.m_FloorPlanRoomArray, false);
-    all(p.m_FloorPlanObjArray, false);
-}
 
-bool CViewProjectAccess::HasObjects(const CProject& p)
-{
-    return p.m_ComponentArray.GetSize() || p.m_ConnectorArray.GetSize() || p.m_FloorPlanWallArray.GetSize() ||
-           p.m_FloorPlanObjArray.GetSize() || p.m_AnnotationArray.GetSize() || p.m_ProjectShapeArray.GetSize() ||
-           p.m_ControlsViewportArray.GetSize();
-}
