@@ -519,7 +519,10 @@ void COrvaneView::CancelCurrentMode()
     m_InsertObjects.RemoveAll();
     if (!levelEmpty && p) {
         // The insertion's objects were added in the current level: undoing it
-        // takes them out again.
+        // takes them out again (and frees them), so no list may keep them.
+        OnUpdate(this, HintClearMarks, nullptr);
+        if (m_pDocument)
+            m_pDocument->UpdateAllViews(this, HintClearMarks, nullptr);
         p->UndoAndDiscard();
         RedrawAllViews();
     }

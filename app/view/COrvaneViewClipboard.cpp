@@ -73,8 +73,11 @@ void COrvaneView::OnEditDelete()
     if (!p || !p->IsEditable())
         return;
     p->StartNewUndoLevel();
-    if (m_pDocument)
+    OnUpdate(this, HintClearMarks, nullptr);
+    if (m_pDocument) {
+        m_pDocument->UpdateAllViews(this, HintClearMarks, nullptr);
         m_pDocument->UpdateAllViews(this, HintObjectsRemoved, &m_Selection);
+    }
     OnUpdate(nullptr, HintRedrawObjects, nullptr);
     p->SuspendGraph();
     bool modelChanged = false;
