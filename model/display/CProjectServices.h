@@ -108,6 +108,16 @@ public:
     // project does not keep one (crossings are then searched at every layout).
     virtual DWORD GetConnectorLayoutRevision() const { return 0; }
 
+    // --- network classifications ----------------------------------------------
+    // The section of an air distribution system a duct lies in (0 none, 1
+    // before terminal unit, 2 before final branch, 3 final branch, 4 after
+    // balancing damper, 5 final GRD connection), as the project's last graph
+    // rebuild found it.
+    virtual BYTE GetDuctSection(const CProjectDispObj* duct) const { return 0; }
+    // 1 when a steam trap's inlet line is fed from a steam source in the
+    // scenario.
+    virtual BYTE GetSteamTrapService(const CProjectDispObj* trap, int scenario) const { return 0; }
+
     // --- annotations ------------------------------------------------------
     // Text style 1-17; null outside that range.
     virtual COrvaneFont* GetAnnotationFont(int style) { return nullptr; }

@@ -1,7 +1,7 @@
-// What the project's flow-direction pass and tee settling ask of component
-// kinds that take part in them beyond the component base: three-way valves
-// whose third port may take its kind from the valve's setting, and tees that
-// publish their port results through update records. A kind implements the
+// What the project's network passes ask of component kinds beyond the
+// component base: three-way valves whose third port may take its kind from
+// the valve's setting, tees that publish their port results through update
+// records, air outlets by their air stream, and pumps that end a head path. A kind implements the
 // interface beside its component base; the project finds it by dynamic cast.
 #pragma once
 
@@ -26,4 +26,18 @@ public:
     // Queues (through the project) the update records by which the tee
     // publishes its port results; may do nothing.
     virtual void QueuePortUpdates() = 0;
+};
+
+class IAirOutletKind {
+public:
+    virtual ~IAirOutletKind() = default;
+    // 2 "Supply"; other kinds start no duct classification walk.
+    virtual BYTE GetAirStreamKind() const = 0;
+};
+
+class IPumpHeadPathStop {
+public:
+    virtual ~IPumpHeadPathStop() = default;
+    // "Stop series pump head loss path at the next pump".
+    virtual BOOL StopsHeadPathAtNextPump() const = 0;
 };

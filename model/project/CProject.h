@@ -50,6 +50,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CAnnotation;
@@ -554,6 +557,19 @@ public:
     BYTE GetDefaultPipeMaterial(BYTE medium) const override;
     BOOL IsPipeSizeExcluded(BYTE medium, BYTE material, double nominal) const override;
 
+    // ==== network classifications ================================================
+    // The section of every duct, walking upstream from terminal-unit inlets
+    // and supply outlets.
+    void ClassifyDuctSections();
+    // Whether each steam trap's inlet line is fed from a steam source, per
+    // scenario.
+    void ClassifySteamTraps();
+    BYTE GetDuctSection(const CProjectDispObj* duct) const override;
+    BYTE GetSteamTrapService(const CProjectDispObj* trap, int scenario) const override;
+    // The path bookkeeping passes the calculation needs, from the path
+    // records the components keep.
+    void SetCalcPassFlags();
+
     // ==== update queue =========================================================
     // Queued update records, owned by the project until they run to their
     // final answer or the queue is emptied.
@@ -966,6 +982,8 @@ private:
     IProjectHost* m_pHost = nullptr;
     std::vector<CUpdateInfo*> m_UpdateQueue;  // owned
     DWORD m_dwConnectorLayoutRevision = 1;
+    std::unordered_map<const CProjectDispObj*, BYTE> m_DuctSections;
+    std::map<std::pair<const CProjectDispObj*, int>, BYTE> m_SteamTrapServices;
     int ApplyFlowStage(int stage, int node, int scenario);
     void PaintLayers(CMyDC* dc, const CObArray* only);
     // A connector joining two hydronic tees whose branches show which way a

@@ -123,8 +123,11 @@ void CProject::RebuildConnectionGraph(BOOL settleTees)
         status->RemoveAll();
         status->SetSize(perScenario);
     }
+    ClassifyDuctSections();
+    ClassifySteamTraps();
     if (settleTees)
         SettleTeeFlows();
+    SetCalcPassFlags();
 }
 
 void CProject::AssignNetwork(int start, int network)
