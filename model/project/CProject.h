@@ -32,6 +32,7 @@
 #include "model/document/COrvaneFont.h"
 #include "model/document/CLinkedFile.h"
 #include "model/equipment/CEquipmentServices.h"
+#include "model/paths/CNetworkPathServices.h"
 #include "model/undo/CUndoLevel.h"
 #include "model/undo/CUndoServices.h"
 #include "model/units/CUnitFormatter.h"
@@ -51,12 +52,14 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 class CAnnotation;
 class CMyDC;
+
 class CProgramDefaults;
 class ISettingsStore;
 class CComponent;
@@ -570,6 +573,10 @@ public:
     // records the components keep.
     void SetCalcPassFlags();
 
+    // ==== path bookkeeping ======================================================
+    // The graph, components and connectors as the path records see them.
+    CNetworkPathServices& GetNetworkPathServices();
+
     // ==== update queue =========================================================
     // Queued update records, owned by the project until they run to their
     // final answer or the queue is emptied.
@@ -982,6 +989,7 @@ private:
     IProjectHost* m_pHost = nullptr;
     std::vector<CUpdateInfo*> m_UpdateQueue;  // owned
     DWORD m_dwConnectorLayoutRevision = 1;
+    std::unique_ptr<CNetworkPathServices> m_pNetworkPaths;
     std::unordered_map<const CProjectDispObj*, BYTE> m_DuctSections;
     std::map<std::pair<const CProjectDispObj*, int>, BYTE> m_SteamTrapServices;
     int ApplyFlowStage(int stage, int node, int scenario);

@@ -248,3 +248,28 @@ TEST_F(ProjectPathsTest, OppositeLegsEndOnOppositeConnectionsOfOneEquipment)
     boiler->m_yes.clear();
     EXPECT_FALSE(p->IsOppositeLeg(0, 0, 2));
 }
+
+TEST_F(ProjectPathsTest, PathRecordsSeeTheGraphThroughTheProject)
+{
+    FlowComponent* pump = Add({1, 2});
+    FlowComponent* tee = Add({1, 2, 2}, objtype::TeePipeHydronic);
+    pump->m_records[0x06150000] = 1;
+    Pipe(pump, 1, tee, 0);
+    p->RebuildConnectionGraph(FALSE);
+    CNetworkPathServices& net = p->GetNetworkPathServices();
+    void* record = nullptr;
+    EXPECT_EQ(net.QueryAt(0 | C, &record, 0x06150000, 0), 2);
+    EXPECT_EQ(record, pump);
+    EXPECT_EQ(net.QueryAt(0 | K, &record, 0x06150000, 0), QUERY_NOT_ANSWERED);
+    EXPECT_EQ(net.GetFlowCode(0 | K, 0), 2);
+    EXPECT_EQ(net.GetObjectKind(tee), CNetworkPathServices::Kind_TeePipeHydronic);
+    EXPECT_EQ(net.GetObjectKind(pump), CNetworkPathServices::Kind_Other);
+    EXPECT_TRUE(net.TeeSplitsOrJoins(tee, 0));
+    EXPECT_FALSE(net.TeeSplitsOrJoins(pump, 0));
+    CMyArray<int> path;
+    path.Add(0 | C);
+    net.AdvancePath(path, 0);
+    net.AdvancePathAtBranch(path, 1, 0, 0, 0);
+    ASSERT_EQ(path.GetSize(), 3);
+    EXPECT_EQ(net.GetConnectInfoObject(path[2]), tee);
+}
