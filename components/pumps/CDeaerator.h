@@ -154,7 +154,7 @@ public:
     // The request of the present model: count (0), type (1), maximum system
     // pressure (584), the two option bytes (592, 593) and per condition the
     // flow, load and back pressure at 8, 200 and 392.
-    BYTE m_SelectionData[600] {};
+    alignas(8) BYTE m_SelectionData[600] {};
     CMyArray<CScenarioData> m_ScenarioDataArray;
 
     // --- computed ------------------------------------------------------------------------------------
