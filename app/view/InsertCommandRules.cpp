@@ -13,6 +13,11 @@ const BYTE kDomesticPumpTypes[] = {0, 3, 5, 6, 8, 9};
 const BYTE kPurposes[] = {1, 2, 5, 3, 4};
 // Stacks number their purposes differently.
 const BYTE kStackPurposes[] = {3, 1, 2, 4, 5};
+// Expansion tank types in menu order.
+const BYTE kHydronicTanks[] = {0, 2, 1, 6, 5, 4, 3, 7, 9, 8, 11, 10};
+const BYTE kDomesticTanks[] = {0, 6, 7};
+// Glycol feed systems of Axiom.
+const BYTE kAxiomGlycolFeeders[] = {2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 }  // namespace
 
@@ -219,7 +224,17 @@ extern const CInsertRule kInsertRules[] = {
     {42020, 42025, "CPump", {18, 1}, 2, LIST(kDomesticPumpTypes)},
     {42030, 42035, "CPump", {18, 0}, 2, LIST(kDomesticPumpTypes)},
 
+    // Expansion tanks: medium, type.
+    {42130, 42141, "CExpansionTank", {0}, 1, LIST(kHydronicTanks)},
+    {42150, 42152, "CExpansionTank", {18}, 1, LIST(kDomesticTanks)},
+    {42190, 42191, "CGlycolFeedSystem", {}, 0, 0, nullptr, 0},
+    {42192, 42204, "CGlycolFeedSystem", {}, 0, LIST(kAxiomGlycolFeeders)},
+
     {42210, 42212, "CJointExpansionDuct", {}, 0, 0, nullptr, 0},
+    {42700, 42707, "CPumpCondensateMechanical", {}, 0, 0, nullptr, 0},
+    // Deaerators: four pump counts for each of the eight series.
+    {42750, 42781, "CDeaerator", {}, 0, 0, nullptr, 0},
+    {42850, 42852, "CFlashVessel", {}, 0, 0, nullptr, 0},
     {42860, 42864, "CStack", {}, 0, LIST(kStackPurposes)},
     {42870, 42874, "CAreaway", {}, 0, LIST(kPurposes)},
     {42880, 42882, "CDamperFire", {}, 0, 1, nullptr, 0},
@@ -252,6 +267,7 @@ extern const CInsertRule kInsertRules[] = {
 
     {44810, 44812, "CSolarCollector", {}, 0, 0, nullptr, 0},
     {46200, 46209, "CSensorMiscellaneous", {}, 0, 0, nullptr, 0},
+    {46420, 46422, "CFluidFilter", {}, 0, 0, nullptr, 0},
     {46780, 46785, "CHeatPumpAR", {}, 0, 0, nullptr, 0},
     {46800, 46805, "COutdoorUnitHeatPumpARVRF", {}, 0, 0, nullptr, 0},
     {46790, 46796, "CHeatPumpFR", {}, 0, 0, nullptr, 0},

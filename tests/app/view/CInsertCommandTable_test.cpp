@@ -58,6 +58,12 @@ TEST(InsertCommandTable, DecodesIdsIntoCodes)
         {43003, "CDamper", {7, 3, 3}},
         {44190, "CDiffuser", {3, 0}},
         {52260, "CHumidifierPWCAGenerator", {}},
+        {42131, "CExpansionTank", {0, 2}},
+        {42152, "CExpansionTank", {18, 7}},
+        {42204, "CGlycolFeedSystem", {16}},
+        {42708, nullptr, {}},
+        {42781, "CDeaerator", {31}},
+        {46422, "CFluidFilter", {2}},
         {52261, nullptr, {}},
     };
     for (const auto& c : cases) {
@@ -164,4 +170,27 @@ TEST_F(InsertCommandTest, ComponentButtonShowsItsVariantsState)
     m_pProject->SetPreventModification(FALSE);
     m_pView->OnComponentButton(34242);
     EXPECT_EQ(Update(34242).m_nCheck, 1);
+}
+
+TEST_F(InsertCommandTest, EveryBuiltKindInsertsItsClassWithItsCodes)
+{
+    struct Case {
+        UINT id;
+        const char* className;
+    } cases[] = {
+        {42131, "CExpansionTank"}, {42151, "CExpansionTank"}, {42192, "CGlycolFeedSystem"},
+        {42705, "CPumpCondensateMechanical"}, {42777, "CDeaerator"}, {42852, "CFlashVessel"},
+        {46420, "CFluidFilter"},
+    };
+    for (const auto& c : cases) {
+        m_pView->OnCommand(c.id);
+        CComponent* inserted = m_pView->GetInsertedComponent();
+        ASSERT_NE(inserted, nullptr) << c.id;
+        EXPECT_STREQ(inserted->GetRuntimeClass()->m_lpszClassName, c.className) << c.id;
+        // The item that made it carries the mark, its neighbour does not.
+        EXPECT_EQ(Update(c.id).m_nCheck, 1) << c.id;
+        EXPECT_NE(Update(c.id + 1).m_nCheck, 1) << c.id;
+        m_pView->OnKeyDown(VK_ESCAPE, 1, 0);
+    }
+    EXPECT_EQ(m_pProject->GetComponentCount(), 0);
 }
