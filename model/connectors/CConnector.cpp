@@ -6,10 +6,12 @@
 #include "model/document/Serialization.h"
 #include "model/equipment/CEquipmentServices.h"
 #include "platform/CArchive.h"
+#include "platform/CMyDC.h"
 #include "platform/numeric/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 IMPLEMENT_DYNAMIC(CConnector, CEquipment)
@@ -84,7 +86,29 @@ CConnector::CConnector(CProjectServices* project, CProjectDispObj* start, int co
     m_PointArray.Add(q);
 }
 
-CConnector::~CConnector() = default;
+CConnector::~CConnector()
+{
+    ClearRenderData();
+    DeleteReferenceLabels();
+}
+
+void CConnector::ClearRenderData()
+{
+    m_RenderDataArray.RemoveAll();
+    m_ArrowRenderDataArray.RemoveAll();
+    m_WiresIndicatorArray.DeleteAll();
+    m_AnnotationArray.DeleteAll();
+}
+
+void CConnector::DeleteReferenceLabels()
+{
+    for (int end = 0; end < 2; ++end) {
+        delete m_pReferenceAnnotation[end];
+        m_pReferenceAnnotation[end] = nullptr;
+        m_ReferenceComponentArray[end].RemoveAll();
+        m_ReferenceConnectionArray[end].RemoveAll();
+    }
+}
 
 void CConnector::SyncScenarioRecords()
 {
@@ -568,7 +592,7 @@ const std::vector<CConnectorIntersectDataArray>& CConnector::GetCrossings()
 
 void CConnector::RebuildRenderData()
 {
-    m_RenderDataArray.RemoveAll();
+    ClearRenderData();
     const int n = GetPointCount();
     if (n < 2)
         return;
@@ -631,6 +655,11 @@ void CConnector::RebuildRenderData()
         if (current.DistanceTo(p0) < p1.DistanceTo(p0))
             addPiece(current, p1);
     }
+    CPointDArray split;
+    GetCrossingSplitPoints(split);
+    RebuildArrows(split);
+    RebuildWireIndicators(split);
+    CreateAnnotations();
 }
 
 // --- scenario records ----------------------------------------------------------------
@@ -741,6 +770,8 @@ void CConnector::ApplyScenarioEdits(const CArray<int>& ops)
 
 void CConnector::CopyFrom(const CConnector& other)
 {
+    // The labels belong to this line; the other's stay with it.
+    DeleteReferenceLabels();
     m_pStartObject = other.m_pStartObject;
     m_pEndObject = other.m_pEndObject;
     m_nStartConnection = other.m_nStartConnection;
@@ -1127,4 +1158,521 @@ void CConnector::Serialize(CArchive& ar, COrvaneFile* file)
     };
     mapConnection(m_pStartObject, m_nStartConnection);
     mapConnection(m_pEndObject, m_nEndConnection);
+}
+
+// --- flow arrows and wire marks ----------------------------------------------------------
+
+void CConnector::GetCrossingSplitPoints(CPointDArray& points)
+{
+    points.RemoveAll();
+    const int n = GetPointCount();
+    if (n == 0)
+        return;
+    const std::vector<CConnectorIntersectDataArray>& crossings = GetCrossings();
+    points.Add(m_PointArray[0]);
+    for (int i = 1; i < n; ++i) {
+        const bool riser = IsSegmentVertical(i) && IsRiserSegment(i - 1);
+        if (!riser && static_cast<size_t>(i) < crossings.size())
+            for (INT_PTR k = 0; k < crossings[static_cast<size_t>(i)].GetSize(); ++k)
+                points.Add(crossings[static_cast<size_t>(i)][k].m_pt);
+        points.Add(m_PointArray[i]);
+    }
+}
+
+namespace {
+
+// Places marks along each piece of a split polyline: a piece of length q
+// takes them when q >= minimum, one, or one per spacing centred on the piece.
+template <class F>
+void PlaceAlong(const CPointDArray& split, double minimum, double spacing, F&& place,
+                const std::function<bool(const CPointD&, const CPointD&)>& skip)
+{
+    for (INT_PTR i = 1; i < split.GetSize(); ++i) {
+        const CPointD p0 = split[i - 1], p1 = split[i];
+        if (skip(p0, p1))
+            continue;
+        const double q = p0.DistanceTo(p1);
+        if (!(q > 0.0) || q < minimum)
+            continue;
+        const int count = q >= spacing ? static_cast<int>(std::floor(q / spacing)) : 1;
+        const double a = p0.AngleTo(p1);
+        double at = (q - (count - 1) * spacing) / 2.0;
+        for (int k = 0; k < count; ++k, at += spacing)
+            place(p0.PointAt(a, at), a);
+    }
+}
+
+}  // namespace
+
+void CConnector::RebuildArrows(const CPointDArray& split)
+{
+    if (!m_bFlowArrows || !m_pProject)
+        return;
+    const CConnectorDisplaySettings settings = m_pProject->GetConnectorDisplaySettings();
+    if (!settings.m_bShowArrows || m_ScenarioDataArray.IsEmpty())
+        return;
+    // Arrows only when every scenario agrees on the way the flow runs.
+    double d = 0.0;
+    if (FlowStatesAllEqual(FlowState_Forward, FlowState_Backward))
+        d = 1.0;
+    else if (FlowStatesAllEqual(FlowState_Backward, FlowState_Forward))
+        d = -1.0;
+    else
+        return;
+    const double s = CProjectDispObj::GetScale();
+    const double size = IsOnFloorPlan() ? m_pProject->ApplyFloorPlanZoom(2.0 * s) : m_pProject->ApplySchematicZoom(0.03);
+    d *= size;
+    const double minimum = std::max(2.0 * size, settings.m_dArrowMinimumSegment * s);
+    const double spacing = settings.m_dArrowSpacing > 0.0 ? settings.m_dArrowSpacing * s : 1e9;
+    const double u = GetUnitLength();
+    const bool doubleLine = !m_bSingleLine;
+    auto riser = [this](const CPointD& p0, const CPointD& p1) {
+        return p0.x == p1.x && GetLevelChange(p0, p1) != 0;
+    };
+    PlaceAlong(split, minimum, spacing, [&](const CPointD& k, double a) {
+        CConnectorArrowRenderData arrow;
+        arrow.m_bValid = 1;
+        arrow.m_ptB = arrow.m_ptD = k.PointAt(a, d);
+        arrow.m_ptA = k.PointAt(a + kPi / 4.0, -1.5 * d);
+        arrow.m_ptC = k.PointAt(a - kPi / 4.0, -1.5 * d);
+        if (doubleLine) {
+            // The two strokes sit on the two walls.
+            const double o = d > 0.0 ? u : -u;
+            const CSizeD right = CSizeD::FromPolar(a - kPi / 2.0, o);
+            const CSizeD left = CSizeD::FromPolar(a + kPi / 2.0, o);
+            arrow.m_ptA += right;
+            arrow.m_ptB += right;
+            arrow.m_ptC += left;
+            arrow.m_ptD += left;
+        }
+        m_ArrowRenderDataArray.Add(arrow);
+    }, riser);
+}
+
+void CConnector::RebuildWireIndicators(const CPointDArray& split)
+{
+    if (m_bFlowArrows || !m_bWireIndicators || !m_pProject)
+        return;
+    const CConnectorDisplaySettings settings = m_pProject->GetConnectorDisplaySettings();
+    const int wires = GetWireCount();
+    if (!settings.m_bShowWireIndicators || wires < 2)
+        return;
+    const double s = CProjectDispObj::GetScale();
+    const double w1 = IsOnFloorPlan() ? m_pProject->ApplyFloorPlanZoom(1.0 * s) : m_pProject->ApplySchematicZoom(0.02);
+    const double minimum = std::max(2.0 * w1, settings.m_dIndicatorMinimumSegment * s);
+    const double spacing = settings.m_dIndicatorSpacing > 0.0 ? settings.m_dIndicatorSpacing * s : 1e9;
+    CComponent* start = AsComponent(m_pStartObject);
+    const double w = start && start->IsFloorPlanSymbol()
+                         ? m_pProject->ApplyFloorPlanZoom(1.0 * start->CProjectDispObj::GetScale())
+                         : m_pProject->ApplySchematicZoom(0.02);
+    const double o = GetUnitLength();
+    const bool doubleLine = !m_bSingleLine;
+    auto riser = [this](const CPointD& p0, const CPointD& p1) {
+        return p0.x == p1.x && GetLevelChange(p0, p1) != 0;
+    };
+    PlaceAlong(split, minimum, spacing, [&](const CPointD& k, double a) {
+        auto* mark = new CConnectorMultipleWiresIndicatorRenderData;
+        mark->m_bValid = 1;
+        const double slant = a - kPi / 4.0;
+        for (int j = 0; j < wires; ++j) {
+            const CPointD c = k.PointAt(a, -wires * w + 2.0 * w * j);
+            if (doubleLine) {
+                // Outside the two walls only.
+                mark->m_Points.Add(c.PointAt(slant, 1.5 * o));
+                mark->m_Points.Add(c.PointAt(slant, 1.5 * o + 3.0 * w));
+                mark->m_Points.Add(c.PointAt(slant, -1.5 * o));
+                mark->m_Points.Add(c.PointAt(slant, -1.5 * o - 3.0 * w));
+            } else {
+                mark->m_Points.Add(c.PointAt(slant, -3.0 * w));
+                mark->m_Points.Add(c.PointAt(slant, 3.0 * w));
+            }
+        }
+        m_WiresIndicatorArray.Add(mark);
+    }, riser);
+}
+
+// --- colours and line styles ------------------------------------------------------------------
+
+const CConnector* CConnector::Outermost() const
+{
+    // Masters read from a file are not trusted to end: the walk is bounded.
+    const CConnector* c = this;
+    for (int i = 0; i < 64 && c->m_pMaster && c->m_pMaster != c; ++i)
+        c = c->m_pMaster;
+    return c;
+}
+
+COLORREF CConnector::GetDrawColor()
+{
+    CConnector* c = const_cast<CConnector*>(Outermost());
+    if (c->m_bOverrideColor)
+        return c->m_OverrideColor;
+    if (!c->m_bNoFlowColors) {
+        // "Every scenario" needs at least one scenario to look at.
+        auto every = [c](BYTE state) { return !c->m_ScenarioDataArray.IsEmpty() && c->AllFlowStatesAre(state); };
+        if (c->AnyFlowDirectionIs(FlowDirection_Dual) || every(FlowState_Dual))
+            return RGB(128, 255, 128);
+        if (c->AnyFlowDirectionIs(FlowDirection_None) || every(FlowState_None))
+            return RGB(0, 128, 0);
+        if (c->AnyFlowDirectionIs(FlowDirection_Forward) || c->AnyFlowDirectionIs(FlowDirection_Backward))
+            return RGB(64, 192, 64);
+    }
+    return c->GetWarningColor();
+}
+
+BYTE CConnector::GetLineStyleCode(BOOL printing)
+{
+    CConnector* c = const_cast<CConnector*>(Outermost());
+    const BYTE status = c->GetInstallationStatus();
+    if (status == 0)
+        return 0x11;
+    if (status == 3)
+        return 0x10;
+    if (c->m_bSolidLines)
+        return 0;
+    if (!c->m_bNoFlowLineStyles) {
+        if (c->AllFlowStatesAre(FlowState_Unknown))
+            return 2;
+        if (c->AllFlowStatesAre(FlowState_Conflict))
+            return 1;
+    }
+    return c->GetWarningState(printing);
+}
+
+COLORREF CConnector::GetPenColor()
+{
+    const COLORREF c = GetDrawColor();
+    switch (GetInstallationStatus()) {
+    case 0: {
+        const int grey = RoundToInt(0.299 * GetRValue(c) + 0.587 * GetGValue(c) + 0.114 * GetBValue(c));
+        return RGB(grey, grey, grey);
+    }
+    case 3:
+        return c == RGB(255, 255, 255) ? c : RGB(0, 0, 0);
+    default:
+        return m_pProject ? m_pProject->GetDisplayColor(c, FALSE) : c;
+    }
+}
+
+COLORREF CConnector::AverageColor(const CArray<COLORREF>& colours)
+{
+    const INT_PTR n = colours.GetSize();
+    if (n == 0)
+        return 0;
+    long r = 0, g = 0, b = 0;
+    for (INT_PTR i = 0; i < n; ++i) {
+        r += GetRValue(colours[i]);
+        g += GetGValue(colours[i]);
+        b += GetBValue(colours[i]);
+    }
+    return RGB(static_cast<BYTE>(r / n), static_cast<BYTE>(g / n), static_cast<BYTE>(b / n));
+}
+
+BOOL CConnector::IsAlternateSize() const
+{
+    CComponent* start = AsComponent(m_pStartObject);
+    CComponent* end = AsComponent(m_pEndObject);
+    return start && end && start->IsFloorPlanSymbol() && end->IsFloorPlanSymbol();
+}
+
+// --- drawing ------------------------------------------------------------------------------------
+
+void CConnector::Draw(CMyDC* dc)
+{
+    if (!dc)
+        return;
+    UpdateReferenceLabels();
+    if (m_bShowAsReference) {
+        for (CAnnotationConnector* label : m_pReferenceAnnotation)
+            if (label) {
+                CRect device = dc->ToDeviceRect(label->GetDrawBounds(FALSE));
+                device.NormalizeRect();
+                if (dc->RectVisible(device))
+                    label->Draw(dc);
+            }
+        return;
+    }
+    RebuildRenderData();
+    const BOOL printing = dc->IsPrinting();
+    const COLORREF pen = GetPenColor();
+    CPenBrushSelector selector(dc, GetLineStyleCode(printing), GetScale(), pen, pen);
+
+    const double levelHeight = m_pProject ? m_pProject->GetFloorPlanLevelHeight() : 0.0;
+    const COLORREF riserMark = m_pProject ? m_pProject->GetDisplayColor(RGB(255, 128, 128), FALSE) : RGB(255, 128, 128);
+    const COLORREF riserLine = m_pProject ? m_pProject->GetDisplayColor(RGB(192, 192, 192), FALSE) : RGB(192, 192, 192);
+    if (!printing) {
+        CPen markPen(PS_SOLID, 0, riserMark);
+        CBrush markBrush(riserMark);
+        CPen* oldPen = dc->SelectObject(&markPen);
+        CBrush* oldBrush = dc->SelectObject(&markBrush);
+        auto circle = [dc](const CPointD& c) {
+            dc->Ellipse(dc->ToDeviceRect(CRectD(c.x - 0.05, c.y - 0.05, c.x + 0.05, c.y + 0.05)));
+        };
+        for (INT_PTR i = 0; i < m_RenderDataArray.GetSize(); ++i) {
+            const CConnectorRenderData& piece = m_RenderDataArray[i];
+            if (!piece.m_bRiser)
+                continue;
+            circle(piece.m_ptStart);
+            circle(piece.m_ptEnd);
+            // One more mark at each whole level passed on the way.
+            const int levels = std::abs(GetLevelChange(piece.m_ptStart, piece.m_ptEnd));
+            const double step = piece.m_ptEnd.y >= piece.m_ptStart.y ? levelHeight : -levelHeight;
+            for (int k = 1; k < levels; ++k)
+                circle(CPointD(piece.m_ptStart.x, piece.m_ptStart.y + k * step));
+        }
+        dc->SelectObject(oldBrush);
+        dc->SelectObject(oldPen);
+    }
+
+    // Pieces overlap by half the pen at joints, so that corners are closed.
+    const int half = dc->ScaleX(GetScale()) / 2;
+    const INT_PTR count = m_RenderDataArray.GetSize();
+    for (INT_PTR i = 0; i < count; ++i) {
+        const CConnectorRenderData& piece = m_RenderDataArray[i];
+        if (piece.m_bRiser) {
+            if (printing)
+                continue;
+            CPen dotted(PS_DOT, 0, riserLine);
+            CPen* old = dc->SelectObject(&dotted);
+            dc->MoveTo(dc->ToDevice(piece.m_ptStart));
+            dc->LineTo(dc->ToDevice(piece.m_ptEnd));
+            dc->SelectObject(old);
+            continue;
+        }
+        CPoint a = dc->ToDevice(piece.m_ptStart);
+        CPoint b = dc->ToDevice(piece.m_ptEnd);
+        const bool vertical = piece.m_ptStart.x == piece.m_ptEnd.x;
+        const int dir = vertical ? (b.y >= a.y ? 1 : -1) : (b.x >= a.x ? 1 : -1);
+        if (i > 0) {
+            if (vertical)
+                a.y -= dir * half;
+            else
+                a.x -= dir * half;
+        }
+        if (i < count - 1) {
+            if (vertical)
+                b.y += dir * half;
+            else
+                b.x += dir * half;
+        }
+        dc->MoveTo(a);
+        dc->LineTo(b);
+    }
+    for (INT_PTR i = 0; i < m_ArrowRenderDataArray.GetSize(); ++i) {
+        const CConnectorArrowRenderData& arrow = m_ArrowRenderDataArray[i];
+        if (!arrow.m_bValid)
+            continue;
+        dc->MoveTo(dc->ToDevice(arrow.m_ptA));
+        dc->LineTo(dc->ToDevice(arrow.m_ptB));
+        dc->MoveTo(dc->ToDevice(arrow.m_ptC));
+        dc->LineTo(dc->ToDevice(arrow.m_ptD));
+    }
+    for (INT_PTR i = 0; i < m_WiresIndicatorArray.GetSize(); ++i) {
+        const CConnectorMultipleWiresIndicatorRenderData* mark = m_WiresIndicatorArray[i];
+        if (!mark || !mark->m_bValid)
+            continue;
+        for (INT_PTR k = 0; k + 1 < mark->m_Points.GetSize(); k += 2) {
+            dc->MoveTo(dc->ToDevice(mark->m_Points[k]));
+            dc->LineTo(dc->ToDevice(mark->m_Points[k + 1]));
+        }
+    }
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        if (m_AnnotationArray[i])
+            m_AnnotationArray[i]->Draw(dc);
+}
+
+void CConnector::DrawTracker(CMyDC* dc, COLORREF colour, BOOL thin)
+{
+    if (!dc || m_bShowAsReference || m_PointArray.IsEmpty())
+        return;
+    CPen pen(PS_SOLID, GetTrackerPenWidth(dc, thin), colour);
+    CPen* old = dc->SelectObject(&pen);
+    std::vector<CPoint> device;
+    device.reserve(static_cast<size_t>(m_PointArray.GetSize()));
+    for (INT_PTR i = 0; i < m_PointArray.GetSize(); ++i)
+        device.push_back(dc->ToDevice(m_PointArray[i]));
+    dc->Polyline(device.data(), static_cast<int>(device.size()));
+    dc->SelectObject(old);
+}
+
+void CConnector::Invalidate()
+{
+    if (m_pProject) {
+        CObArray attached;
+        m_pProject->GetAttachedAnnotations(this, attached);
+        for (INT_PTR i = 0; i < attached.GetSize(); ++i)
+            if (auto* a = dynamic_cast<CProjectDispObj*>(attached[i]))
+                a->Invalidate();
+    }
+    for (CAnnotationConnector* label : m_pReferenceAnnotation)
+        if (label)
+            label->Invalidate();
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        if (m_AnnotationArray[i])
+            m_AnnotationArray[i]->Invalidate();
+    CEquipment::Invalidate();
+}
+
+BOOL CConnector::IsNearLastPoint(const CPointD& point)
+{
+    if (m_PointArray.IsEmpty())
+        return FALSE;
+    const CPointD last = GetPointAt(-1);
+    const double h = GetHalfExtent() + GetStubLength();
+    return point.x + 0.01 >= last.x - h && point.x <= last.x + h && point.y + 0.01 >= last.y - h &&
+           point.y <= last.y + h;
+}
+
+// --- texts and labels ------------------------------------------------------------------------------
+
+CString GetFlowDirectionText(BYTE code, const CConnector& connector)
+{
+    switch (code) {
+    case FlowDirection_Automatic: return "Automatic";
+    case FlowDirection_Dual: return "Dual";
+    case FlowDirection_None: return "None";
+    case FlowDirection_Forward:
+    case FlowDirection_Backward: {
+        if (connector.GetPointCount() == 0)
+            return CString();
+        CPointD from = connector.GetPointAt(0), to = connector.GetPointAt(-1);
+        if (code == FlowDirection_Backward)
+            std::swap(from, to);
+        // y grows downwards on the drawing; ties go to the horizontal words.
+        if (std::fabs(from.x - to.x) >= std::fabs(from.y - to.y))
+            return to.x >= from.x ? "Flow Left to Right" : "Flow Right to Left";
+        return to.y >= from.y ? "Flow Top to Bottom" : "Flow Bottom to Top";
+    }
+    default: return CString();
+    }
+}
+
+void CConnector::UpdateReferenceLabels()
+{
+    CComponent* ends[2] = {AsComponent(m_pStartObject), AsComponent(m_pEndObject)};
+    const int connections[2] = {m_nStartConnection, m_nEndConnection};
+    if (!m_bShowAsReference || !ends[0] || !ends[1] || connections[0] < 0 || connections[1] < 0) {
+        DeleteReferenceLabels();
+        return;
+    }
+    for (int end = 0; end < 2; ++end) {
+        CComponent* near = ends[end];
+        const int connection = connections[end];
+        if (!near->GetConnectPoint(connection))
+            continue;
+        CPointD position = near->GetConnectPointLocation(connection);
+        BYTE placement = 0;
+        WORD code = end == 0 ? ConnectorField_ReferenceStartSide : ConnectorField_ReferenceEndSide;
+        const WORD upDown = end == 0 ? ConnectorField_ReferenceStartUpDown : ConnectorField_ReferenceEndUpDown;
+        switch (near->GetConnectPointDirection(connection)) {
+        case 1: position.x -= 0.005; placement = Align_Right; break;
+        case 2: position.x += 0.005; placement = Align_Left; break;
+        case 3: position.y -= 0.005; placement = Align_Bottom; code = upDown; break;
+        case 4: position.y += 0.005; placement = Align_Top; code = upDown; break;
+        default: break;
+        }
+        m_ReferenceComponentArray[end].RemoveAll();
+        m_ReferenceConnectionArray[end].RemoveAll();
+        if (m_pProject)
+            m_pProject->TraceConnectedEquipment(near, connection, m_ReferenceComponentArray[end],
+                                                m_ReferenceConnectionArray[end]);
+        if (m_ReferenceComponentArray[end].IsEmpty() ||
+            m_ReferenceComponentArray[end].GetSize() != m_ReferenceConnectionArray[end].GetSize()) {
+            delete m_pReferenceAnnotation[end];
+            m_pReferenceAnnotation[end] = nullptr;
+            continue;
+        }
+        CMyArray<WORD> fields;
+        fields.Add(code);
+        CAnnotationConnector*& label = m_pReferenceAnnotation[end];
+        if (!label) {
+            label = new CAnnotationConnector(m_pProject, position, placement, nullptr, this, fields);
+        } else if (label->GetAlignment() != placement || label->m_Fields.GetSize() != 1 ||
+                   label->m_Fields[0] != code) {
+            const CAnnotationConnector fresh(m_pProject, position, placement, nullptr, this, fields);
+            *label = fresh;
+        }
+    }
+}
+
+BOOL CConnector::SupportsAnnotationField(WORD code)
+{
+    if (code >= ConnectorField_ReferenceStartSide && code <= ConnectorField_ReferenceEndUpDown)
+        return m_bShowAsReference ? TRUE : FALSE;
+    return CEquipment::SupportsAnnotationField(code);
+}
+
+BOOL CConnector::GetAnnotationFieldLine(WORD code, CString& text)
+{
+    if (code < ConnectorField_ReferenceStartSide || code > ConnectorField_ReferenceEndUpDown)
+        return CEquipment::GetAnnotationFieldLine(code, text);
+    const int end = (code == ConnectorField_ReferenceStartSide || code == ConnectorField_ReferenceStartUpDown) ? 0 : 1;
+    CString connectionsText, identifications;
+    const CObArray& components = m_ReferenceComponentArray[end];
+    for (INT_PTR i = 0; i < components.GetSize(); ++i) {
+        auto* component = dynamic_cast<CComponent*>(components[i]);
+        if (!component)
+            continue;
+        CString name;
+        const int connection = i < m_ReferenceConnectionArray[end].GetSize() ? m_ReferenceConnectionArray[end][i] : -1;
+        component->QueryValue(&name, 0x00130000, -1, connection);
+        if (!name.IsEmpty())
+            connectionsText += (connectionsText.IsEmpty() ? "" : ", ") + name;
+        const CString id = component->GetIdentification(-1);
+        identifications += (i == 0 ? "" : ", ") + id;
+    }
+    if (connectionsText.IsEmpty()) {
+        text = identifications;
+        return TRUE;
+    }
+    const BOOL withId = m_pProject ? m_pProject->GetConnectorDisplaySettings().m_bIDInReference : TRUE;
+    if (!withId)
+        text = connectionsText;
+    else if (code == ConnectorField_ReferenceStartSide || code == ConnectorField_ReferenceEndSide)
+        text.Format("%s %s", static_cast<const char*>(connectionsText), static_cast<const char*>(identifications));
+    else
+        text = connectionsText + "\n" + identifications;
+    return TRUE;
+}
+
+void CConnector::RebuildAnnotationTexts()
+{
+    for (CAnnotationConnector* label : m_pReferenceAnnotation)
+        if (label)
+            label->RebuildText();
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        if (m_AnnotationArray[i])
+            m_AnnotationArray[i]->RebuildText();
+}
+
+void CConnector::RecalcAnnotationExtents()
+{
+    for (CAnnotationConnector* label : m_pReferenceAnnotation)
+        if (label)
+            label->RecalcExtent();
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        if (m_AnnotationArray[i])
+            m_AnnotationArray[i]->RecalcExtent();
+}
+
+void CConnector::UpdateAttachedAnnotations()
+{
+    if (!m_pProject)
+        return;
+    CObArray attached;
+    m_pProject->GetAttachedAnnotations(this, attached);
+    for (INT_PTR i = 0; i < attached.GetSize(); ++i)
+        if (auto* a = dynamic_cast<CAnnotation*>(attached[i]))
+            a->UpdateAnchor();
+}
+
+void CConnector::SetProject(CProjectServices* project)
+{
+    CEquipment::SetProject(project);
+    for (CAnnotationConnector* label : m_pReferenceAnnotation)
+        if (label)
+            label->SetProject(project);
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        if (m_AnnotationArray[i])
+            m_AnnotationArray[i]->SetProject(project);
 }

@@ -25,6 +25,7 @@
 //              scenarios
 #pragma once
 
+#include "model/annotations/CAnnotationConnector.h"
 #include "model/connectors/CConnectorRenderData.h"
 #include "model/display/CConnectPoint.h"
 #include "model/equipment/CEquipment.h"
@@ -35,6 +36,21 @@
 #include <vector>
 
 class CComponent;
+class CMyDC;
+
+// The words for a flow-direction setting of a connector: "Automatic", "Dual",
+// "None", or for a fixed direction the way it runs on the drawing ("Flow Left
+// to Right" ...); empty for an unknown code.
+CString GetFlowDirectionText(BYTE code, const CConnector& connector);
+
+// Reference-label field codes: the label at the start or end whose connect
+// point faces sideways, and the same facing up or down.
+enum : WORD {
+    ConnectorField_ReferenceStartSide = 614,
+    ConnectorField_ReferenceEndSide = 615,
+    ConnectorField_ReferenceStartUpDown = 616,
+    ConnectorField_ReferenceEndUpDown = 617,
+};
 
 // Flow direction the user sets, per scenario.
 enum : BYTE {
@@ -184,6 +200,14 @@ public:
     // each side of a crossing where this line is the more horizontal one.
     void RebuildRenderData();
     const CArray<CConnectorRenderData>& GetRenderData() const { return m_RenderDataArray; }
+    const CArray<CConnectorArrowRenderData>& GetArrowRenderData() const { return m_ArrowRenderDataArray; }
+    const CMyPtrArray<CConnectorMultipleWiresIndicatorRenderData>& GetWireIndicators() const
+    {
+        return m_WiresIndicatorArray;
+    }
+    // The points with every listed crossing inserted along its segment
+    // (risers excepted): arrows and wire marks keep clear of the jumps.
+    void GetCrossingSplitPoints(CPointDArray& points);
     // Drops the kept crossings (the line moved, or a neighbour did).
     void InvalidateCrossings() { m_bCrossingsValid = FALSE; }
 
@@ -213,6 +237,37 @@ public:
     BOOL FlowStatesAllEqual(BYTE a, BYTE b) const;
     // Sizes the records to the project's scenario count (new ones zero).
     void SyncScenarioRecords();
+
+    // --- drawing ---------------------------------------------------------------
+    // Colour and line style of the outermost master.
+    COLORREF GetDrawColor();
+    BYTE GetLineStyleCode(BOOL printing);
+    // The colour the pen takes: the draw colour after the installation status
+    // and the project's colour mode.
+    COLORREF GetPenColor();
+    // The integer mean of each colour component; black for an empty list.
+    static COLORREF AverageColor(const CArray<COLORREF>& colours);
+    void Draw(CMyDC* dc) override;
+    void DrawTracker(CMyDC* dc, COLORREF colour, BOOL thin) override;
+    void Invalidate() override;
+    BOOL IsNearLastPoint(const CPointD& point);
+    // Both ends on the floor plan: labels take the floor-plan text styles.
+    BOOL IsAlternateSize() const;
+
+    // --- labels ------------------------------------------------------------------
+    void UpdateReferenceLabels();
+    CAnnotationConnector* GetReferenceLabel(int end) const
+    {
+        return end == 0 || end == 1 ? m_pReferenceAnnotation[end] : nullptr;
+    }
+    CAnnotationConnectorArray& GetAnnotations() { return m_AnnotationArray; }
+    void RebuildAnnotationTexts();
+    void RecalcAnnotationExtents();
+    // The project's labels hung on this line move with it.
+    void UpdateAttachedAnnotations();
+    BOOL SupportsAnnotationField(WORD code) override;
+    BOOL GetAnnotationFieldLine(WORD code, CString& text) override;
+    void SetProject(CProjectServices* project) override;
 
     // --- display options ------------------------------------------------------
     BOOL m_bOverrideColor = FALSE;
@@ -301,9 +356,22 @@ protected:
     BOOL m_bViewportCopy = FALSE;
     CConnector* m_pMaster = nullptr;
     CArray<CConnectorRenderData> m_RenderDataArray;
+    CArray<CConnectorArrowRenderData> m_ArrowRenderDataArray;
+    CMyPtrArray<CConnectorMultipleWiresIndicatorRenderData> m_WiresIndicatorArray;
+    CAnnotationConnectorArray m_AnnotationArray;
+    // Labels at the start (0) and the end (1) while shown as a reference,
+    // with what each names at the far side of its connect point.
+    CAnnotationConnector* m_pReferenceAnnotation[2] = {nullptr, nullptr};
+    CObArray m_ReferenceComponentArray[2];
+    CArray<int> m_ReferenceConnectionArray[2];
 
 private:
     const std::vector<CConnectorIntersectDataArray>& GetCrossings();
+    const CConnector* Outermost() const;
+    void RebuildArrows(const CPointDArray& split);
+    void RebuildWireIndicators(const CPointDArray& split);
+    void DeleteReferenceLabels();
+    void ClearRenderData();
 
     // Crossings per segment, kept while the polyline and the project's
     // layout revision stay the same: redrawing does not search them again.

@@ -23,3 +23,19 @@ struct CConnectorIntersectData {
     double m_dAngleReduced = 0.0;  // the same reduced into [0, pi]
 };
 using CConnectorIntersectDataArray = CArray<CConnectorIntersectData>;
+
+// One flow arrow, drawn as the two strokes A-B and C-D.
+struct CConnectorArrowRenderData {
+    BYTE m_bValid = 0;
+    CPointD m_ptA;
+    CPointD m_ptB;
+    CPointD m_ptC;
+    CPointD m_ptD;
+};
+
+// One mark of a line that stands for several wires: one short slanted stroke
+// per wire, the stroke ends taken in pairs.
+struct CConnectorMultipleWiresIndicatorRenderData {
+    BYTE m_bValid = 0;
+    CPointDArray m_Points;
+};

@@ -9,6 +9,7 @@
 
 #include "model/document/Serialization.h"
 #include "platform/CString.h"
+#include "platform/Collections.h"
 #include "platform/GeometryD.h"
 #include "platform/Types.h"
 
@@ -19,6 +20,19 @@ class CProjectDispObj;
 class CScenario;
 class CUnitFormatter;
 struct CConnectorIntersectData;
+
+// The project's options for the marks drawn along connectors (lengths in
+// drawing inches at scale 1). Outside a project no marks are drawn.
+struct CConnectorDisplaySettings {
+    BOOL m_bShowArrows = FALSE;
+    double m_dArrowMinimumSegment = 0.25;
+    double m_dArrowSpacing = 2.0;
+    BOOL m_bShowWireIndicators = FALSE;
+    double m_dIndicatorMinimumSegment = 0.5;
+    double m_dIndicatorSpacing = 4.0;
+    // Reference labels of wiring name the equipment as well as the connection.
+    BOOL m_bIDInReference = TRUE;
+};
 
 // Project flag word bits read below the project.
 enum : DWORD {
@@ -107,6 +121,17 @@ public:
     // keeps its crossings while it and this number stay the same. 0 means the
     // project does not keep one (crossings are then searched at every layout).
     virtual DWORD GetConnectorLayoutRevision() const { return 0; }
+    virtual CConnectorDisplaySettings GetConnectorDisplaySettings() const { return CConnectorDisplaySettings(); }
+    // The height of one floor-plan level band (drawing inches); 0 without levels.
+    virtual double GetFloorPlanLevelHeight() const { return 0.0; }
+    // The components reached from a connect point of an object through the
+    // connection graph, each with the connect point it is reached at.
+    virtual void TraceConnectedEquipment(CProjectDispObj* object, int connection, CObArray& components,
+                                         CArray<int>& connections) const
+    {
+    }
+    // The project's annotations hung on an object (not owned by it).
+    virtual void GetAttachedAnnotations(const CProjectDispObj* object, CObArray& annotations) const {}
 
     // --- network classifications ----------------------------------------------
     // The section of an air distribution system a duct lies in (0 none, 1

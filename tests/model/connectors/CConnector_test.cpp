@@ -362,3 +362,301 @@ TEST(CConnectorRenderData, RedrawDoesNotSearchCrossingsAgain)
 }
 
 }  // namespace
+
+#include "model/connectors/CWiringControl.h"
+#include "platform/CMyDC.h"
+#include "platform/CRecordingDC.h"
+
+namespace {
+
+// A project that shows the marks along connectors and counts nothing else.
+class MarksProject : public TestProject {
+public:
+    CConnectorDisplaySettings GetConnectorDisplaySettings() const override { return settings; }
+    CConnectorDisplaySettings settings;
+};
+
+CConnector* HorizontalLine(CConnector* c, double length)
+{
+    c->GetPoints().Add(CPointD(0, 0));
+    c->GetPoints().Add(CPointD(length, 0));
+    return c;
+}
+
+TEST(CConnectorArrows, PlacedCentredAlongEachLongEnoughPiece)
+{
+    struct Case {
+        double spacing;  // arrow spacing setting
+        double length;   // of the line
+        std::vector<double> at;
+    };
+    // Schematic, scale 1: arrow 0.03, minimum piece max(0.06, 0.25).
+    const Case cases[] = {
+        {2.0, 5.0, {1.5, 3.5}},  // 2.5 spacings: at 0.75 S and 1.75 S
+        {2.0, 1.0, {0.5}},       // shorter than a spacing: one, in the middle
+        {0.0, 3.0, {1.5}},       // no spacing: one in the middle
+        {2.0, 0.2, {}},          // below the minimum piece
+    };
+    for (const Case& k : cases) {
+        MarksProject project;
+        project.AddScenario("A", 1);
+        project.AddScenario("B", 2);
+        project.settings.m_bShowArrows = TRUE;
+        project.settings.m_dArrowSpacing = k.spacing;
+        CConnector c(&project);
+        HorizontalLine(&c, k.length);
+        c.MergeFlowState(0, FlowState_Backward, FlowState_Unknown);  // reported backwards: runs forwards
+        c.MergeFlowState(1, FlowState_Backward, FlowState_Unknown);
+        c.RebuildRenderData();
+        const auto& arrows = c.GetArrowRenderData();
+        ASSERT_EQ(arrows.GetSize(), static_cast<INT_PTR>(k.at.size())) << k.length;
+        for (size_t i = 0; i < k.at.size(); ++i) {
+            // The tip lies one arrow size ahead of the position, the tails behind it.
+            EXPECT_NEAR(arrows[static_cast<INT_PTR>(i)].m_ptB.x, k.at[i] + 0.03, 1e-12);
+            EXPECT_LT(arrows[static_cast<INT_PTR>(i)].m_ptA.x, k.at[i]);
+            EXPECT_NEAR(arrows[static_cast<INT_PTR>(i)].m_ptA.y, -arrows[static_cast<INT_PTR>(i)].m_ptC.y, 1e-12);
+        }
+    }
+}
+
+TEST(CConnectorArrows, OnlyWhenEveryScenarioAgrees)
+{
+    struct Case {
+        BYTE first, second;
+        int arrows;
+        double tipOffset;
+    };
+    const Case cases[] = {
+        {FlowState_Forward, FlowState_Forward, 1, 0.03},
+        {FlowState_Backward, FlowState_Backward, 1, -0.03},
+        {FlowState_Forward, FlowState_Backward, 0, 0},
+        {FlowState_Forward, FlowState_Unknown, 0, 0},
+        {FlowState_Dual, FlowState_Dual, 0, 0},
+    };
+    for (const Case& k : cases) {
+        MarksProject project;
+        project.AddScenario("A", 1);
+        project.AddScenario("B", 2);
+        project.settings.m_bShowArrows = TRUE;
+        CConnector c(&project);
+        HorizontalLine(&c, 1.0);
+        c.GetScenarioData()[0].m_nFlowState = k.first;
+        c.GetScenarioData()[1].m_nFlowState = k.second;
+        c.RebuildRenderData();
+        ASSERT_EQ(c.GetArrowRenderData().GetSize(), k.arrows) << int(k.first) << int(k.second);
+        if (k.arrows) {
+            EXPECT_NEAR(c.GetArrowRenderData()[0].m_ptB.x, 0.5 + k.tipOffset, 1e-12);
+        }
+    }
+    // Without scenarios nothing is known about the flow.
+    MarksProject none;
+    none.settings.m_bShowArrows = TRUE;
+    CConnector c(&none);
+    HorizontalLine(&c, 1.0);
+    c.RebuildRenderData();
+    EXPECT_EQ(c.GetArrowRenderData().GetSize(), 0);
+}
+
+TEST(CConnectorArrows, CrossingsCutThePieces)
+{
+    // A crossing at x = 1 splits a 4-inch line into pieces of 1 and 3.
+    class Project : public MarksProject {
+    public:
+        void FindCrossings(CProjectDispObj*, int, CArray<CConnectorIntersectData>& out) const override
+        {
+            CConnectorIntersectData d;
+            d.m_pt = CPointD(1, 0);
+            d.m_dAngle = d.m_dAngleReduced = std::numbers::pi / 2;
+            out.Add(d);
+        }
+    } project;
+    project.AddScenario("A", 1);
+    project.settings.m_bShowArrows = TRUE;
+    project.settings.m_dArrowSpacing = 0.0;
+    CConnector c(&project);
+    HorizontalLine(&c, 4.0);
+    c.GetScenarioData()[0].m_nFlowState = FlowState_Forward;
+    c.RebuildRenderData();
+    ASSERT_EQ(c.GetArrowRenderData().GetSize(), 2);
+    EXPECT_NEAR(c.GetArrowRenderData()[0].m_ptB.x, 0.5 + 0.03, 1e-12);
+    EXPECT_NEAR(c.GetArrowRenderData()[1].m_ptB.x, 2.5 + 0.03, 1e-12);
+}
+
+TEST(CConnectorWireIndicators, OneStrokePerWireWhenSeveral)
+{
+    for (BYTE wires : {BYTE(1), BYTE(2), BYTE(3)}) {
+        MarksProject project;
+        project.settings.m_bShowWireIndicators = TRUE;
+        project.settings.m_dIndicatorSpacing = 0.0;
+        CWiringControlDigital c(&project);
+        c.m_nWireCount = wires;
+        HorizontalLine(&c, 2.0);
+        c.RebuildRenderData();
+        if (wires == 1) {
+            EXPECT_EQ(c.GetWireIndicators().GetSize(), 0);
+            continue;
+        }
+        ASSERT_EQ(c.GetWireIndicators().GetSize(), 1);
+        const CPointDArray& p = c.GetWireIndicators()[0]->m_Points;
+        ASSERT_EQ(p.GetSize(), 2 * wires);
+        // Strokes every 2 w (w = 0.02) from n w before the middle, each
+        // 6 w long at 45 degrees.
+        for (int j = 0; j < wires; ++j) {
+            const CPointD mid = p[2 * j].MidPoint(p[2 * j + 1]);
+            EXPECT_NEAR(mid.x, 1.0 - wires * 0.02 + 0.04 * j, 1e-12);
+            EXPECT_NEAR(p[2 * j].DistanceTo(p[2 * j + 1]), 0.12, 1e-12);
+            EXPECT_NEAR(std::fabs(p[2 * j].x - p[2 * j + 1].x), std::fabs(p[2 * j].y - p[2 * j + 1].y), 1e-12);
+        }
+    }
+}
+
+TEST(CConnectorColours, DrawColourAndLineStyleFollowFlowAndStatus)
+{
+    struct Case {
+        BYTE direction, state, status;
+        BOOL solid;
+        COLORREF colour;
+        BYTE style;
+    };
+    const COLORREF warning = 0;  // the plain connector's warning colour
+    const Case cases[] = {
+        {FlowDirection_Dual, FlowState_Dual, 1, FALSE, RGB(128, 255, 128), 0},
+        {FlowDirection_Automatic, FlowState_Dual, 1, FALSE, RGB(128, 255, 128), 0},
+        {FlowDirection_None, FlowState_None, 1, FALSE, RGB(0, 128, 0), 0},
+        {FlowDirection_Forward, FlowState_Forward, 1, FALSE, RGB(64, 192, 64), 0},
+        {FlowDirection_Automatic, FlowState_Unknown, 1, FALSE, warning, 2},
+        {FlowDirection_Automatic, FlowState_Conflict, 1, FALSE, warning, 1},
+        {FlowDirection_Automatic, FlowState_Unknown, 1, TRUE, warning, 0},
+        {FlowDirection_Automatic, FlowState_Unknown, 0, FALSE, warning, 0x11},
+        {FlowDirection_Automatic, FlowState_Unknown, 3, TRUE, warning, 0x10},
+    };
+    for (const Case& k : cases) {
+        TestProject project;
+        project.AddScenario("A", 1);
+        CConnector c(&project);
+        c.GetScenarioData()[0] = {k.direction, k.state};
+        c.SetInstallationStatus(k.status);
+        c.m_bSolidLines = k.solid;
+        EXPECT_EQ(c.GetDrawColor(), k.colour) << int(k.direction) << "/" << int(k.state);
+        EXPECT_EQ(c.GetLineStyleCode(FALSE), k.style) << int(k.direction) << "/" << int(k.state);
+    }
+}
+
+TEST(CConnectorColours, ViewportCopyDrawsAsItsMaster)
+{
+    TestProject project;
+    project.AddScenario("A", 1);
+    CConnector master(&project);
+    master.m_bOverrideColor = TRUE;
+    master.m_OverrideColor = RGB(10, 20, 30);
+    master.m_bSolidLines = TRUE;
+    CConnector copy(&project);
+    copy.SetMaster(&master);
+    copy.MarkViewportCopy();
+    EXPECT_EQ(copy.GetDrawColor(), RGB(10, 20, 30));
+    EXPECT_EQ(copy.GetLineStyleCode(FALSE), 0);
+}
+
+TEST(CConnectorColours, PenColourOfExistingAndDemolishedLines)
+{
+    struct Case {
+        BYTE status;
+        COLORREF colour, pen;
+    };
+    const Case cases[] = {
+        {0, RGB(255, 0, 0), RGB(76, 76, 76)},  // grey of the same luminance
+        {3, RGB(255, 0, 0), RGB(0, 0, 0)},
+        {3, RGB(255, 255, 255), RGB(255, 255, 255)},
+        {1, RGB(255, 0, 0), RGB(255, 0, 0)},
+    };
+    for (const Case& k : cases) {
+        CConnector c;
+        c.m_bOverrideColor = TRUE;
+        c.m_OverrideColor = k.colour;
+        c.SetInstallationStatus(k.status);
+        EXPECT_EQ(c.GetPenColor(), k.pen) << int(k.status);
+    }
+    CArray<COLORREF> mix;
+    mix.Add(RGB(255, 0, 10));
+    mix.Add(RGB(0, 255, 11));
+    EXPECT_EQ(CConnector::AverageColor(mix), RGB(127, 127, 10));
+    EXPECT_EQ(CConnector::AverageColor(CArray<COLORREF>()), 0u);
+}
+
+TEST(CConnectorDrawing, CornersClosedByHalfThePen)
+{
+    TestProject project;
+    project.AddScenario("A", 1);
+    CConnector c(&project);
+    c.GetPoints().Add(CPointD(1, 1));
+    c.GetPoints().Add(CPointD(2, 1));
+    c.GetPoints().Add(CPointD(2, 2));
+    c.GetScenarioData()[0].m_nFlowState = FlowState_Forward;
+    c.m_bOverrideColor = TRUE;
+    c.m_OverrideColor = RGB(255, 0, 0);
+    CRecordingDC target;
+    CMyDC dc(&target, 10.0);  // 960 device units per inch: the 0.01-inch pen is 10 wide
+    c.Draw(&dc);
+    const auto& lines = target.GetLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("LineTo 960,960 -> 1925,960 pen=", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("LineTo 1920,955 -> 1920,1920 pen=", 0), 0u) << lines[1];
+    EXPECT_NE(lines[0].find("w10 #FF0000"), std::string::npos) << lines[0];
+}
+
+TEST(CConnectorDrawing, TrackerIsThePolylineWithAThickPen)
+{
+    CConnector c;
+    c.GetPoints().Add(CPointD(0, 0));
+    c.GetPoints().Add(CPointD(1, 0));
+    CRecordingDC target;
+    CMyDC dc(&target, 1.0);
+    c.DrawTracker(&dc, RGB(0, 0, 255), FALSE);
+    ASSERT_EQ(target.GetLines().size(), 1u);
+    EXPECT_EQ(target.GetLines()[0].rfind("Polyline 0,0 96,0 pen=", 0), 0u) << target.GetLines()[0];
+    EXPECT_NE(target.GetLines()[0].find("w20 #0000FF"), std::string::npos) << target.GetLines()[0];
+    // A line shown as reference labels has no tracker.
+    target.ClearLines();
+    c.m_bShowAsReference = 1;
+    c.DrawTracker(&dc, RGB(0, 0, 255), FALSE);
+    EXPECT_TRUE(target.GetLines().empty());
+}
+
+TEST(CConnectorHitTest, ZeroLengthLineCanBeHitAndEndsPickedUp)
+{
+    CConnector c;
+    c.GetPoints().Add(CPointD(1, 1));
+    c.GetPoints().Add(CPointD(1, 1));
+    EXPECT_EQ(c.HitTestSegmentAt(CPointD(1, 1)), 1);
+    EXPECT_TRUE(c.IsNearLastPoint(CPointD(1.05, 1.05)));
+    EXPECT_FALSE(c.IsNearLastPoint(CPointD(3, 3)));
+}
+
+TEST(CConnectorTexts, FlowDirectionWords)
+{
+    struct Case {
+        CPointD from, to;
+        BYTE code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{2, 0}, {0, 0}, FlowDirection_Forward, "Flow Right to Left"},
+        {{2, 0}, {0, 0}, FlowDirection_Backward, "Flow Left to Right"},
+        {{0, 0}, {1, 1}, FlowDirection_Forward, "Flow Left to Right"},  // a tie reads across
+        {{0, 0}, {0, 3}, FlowDirection_Forward, "Flow Top to Bottom"},
+        {{0, 0}, {0, 3}, FlowDirection_Backward, "Flow Bottom to Top"},
+        {{0, 0}, {1, 0}, FlowDirection_Automatic, "Automatic"},
+        {{0, 0}, {1, 0}, FlowDirection_Dual, "Dual"},
+        {{0, 0}, {1, 0}, FlowDirection_None, "None"},
+        {{0, 0}, {1, 0}, 7, ""},
+    };
+    for (const Case& k : cases) {
+        CConnector c;
+        c.GetPoints().Add(k.from);
+        c.GetPoints().Add(k.to);
+        EXPECT_EQ(GetFlowDirectionText(k.code, c), CString(k.text)) << k.text;
+    }
+    EXPECT_EQ(GetFlowDirectionText(FlowDirection_Forward, CConnector()), CString());
+}
+
+}  // namespace
