@@ -1,6 +1,8 @@
 #include "model/connectors/CConnector.h"
 
 #include "model/component/CComponent.h"
+#include "model/component/CComponentServices.h"
+#include "model/draw/StandardCursor.h"
 #include "model/display/CProjectServices.h"
 #include "model/document/COrvaneFile.h"
 #include "model/document/Serialization.h"
@@ -1675,4 +1677,553 @@ void CConnector::SetProject(CProjectServices* project)
     for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
         if (m_AnnotationArray[i])
             m_AnnotationArray[i]->SetProject(project);
+}
+
+// --- editing ---------------------------------------------------------------------------------
+
+namespace {
+
+// A step of length m in a connect point's direction.
+CSizeD StepInDirection(BYTE direction, double m)
+{
+    switch (direction) {
+    case 1: return CSizeD(-m, 0);
+    case 2: return CSizeD(m, 0);
+    case 3: return CSizeD(0, -m);
+    case 4: return CSizeD(0, m);
+    default: return CSizeD(0, 0);
+    }
+}
+
+double AngleGap(double a, double b)
+{
+    double d = std::fabs(a - b);
+    while (d > 2.0 * kPi)
+        d -= 2.0 * kPi;
+    return std::min(d, 2.0 * kPi - d);
+}
+
+}  // namespace
+
+BOOL CConnector::DragStartObject()
+{
+    if (!IsFreeShape(m_pStartObject) || m_PointArray.IsEmpty())
+        return FALSE;
+    const CSizeD diff = m_PointArray[0] - ConnectPointPosition(m_pStartObject, m_nStartConnection);
+    if (diff.cx == 0.0 && diff.cy == 0.0)
+        return FALSE;
+    m_pStartObject->Invalidate();
+    m_pStartObject->PushUndoModify();
+    m_pStartObject->Offset(diff);
+    m_pStartObject->Invalidate();
+    return TRUE;
+}
+
+BOOL CConnector::DragEndObject()
+{
+    if (!IsFreeShape(m_pEndObject) || m_PointArray.IsEmpty())
+        return FALSE;
+    const CSizeD diff = GetPointAt(-1) - ConnectPointPosition(m_pEndObject, m_nEndConnection);
+    if (diff.cx == 0.0 && diff.cy == 0.0)
+        return FALSE;
+    m_pEndObject->Invalidate();
+    m_pEndObject->PushUndoModify();
+    m_pEndObject->Offset(diff);
+    m_pEndObject->Invalidate();
+    return TRUE;
+}
+
+int CConnector::TidyPath(CProjectDispObj* moved)
+{
+    const double m = GetMinSegmentLength();
+    CPointDArray& p = m_PointArray;
+    CComponentServices* services = GetComponentServices(m_pProject);
+    // Moves an end's component so that its connect point lies on point at.
+    auto moveEndObject = [&](CProjectDispObj* obj, int connection, const CPointD& at) {
+        const CSizeD diff = at - ConnectPointPosition(obj, connection);
+        obj->Invalidate();
+        obj->Offset(diff);
+        obj->Invalidate();
+        if (services)
+            if (CComponent* c = AsComponent(obj))
+                services->UpdateConnectorRoutes(c);
+    };
+    if (m_bAllowAnyAngle) {
+        for (int i = 1; i + 1 < GetPointCount();) {
+            if (AngleGap(p[i - 1].AngleTo(p[i]), p[i].AngleTo(p[i + 1])) < 0.05)
+                p.RemoveAt(i);
+            else
+                ++i;
+        }
+        for (int i = 1; i < GetPointCount() - 2; ++i) {
+            if (IsSegmentVertical(i) && !IsRiserSegment(i - 1) && IsRiserSegment(i + 1))
+                continue;
+            const double length = p[i].DistanceTo(p[i + 1]);
+            if (length <= m && (length == 0.0 || (!IsRiserSegment(i - 2) && !IsRiserSegment(i + 1))))
+                p.RemoveAt(i);
+        }
+    } else if (GetPointCount() >= 2) {
+        // The line leaves each component in its connect point's direction.
+        const BYTE ds = ConnectPointDirection(m_pStartObject, m_nStartConnection);
+        const bool firstVertical = p[0].x == p[1].x;
+        if (m_pStartObject && (((ds == 1 || ds == 2) && firstVertical) || ((ds == 3 || ds == 4) && !firstVertical))) {
+            const CPointD copy = p[0];
+            p.InsertAt(0, copy);
+            p[1] += StepInDirection(ds, m);
+            p[2] += StepInDirection(ds, m);
+        }
+        const int n = GetPointCount();
+        const BYTE de = ConnectPointDirection(m_pEndObject, m_nEndConnection);
+        const bool lastVertical = p[n - 2].x == p[n - 1].x;
+        if (m_pEndObject && (((de == 1 || de == 2) && lastVertical) || ((de == 3 || de == 4) && !lastVertical))) {
+            const CPointD copy = p[n - 1];
+            p.Add(copy);
+            p[n - 1] += StepInDirection(de, m);
+            p[n - 2] += StepInDirection(de, m);
+        }
+        // Right angles again, alternating from the first segment.
+        bool vertical = p[0].x == p[1].x;
+        for (int i = 1; i < GetPointCount(); ++i, vertical = !vertical) {
+            if (vertical)
+                p[i].x = p[i - 1].x;
+            else
+                p[i].y = p[i - 1].y;
+        }
+        // Short jogs go: two parallel runs a jog apart become one.
+        auto startMovable = [&] { return IsFreeShape(m_pStartObject) || (moved && moved == m_pStartObject); };
+        auto endMovable = [&] { return IsFreeShape(m_pEndObject) || (moved && moved == m_pEndObject); };
+        for (int i = 1; i < GetPointCount() - 2;) {
+            const bool before = p[i - 1].x == p[i].x;  // the segment before the jog is vertical
+            const double jog = before ? std::fabs(p[i + 1].x - p[i].x) : std::fabs(p[i + 1].y - p[i].y);
+            const bool keep = before ? (IsRiserSegment(i - 1) || IsRiserSegment(i + 1))
+                                     : (jog != 0.0 && (IsRiserSegment(i - 2) || IsRiserSegment(i + 1)));
+            if (keep || jog > m) {
+                ++i;
+                continue;
+            }
+            const int last = GetPointCount() - 1;
+            const bool afterFirst = i == 1;
+            const bool beforeLast = i + 2 == last;
+            auto line = [&](CPointD& target, const CPointD& source) {
+                if (before)
+                    target.x = source.x;
+                else
+                    target.y = source.y;
+            };
+            if (afterFirst && beforeLast && jog != 0.0) {
+                // Only three segments: move a component rather than bend,
+                // or keep the jog between two fixed components.
+                if (startMovable()) {
+                    p.RemoveAt(i, 2);
+                    line(p[0], p[1]);
+                    moveEndObject(m_pStartObject, m_nStartConnection, p[0]);
+                } else if (endMovable()) {
+                    p.RemoveAt(i, 2);
+                    line(p[i], p[i - 1]);
+                    moveEndObject(m_pEndObject, m_nEndConnection, GetPointAt(-1));
+                } else if (m_pEndObject) {
+                    ++i;
+                } else {
+                    p.RemoveAt(i, 2);
+                    line(p[i], p[i - 1]);
+                }
+                continue;
+            }
+            p.RemoveAt(i, 2);
+            if (afterFirst && jog != 0.0 && startMovable()) {
+                line(p[0], p[1]);
+                moveEndObject(m_pStartObject, m_nStartConnection, p[0]);
+            } else if (beforeLast && jog != 0.0 && m_pEndObject) {
+                if (endMovable()) {
+                    line(p[i], p[i - 1]);
+                    moveEndObject(m_pEndObject, m_nEndConnection, GetPointAt(-1));
+                } else {
+                    // The line lines up with the fixed end.
+                    line(p[i - 1], p[i]);
+                }
+            } else {
+                line(p[i], p[i - 1]);
+            }
+        }
+    }
+    if (CComponent* c = AsComponent(m_pStartObject))
+        c->UpdateFromConnectors();
+    if (CComponent* c = AsComponent(m_pEndObject))
+        c->UpdateFromConnectors();
+    const int n = GetPointCount();
+    if (!m_pEndObject && n > 2 && p[n - 2].DistanceTo(p[n - 1]) <= m)
+        p.RemoveAt(n - 1);
+    UpdateAttachedAnnotations();
+    return GetPointCount();
+}
+
+void CConnector::ExtendTo(const CPointD& point)
+{
+    CPointD p = point;
+    const int n = GetPointCount();
+    if (n >= 2) {
+        const CPointD before = m_PointArray[n - 2];
+        if (p == before)
+            return;
+        const double m = GetMinSegmentLength();
+        if (!(std::fabs(p.x - before.x) <= m && std::fabs(p.y - before.y) <= m))
+            m_PointArray.Add(p);
+        if (IsRiserSegment(n - 2))
+            p.y = before.y;
+    } else {
+        m_PointArray.Add(p);
+    }
+    PlaceEnd(p);
+    UpdateAttachedAnnotations();
+    SetModified();
+}
+
+void CConnector::DropEndPoint(const CProjectDispObj* obj, int connection)
+{
+    if (m_PointArray.IsEmpty())
+        return;
+    if (IsStartAttachedTo(obj, connection))
+        m_PointArray.RemoveAt(0);
+    else
+        m_PointArray.RemoveAt(m_PointArray.GetSize() - 1);
+    UpdateAttachedAnnotations();
+    SetModified();
+}
+
+void CConnector::ExtendToConnectPoint(CProjectDispObj* obj, int connection)
+{
+    const CPointD p = ConnectPointPosition(obj, connection);
+    if (IsStartAttachedTo(obj, connection))
+        m_PointArray.InsertAt(0, p);
+    else if (IsEndAttachedTo(obj, connection))
+        m_PointArray.Add(p);
+    UpdateAttachedAnnotations();
+    SetModified();
+}
+
+void CConnector::CutAfter(int index, int side)
+{
+    if (index < 0 || index >= GetPointCount())
+        return;
+    m_PointArray.SetSize(index + 1);
+    Invalidate();
+    if (index >= 1) {
+        CPointD p = m_PointArray[index];
+        const bool vertical = IsSegmentVertical(index);
+        bool stub = true;
+        if (vertical && side == 1)
+            p.x += 0.01;
+        else if (vertical && side == 2)
+            p.x -= 0.01;
+        else if (!vertical && side == 3)
+            p.y += 0.01;
+        else if (!vertical && side == 4)
+            p.y -= 0.01;
+        else
+            stub = false;
+        if (stub)
+            ExtendTo(p);
+    }
+    UpdateAttachedAnnotations();
+}
+
+void CConnector::CutBefore(int index, int side)
+{
+    if (index < 1 || index >= GetPointCount())
+        return;
+    m_PointArray.RemoveAt(0, index - 1);
+    Invalidate();
+    if (GetPointCount() >= 2) {
+        CPointD p = m_PointArray[0];
+        const bool vertical = IsSegmentVertical(1);
+        bool stub = true;
+        if (vertical && side == 1)
+            p.x += 0.01;
+        else if (vertical && side == 2)
+            p.x -= 0.01;
+        else if (!vertical && side == 3)
+            p.y += 0.01;
+        else if (!vertical && side == 4)
+            p.y -= 0.01;
+        else
+            stub = false;
+        if (stub)
+            m_PointArray.InsertAt(0, p);
+    }
+    UpdateAttachedAnnotations();
+}
+
+void CConnector::JoinWith(CConnector* other, CProjectDispObj* shared)
+{
+    if (!other || other == this || GetPointCount() < 2 || other->GetPointCount() < 2)
+        return;
+    Invalidate();
+    const bool mineAtStart = m_pStartObject == shared;
+    const bool theirsAtStart = other->m_pStartObject == shared;
+    // Work with this line ending at shared and the other starting there.
+    std::vector<CPointD> a(m_PointArray.begin(), m_PointArray.end());
+    std::vector<CPointD> b(other->m_PointArray.begin(), other->m_PointArray.end());
+    if (mineAtStart)
+        std::reverse(a.begin(), a.end());
+    if (!theirsAtStart)
+        std::reverse(b.begin(), b.end());
+    CProjectDispObj* farObject = theirsAtStart ? other->m_pEndObject : other->m_pStartObject;
+    const int farConnection = theirsAtStart ? other->m_nEndConnection : other->m_nStartConnection;
+
+    const CPointD a1 = a[a.size() - 2];
+    CPointD& a0 = a.back();
+    CPointD& b0 = b.front();
+    const CPointD b1 = b[1];
+    const bool aVertical = a1.x == a0.x;
+    const bool bVertical = b0.x == b1.x;
+    size_t skip = 0;
+    if (aVertical == bVertical) {
+        if (aVertical ? a0.x == b0.x : a0.y == b0.y) {
+            a.pop_back();  // one straight run
+            skip = 1;
+        } else if (aVertical) {
+            b0.y = a0.y;   // a straight jog joins the two runs
+        } else {
+            b0.x = a0.x;
+        }
+    } else {
+        if (aVertical)
+            a0.y = b1.y;
+        else
+            a0.x = b1.x;
+        skip = 1;
+    }
+    a.insert(a.end(), b.begin() + static_cast<std::ptrdiff_t>(skip), b.end());
+    if (mineAtStart) {
+        std::reverse(a.begin(), a.end());
+        m_pStartObject = farObject;
+        m_nStartConnection = farConnection;
+    } else {
+        m_pEndObject = farObject;
+        m_nEndConnection = farConnection;
+    }
+    m_PointArray.RemoveAll();
+    for (const CPointD& p : a)
+        m_PointArray.Add(p);
+    if (!m_pStartObject)
+        Reverse();
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i)
+        if (m_ScenarioDataArray[i].m_nFlowDirection == FlowDirection_Automatic)
+            m_ScenarioDataArray[i].m_nFlowDirection = other->GetFlowDirection(static_cast<int>(i));
+    TidyPath(nullptr);
+    Invalidate();
+    ResetDictatedFlowDirections();
+    other->m_pStartObject = other->m_pEndObject = nullptr;
+    other->m_nStartConnection = other->m_nEndConnection = -1;
+    if (CComponentServices* services = GetComponentServices(m_pProject))
+        services->RemoveObject(other);
+}
+
+void CConnector::RotateFlip(BYTE mode, const CRectD& bounds)
+{
+    PushUndoModify();
+    Invalidate();
+    for (INT_PTR i = 0; i < m_PointArray.GetSize(); ++i)
+        ApplyOrientationOpToPoint(mode, bounds, m_PointArray[i]);
+    if (m_pProject) {
+        CObArray attached;
+        m_pProject->GetAttachedAnnotations(this, attached);
+        for (INT_PTR i = 0; i < attached.GetSize(); ++i)
+            if (auto* a = dynamic_cast<CAnnotation*>(attached[i]))
+                a->Transform(mode, bounds);
+    }
+    Invalidate();
+}
+
+void CConnector::ScaleXY(double sx, double sy)
+{
+    for (INT_PTR i = 0; i < m_PointArray.GetSize(); ++i) {
+        m_PointArray[i].x *= sx;
+        m_PointArray[i].y *= sy;
+    }
+    for (CAnnotationConnector* label : m_pReferenceAnnotation)
+        if (label)
+            label->Scale(sx, sy);
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        if (m_AnnotationArray[i])
+            m_AnnotationArray[i]->Scale(sx, sy);
+}
+
+// --- handles ------------------------------------------------------------------------------------
+
+namespace {
+
+// The points that touch a riser segment, in point order.
+std::vector<int> RiserPoints(const CConnector& c)
+{
+    std::vector<int> points;
+    for (int i = 0; i < c.GetPointCount(); ++i)
+        if (c.IsRiserSegment(i) || c.IsRiserSegment(i - 1))
+            points.push_back(i);
+    return points;
+}
+
+}  // namespace
+
+int CConnector::GetHandleCount()
+{
+    const int n = GetPointCount();
+    const int own = m_bAllowAnyAngle ? n : std::max(0, n - 1);
+    return own + static_cast<int>(RiserPoints(*this).size());
+}
+
+CPointD CConnector::GetHandle(int handle)
+{
+    const int n = GetPointCount();
+    const int own = m_bAllowAnyAngle ? n : std::max(0, n - 1);
+    if (handle >= 1 && handle <= own)
+        return m_bAllowAnyAngle ? m_PointArray[handle - 1] : GetSegmentMidpoint(handle - 1);
+    const std::vector<int> risers = RiserPoints(*this);
+    const int k = handle - own - 1;
+    if (k >= 0 && k < static_cast<int>(risers.size()))
+        return m_PointArray[risers[static_cast<size_t>(k)]];
+    return CPointD(0, 0);
+}
+
+COLORREF CConnector::GetHandleColor(int handle)
+{
+    const int n = GetPointCount();
+    const int own = m_bAllowAnyAngle ? n : std::max(0, n - 1);
+    return handle > own ? RGB(255, 255, 0) : RGB(0, 255, 0);
+}
+
+HCURSOR CConnector::GetHandleCursor(int handle)
+{
+    const int n = GetPointCount();
+    const int own = m_bAllowAnyAngle ? n : std::max(0, n - 1);
+    if (handle > own)
+        return GetStandardCursor(StandardCursor::SizeNS);
+    if (m_bAllowAnyAngle)
+        return GetStandardCursor(StandardCursor::SizeAll);
+    return GetStandardCursor(IsSegmentVertical(handle) ? StandardCursor::SizeWE : StandardCursor::SizeNS);
+}
+
+BOOL CConnector::IsVertexHandle(int handle) const
+{
+    return m_bAllowAnyAngle && handle >= 1 && handle <= GetPointCount();
+}
+
+CPointD CConnector::GetDragAnchor(int handle) const
+{
+    const int n = GetPointCount();
+    if (!m_bAllowAnyAngle || handle < 1 || handle > n)
+        return CPointD(0, 0);
+    const int i = handle == n - 1 ? n - 1 : handle - 2;
+    return i >= 0 && i < n ? m_PointArray[i] : CPointD(0, 0);
+}
+
+int CConnector::MoveHandleTo(int handle, const CPointD& pt)
+{
+    const int n = GetPointCount();
+    if (handle < 1 || handle > GetHandleCount() || n < 2)
+        return handle;
+    Invalidate();
+    CPointDArray& p = m_PointArray;
+    const double levelHeight = m_pProject ? m_pProject->GetFloorPlanLevelHeight() : 0.0;
+    // Keeps y inside the level band of the present position when the target
+    // lies on another level.
+    auto keepLevel = [&](const CPointD& present, double y, bool nextBelow) {
+        if (!m_pProject || levelHeight <= 0.0 || !IsOnFloorPlan())
+            return y;
+        const int level = m_pProject->GetFloorPlanLevel(present);
+        if (m_pProject->GetFloorPlanLevel(CPointD(present.x, y)) == level)
+            return y;
+        // The band's top lies within one level height above the present
+        // point: halve the interval until it is found to a thousandth.
+        double inside = present.y, outside = present.y - levelHeight;
+        for (int k = 0; k < 60 && inside - outside > 0.001; ++k) {
+            const double mid = (inside + outside) / 2.0;
+            if (m_pProject->GetFloorPlanLevel(CPointD(present.x, mid)) == level)
+                inside = mid;
+            else
+                outside = mid;
+        }
+        return nextBelow ? inside : inside + levelHeight - 0.1;
+    };
+    bool inserted = false;
+    int result = handle;
+    if (m_bAllowAnyAngle) {
+        if (handle > n)
+            return handle;
+        int i = handle - 1;
+        if (i == 0) {
+            const CPointD copy = p[0];
+            p.InsertAt(0, copy);
+            i = 1;
+            result = 2;
+            inserted = true;
+        } else if (i == n - 1) {
+            const CPointD copy = p[i];
+            p.Add(copy);
+            inserted = true;
+        }
+        CPointD target = pt;
+        const bool nextBelow = i + 1 < GetPointCount() && p[i + 1].y > pt.y;
+        target.y = keepLevel(p[i], pt.y, nextBelow);
+        p[i] = target;
+    } else if (handle <= n - 1) {
+        int s = handle - 1;  // the segment from point s to s + 1
+        const bool riser = IsRiserSegment(s) != 0;
+        const CSizeD quarter = (p[s + 1] - p[s]) / 4.0;
+        if ((s == 0 && !IsStartMovable()) || IsRiserSegment(s - 1)) {
+            const CPointD copy = p[s];
+            p.InsertAt(s, copy);
+            p.InsertAt(s, copy);
+            s += 2;
+            result += 2;
+            inserted = true;
+            if (!riser) {
+                p[s - 1] += quarter;
+                p[s] += quarter;
+            }
+        }
+        const bool last = s + 1 == GetPointCount() - 1;
+        if ((last && !IsEndMovable()) || IsRiserSegment(s + 1)) {
+            const CPointD copy = p[s + 1];
+            p.InsertAt(s + 2, copy);
+            p.InsertAt(s + 2, copy);
+            inserted = true;
+            if (!riser) {
+                p[s + 1] -= quarter;
+                p[s + 2] -= quarter;
+            }
+        }
+        if (p[s].x == p[s + 1].x) {
+            p[s].x = pt.x;
+            p[s + 1].x = pt.x;
+        } else {
+            const double y = keepLevel(p[s], pt.y, false);
+            p[s].y = y;
+            p[s + 1].y = y;
+        }
+        CComponentServices* services = GetComponentServices(m_pProject);
+        if (s == 0 && DragStartObject() && services)
+            if (CComponent* c = AsComponent(m_pStartObject))
+                services->UpdateConnectorRoutes(c);
+        if (s + 1 == GetPointCount() - 1 && DragEndObject() && services)
+            if (CComponent* c = AsComponent(m_pEndObject))
+                services->UpdateConnectorRoutes(c);
+    } else {
+        // A riser handle: the riser and the runs beside it change level.
+        const std::vector<int> risers = RiserPoints(*this);
+        const int k = handle - (n - 1) - 1;
+        if (k < 0 || k >= static_cast<int>(risers.size()))
+            return handle;
+        const int i = risers[static_cast<size_t>(k)];
+        const int b = IsRiserSegment(i) ? i : i - 1;
+        const int f = b + 1;
+        const double dy = pt.y - p[i].y;
+        for (int j = std::max(0, b - 1); j <= std::min(GetPointCount() - 1, f + 1); ++j)
+            p[j].y += dy;
+    }
+    if (inserted)
+        UpdateAttachedAnnotations();
+    Invalidate();
+    SetModified();
+    return result;
 }

@@ -219,6 +219,40 @@ public:
     void InsertPoint(int index, const CPointD& p);
     void Reverse();
 
+    // --- editing ----------------------------------------------------------------
+    // Removes short jogs and collinear points, adds the stubs that make the
+    // line leave each component in its connect point's direction and puts the
+    // segments back at right angles; moved is the object the user is moving.
+    // Answers the number of points left.
+    int TidyPath(CProjectDispObj* moved);
+    // Adds a bend while the user draws by clicks.
+    void ExtendTo(const CPointD& p);
+    // Removes the end point at the end attached to (obj, connection).
+    void DropEndPoint(const CProjectDispObj* obj, int connection);
+    // Adds the connect point's position beyond the end attached to it.
+    void ExtendToConnectPoint(CProjectDispObj* obj, int connection);
+    // The two halves of a line cut where a component is dropped on it; side
+    // is the side (1 left, 2 right, 3 top, 4 bottom) of the new component's
+    // connect point the cut end goes to.
+    void CutAfter(int index, int side);
+    void CutBefore(int index, int side);
+    // Absorbs other, which meets this line at shared (null: two free ends);
+    // the project removes other.
+    void JoinWith(CConnector* other, CProjectDispObj* shared);
+    void RotateFlip(BYTE mode, const CRectD& bounds);
+    void ScaleXY(double sx, double sy);
+    BOOL DragStartObject();
+    BOOL DragEndObject();
+
+    // --- handles (segments, or vertices in any-angle mode, then riser points) ---
+    int GetHandleCount() override;
+    CPointD GetHandle(int handle) override;
+    COLORREF GetHandleColor(int handle) override;
+    HCURSOR GetHandleCursor(int handle) override;
+    int MoveHandleTo(int handle, const CPointD& pt) override;
+    BOOL IsVertexHandle(int handle) const;
+    CPointD GetDragAnchor(int handle) const;
+
     // --- scenario records ---------------------------------------------------------
     CMyArray<CScenarioData>& GetScenarioData() { return m_ScenarioDataArray; }
     const CMyArray<CScenarioData>& GetScenarioData() const { return m_ScenarioDataArray; }

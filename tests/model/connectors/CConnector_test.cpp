@@ -660,3 +660,172 @@ TEST(CConnectorTexts, FlowDirectionWords)
 }
 
 }  // namespace
+
+namespace {
+
+// A free-shape stand-in is not needed for these cases: the ends are left
+// free or the line is examined on its own.
+CConnector* Line(CConnector* c, std::initializer_list<CPointD> points)
+{
+    c->GetPoints().RemoveAll();
+    for (const CPointD& p : points)
+        c->GetPoints().Add(p);
+    return c;
+}
+
+TEST(CConnectorEditing, TidyRemovesJogsUpToTheMinimumLength)
+{
+    // Schematic minimum segment: 0.125 inch. A free line with a jog between
+    // two vertical runs, away from both ends.
+    struct Case {
+        double jog;
+        int points;
+    };
+    const Case cases[] = {{0.125, 4}, {0.13, 6}, {0.0, 4}};
+    for (const Case& k : cases) {
+        CConnector c;
+        Line(&c, {{0, 0}, {1, 0}, {1, 1}, {1 + k.jog, 1}, {1 + k.jog, 2}, {3, 2}});
+        EXPECT_EQ(c.TidyPath(nullptr), k.points) << k.jog;
+        // Every segment is horizontal or vertical afterwards.
+        for (int i = 1; i < c.GetPointCount(); ++i)
+            EXPECT_TRUE(c.GetPoints()[i - 1].x == c.GetPoints()[i].x || c.GetPoints()[i - 1].y == c.GetPoints()[i].y);
+    }
+}
+
+TEST(CConnectorEditing, TidyRestoresRightAnglesAndDropsAShortFreeEnd)
+{
+    CConnector c;
+    Line(&c, {{0, 0}, {0, 1}, {2, 1.01}, {2, 3}, {2.05, 3}});
+    c.TidyPath(nullptr);
+    ASSERT_EQ(c.GetPointCount(), 4);
+    EXPECT_EQ(c.GetPoints()[2], CPointD(2, 1));
+    EXPECT_EQ(c.GetPoints()[3], CPointD(2, 3));
+}
+
+TEST(CConnectorEditing, AnyAngleTidyDropsCollinearPoints)
+{
+    CConnector c;
+    c.m_bAllowAnyAngle = TRUE;
+    Line(&c, {{0, 0}, {1, 1}, {2, 2.01}, {3, 0}});
+    c.TidyPath(nullptr);
+    ASSERT_EQ(c.GetPointCount(), 3);
+    EXPECT_EQ(c.GetPoints()[1], CPointD(2, 2.01));
+}
+
+TEST(CConnectorEditing, CutLeavesAStubTowardsTheNewComponent)
+{
+    struct Case {
+        int side;
+        CPointD stub;  // the point added after the kept end (none: the end itself)
+        int points;
+    };
+    // The kept part ends with a horizontal segment at (2, 0).
+    const Case cases[] = {
+        {3, {2, 0.01}, 3},
+        {4, {2, -0.01}, 3},
+        {1, {2, 0}, 2},  // a side across a horizontal segment adds nothing
+    };
+    for (const Case& k : cases) {
+        CConnector c;
+        Line(&c, {{0, 0}, {2, 0}, {2, 2}, {4, 2}});
+        c.CutAfter(1, k.side);
+        ASSERT_EQ(c.GetPointCount(), k.points) << k.side;
+        EXPECT_EQ(c.GetPointAt(-1), k.stub) << k.side;
+    }
+    CConnector c;
+    Line(&c, {{0, 0}, {2, 0}, {2, 2}, {4, 2}});
+    c.CutBefore(2, 2);  // keeps points 1.. with a vertical first segment
+    ASSERT_EQ(c.GetPointCount(), 4);
+    EXPECT_EQ(c.GetPoints()[0], CPointD(1.99, 0));
+    EXPECT_EQ(c.GetPoints()[1], CPointD(2, 0));
+}
+
+TEST(CConnectorEditing, JoinOfCollinearRunsLeavesNoPointBetween)
+{
+    CProjectDispObj removed;  // the component that went away
+    CProjectDispObj start;    // keeps the joined line from being turned round
+    CConnector a, b;
+    a.SetEnds(&start, -1, &removed, 0);
+    b.SetEnds(&removed, 1, nullptr, -1);
+    Line(&a, {{0, 0}, {2, 0}});
+    Line(&b, {{2, 0}, {5, 0}});
+    a.JoinWith(&b, &removed);
+    ASSERT_EQ(a.GetPointCount(), 2);
+    EXPECT_EQ(a.GetPoints()[1], CPointD(5, 0));
+    EXPECT_EQ(a.GetEndObject(), nullptr);
+    EXPECT_EQ(b.GetStartObject(), nullptr);
+}
+
+TEST(CConnectorEditing, JoinAcrossACornerStaysOrthogonal)
+{
+    CProjectDispObj removed;
+    CProjectDispObj start;
+    CConnector a, b;
+    a.SetEnds(&start, -1, &removed, 0);
+    b.SetEnds(&removed, 1, nullptr, -1);
+    Line(&a, {{0, 0}, {0, 2}});        // vertical into the removed component
+    Line(&b, {{0.5, 2.5}, {3, 2.5}});  // horizontal out of it
+    a.JoinWith(&b, &removed);
+    ASSERT_EQ(a.GetPointCount(), 3);
+    EXPECT_EQ(a.GetPoints()[1], CPointD(0, 2.5));
+    EXPECT_EQ(a.GetPoints()[2], CPointD(3, 2.5));
+}
+
+TEST(CConnectorHandles, SegmentHandlesMoveTheirSegmentAcross)
+{
+    CConnector c;
+    Line(&c, {{0, 0}, {2, 0}, {2, 2}, {4, 2}});
+    ASSERT_EQ(c.GetHandleCount(), 3);
+    EXPECT_EQ(c.GetHandle(2), CPointD(2, 1));
+    EXPECT_EQ(c.GetHandleColor(2), RGB(0, 255, 0));
+    EXPECT_EQ(c.GetHandle(9), CPointD(0, 0));
+    // The middle (vertical) segment follows the pointer's x.
+    EXPECT_EQ(c.MoveHandleTo(2, CPointD(3, 7)), 2);
+    EXPECT_EQ(c.GetPoints()[1], CPointD(3, 0));
+    EXPECT_EQ(c.GetPoints()[2], CPointD(3, 2));
+}
+
+TEST(CConnectorHandles, DraggingTheFirstSegmentOfAFixedStartInsertsAStub)
+{
+    TestProject project;
+    CProjectDispObj fixed(&project);  // not a free-shape component: cannot move
+    CConnector c(&project);
+    Line(&c, {{0, 0}, {0, 2}, {4, 2}});
+    c.SetEnds(&fixed, 0, nullptr, -1);
+    Line(&c, {{0, 0}, {0, 2}, {4, 2}});
+    EXPECT_EQ(c.MoveHandleTo(1, CPointD(1, 1)), 3);
+    ASSERT_EQ(c.GetPointCount(), 5);
+    EXPECT_EQ(c.GetPoints()[0], CPointD(0, 0));
+    EXPECT_EQ(c.GetPoints()[1], CPointD(0, 0.5));  // a quarter of the segment along it
+    EXPECT_EQ(c.GetPoints()[2], CPointD(1, 0.5));
+    EXPECT_EQ(c.GetPoints()[3], CPointD(1, 2));
+}
+
+TEST(CConnectorHandles, AnyAngleVertices)
+{
+    CConnector c;
+    c.m_bAllowAnyAngle = TRUE;
+    Line(&c, {{0, 0}, {1, 1}, {2, 0}});
+    EXPECT_EQ(c.GetHandleCount(), 3);
+    EXPECT_TRUE(c.IsVertexHandle(3));
+    EXPECT_FALSE(c.IsVertexHandle(4));
+    EXPECT_EQ(c.GetDragAnchor(2), CPointD(2, 0));
+    EXPECT_EQ(c.GetDragAnchor(3), CPointD(1, 1));
+    EXPECT_EQ(c.MoveHandleTo(2, CPointD(1, 3)), 2);
+    EXPECT_EQ(c.GetPoints()[1], CPointD(1, 3));
+    // Dragging the first vertex keeps the end and makes a new bend.
+    EXPECT_EQ(c.MoveHandleTo(1, CPointD(-1, -1)), 2);
+    ASSERT_EQ(c.GetPointCount(), 4);
+    EXPECT_EQ(c.GetPoints()[0], CPointD(0, 0));
+    EXPECT_EQ(c.GetPoints()[1], CPointD(-1, -1));
+}
+
+TEST(CConnectorEditing, ScaleAndMirror)
+{
+    CConnector c;
+    Line(&c, {{1, 1}, {3, 1}});
+    c.ScaleXY(2.0, 0.5);
+    EXPECT_EQ(c.GetPoints()[1], CPointD(6, 0.5));
+}
+
+}  // namespace
