@@ -577,6 +577,23 @@ public:
     // The graph, components and connectors as the path records see them.
     CNetworkPathServices& GetNetworkPathServices();
 
+    // ==== floor plan: hosts, undo, rooms and walls ==================================
+    CFloorPlanObj* GetFloorPlanHost(const CFloorPlanObj* obj) const override;
+    void GetAttachedFloorPlanObjects(const CFloorPlanObj* host, CFloorPlanObjList& list) const override;
+    // Moves obj's physical connection onto the new host (recorded for undo).
+    void ReattachFloorPlanObject(CFloorPlanObj* obj, CFloorPlanObj* newHost) override;
+    void AddPhysicalConnection(CFloorPlanObj* host, CFloorPlanObj* obj) override;
+    void AddUndoFloorPlanObjModify(CFloorPlanObj* obj) override;
+    void NotifyObjectsRemoved(const CFloorPlanObjList& objects) override;
+    bool GetOutdoorDesignConditions(double& winterDryBulb, double& summerDryBulb, double& summerHumidityRatio,
+                                    double& dailyRange) const override;
+    // Rooms traced again from the walls (numbers, zones and loads of rooms
+    // that still exist are kept).
+    void RebuildFloorPlanRooms();
+    // Walls brought into the form rooms are traced from; TRUE when any
+    // changed.
+    BOOL NormalizeFloorPlanWalls();
+
     // ==== update queue =========================================================
     // Queued update records, owned by the project until they run to their
     // final answer or the queue is emptied.
