@@ -1,7 +1,9 @@
-// Writing and reading the project part of a project file: a generated project
-// of 10,000 components and 10,000 pipes over 24 scenarios. Save and load
-// report bytes and objects per second; the plain read moves the same bytes
-// through the archive in 64 KiB blocks, the floor that a reader cannot beat.
+// Writing, reading and calculating a generated project of 10,000 components
+// and 10,000 pipes over 24 scenarios. Save and load report bytes and objects
+// per second; the plain read moves the same bytes through the archive in
+// 64 KiB blocks, the floor that a reader cannot beat. The full calculation
+// reports object-scenarios per second (its inverse is the time per object and
+// scenario).
 #include "model/connectors/CPipeHydronic.h"
 #include "model/globals/COrvaneGlobals.h"
 #include "model/project/CProject.h"
@@ -79,6 +81,17 @@ void BM_LoadProject(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2 * kObjects);
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+
+void BM_CalculateProject(benchmark::State& state)
+{
+    ResetOrvaneGlobals();
+    auto p = MakeLargeProject();
+    p->ResumeGraph();
+    for (auto _ : state)
+        p->Calculate(1);
+    state.SetItemsProcessed(state.iterations() * 2 * kObjects * ORVN_MaxConditions);
+}
+BENCHMARK(BM_CalculateProject)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadOfTheSameBytes(benchmark::State& state)
 {

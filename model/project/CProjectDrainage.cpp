@@ -4,8 +4,8 @@
 #include "model/project/PipeUnitCount.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -148,7 +148,9 @@ double CountPipeUnits(std::vector<SPipeUnitInput*>& group, double unitLength, do
     if (countJoints)
         for (SPipeUnitInput* pipe : group)
             pipe->nJointCount = 0;
-    if (!(unitLength > 0.0))
+    // A unit length of 0 or less, or one that is not a number, would never
+    // use a length up: nothing is counted.
+    if (!(unitLength > 0.0) || !std::isfinite(unitLength))
         return 0.0;
 
     struct SLength {
@@ -156,9 +158,12 @@ double CountPipeUnits(std::vector<SPipeUnitInput*>& group, double unitLength, do
         SPipeUnitInput* pipe;
     };
     std::vector<SLength> lengths;
+    // Lengths that are not finite numbers (damaged data) count for nothing:
+    // they would break the ordering of the offcuts.
     for (SPipeUnitInput* pipe : group)
         for (double l : pipe->segmentLengths)
-            lengths.push_back({l, pipe});
+            if (std::isfinite(l))
+                lengths.push_back({l, pipe});
     // Ascending; equal lengths keep the order in which they came.
     std::stable_sort(lengths.begin(), lengths.end(),
                      [](const SLength& a, const SLength& b) { return a.length < b.length; });
