@@ -989,6 +989,7 @@ public:
     // The update dispatcher: answers a record from the project settings (the
     // direct codes) or by walking the connection graph from its target.
     void ProcessUpdate(CUpdateInfo& info) override;
+    void RunWalkRule(CUpdateInfo& info, CMyArray<int>& path, int starts, int rule, int filters, BOOL teeMode);
     // ==== end of project file block =======================================================
 
 private:

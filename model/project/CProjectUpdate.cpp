@@ -8,6 +8,7 @@
 
 #include "model/connectors/CConnector.h"
 #include "model/update/CUpdateInfo.h"
+#include "model/update/UpdateCodeTable.h"
 #include "model/values/CFluid.h"
 
 #include <algorithm>
@@ -153,6 +154,11 @@ constexpr SDirectRow kDirectRules[] = {
 enum class EWalk {
     FirstAnswer,         // the first answer, with the re-run check in traced mode
     FirstAnswerNoCheck,  // the first answer, taken as it is
+    FirstAnswerByFlow,   // the first answer along connectors of one settled direction
+    SumFirst,            // the sum of the first answers of every branch, re-run check
+    SumFirstNoCheck,     // the same without the re-run check
+    MaxFirst,            // the largest first answer of every branch, re-run check
+    MinFirst,            // the smallest first answer of every branch
 };
 
 struct SWalkRow {
@@ -162,10 +168,60 @@ struct SWalkRow {
     BOOL teeMode;
 };
 
-// Ascending by code.
+constexpr int kFilters = 3;  // the usual continuation: dual points and points without flow
+
+// Ascending by code. The codes whose rule is one of the plain walks; the
+// codes with rules of their own join as their media are built.
 constexpr SWalkRow kWalkRules[] = {
     {0x00140000, EWalk::FirstAnswerNoCheck, 0, TRUE},  // usage of the unit a branch unit serves
+    {0x02010000, EWalk::SumFirst, kFilters, FALSE},
+    {0x020B0000, EWalk::SumFirst, kFilters, FALSE},
+    {0x020E0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x020F0000, EWalk::SumFirst, kFilters, FALSE},
+    {0x02190000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x021A0000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x021B0000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x021C0000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x021D0000, EWalk::FirstAnswerNoCheck, kFilters, FALSE},
+    {0x021E0000, EWalk::FirstAnswerNoCheck, kFilters, FALSE},
+    {0x03020000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x030A0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x030B0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x06020000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x06030000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x06140000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x06170000, EWalk::MaxFirst, 0, FALSE},
+    {0x07080000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x07090000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x070C0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x070E0000, EWalk::MinFirst, kFilters, FALSE},
+    {0x070F0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x07100000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x07140000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x08010000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x08020000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x08150000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x09040000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x09050000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x09060000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x090B0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x090C0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x0A030000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x0B040000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x0B050000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x0B070000, EWalk::MaxFirst, kFilters, FALSE},
+    {0x0B190000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x0C000000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x0C010000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x0C020000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x0D000000, EWalk::MaxFirst, kFilters, FALSE},
+    {0x0D010000, EWalk::MaxFirst, kFilters, FALSE},
 };
+
+bool IsFirstAnswerRule(EWalk rule)
+{
+    return rule == EWalk::FirstAnswer || rule == EWalk::FirstAnswerNoCheck || rule == EWalk::FirstAnswerByFlow;
+}
 
 template <class ROW, size_t N>
 const ROW* FindRow(const ROW (&rows)[N], DWORD code)
@@ -213,41 +269,119 @@ void CProject::ProcessUpdate(CUpdateInfo& r)
     }
     const int starts = static_cast<int>(path.GetSize());
 
-    if (const SWalkRow* walk = FindRow(kWalkRules, r.m_nCode)) {
-        int appended = 0;
-        for (int i = 0; i < starts; ++i)
-            appended += AdvancePath(path, i);
-        if (appended == 0 && r.m_Children.IsEmpty()) {
-            // A target without connections answers its default.
-            r.SetStatus(0, UPDSTAT_Answered);
-        } else {
-            for (int i = starts; i < path.GetSize(); ++i) {
-                const int element = path[i];
-                int answer = UPDSTAT_NotAnswered;
-                if (element & kComponentEnd) {
-                    if (auto* c = dynamic_cast<CComponent*>(GetConnectInfoComponent(element)))
-                        answer = c->QueryValue(r.GetResultPointer(0), r.m_nCode, r.m_nScenario,
-                                               GetConnectInfoOwnerIndex(element));
-                } else if (element & kConnectorEnd) {
-                    const CConnectInfo* node = GetConnectInfo(element);
-                    if (auto* k = dynamic_cast<CConnector*>(GetConnectInfoConnector(element)))
-                        answer = k->QueryValue(r.GetResultPointer(0), r.m_nCode, r.m_nScenario,
-                                               node ? node->m_pOwner : nullptr, node ? node->m_connectionIndex : -1);
-                }
-                if (answer == UPDSTAT_Stop)
-                    continue;
-                if (answer == UPDSTAT_NotAnswered) {
-                    AdvancePathAtBranch(path, i, r.m_nScenario, walk->filters, walk->teeMode);
-                    continue;
-                }
-                if (walk->rule == EWalk::FirstAnswer && r.MarkIncomplete(static_cast<DWORD>(answer)))
-                    break;
-                r.SetStatus(0, static_cast<DWORD>(answer));
-                r.AddNumber(element);
-                break;
-            }
-        }
-    }
+    if (const SWalkRow* walk = FindRow(kWalkRules, r.m_nCode))
+        RunWalkRule(r, path, starts, walk->rule == EWalk::FirstAnswer        ? 0
+                                     : walk->rule == EWalk::FirstAnswerNoCheck ? 1
+                                     : walk->rule == EWalk::FirstAnswerByFlow  ? 2
+                                     : walk->rule == EWalk::SumFirst           ? 3
+                                     : walk->rule == EWalk::SumFirstNoCheck    ? 4
+                                     : walk->rule == EWalk::MaxFirst           ? 5
+                                                                               : 6,
+                    walk->filters, walk->teeMode);
     // Results nobody answered say so.
     r.SetDefaultStatus(UPDSTAT_NotAnswered);
+}
+
+// The walk of the plain rules over the path from its start elements.
+void CProject::RunWalkRule(CUpdateInfo& r, CMyArray<int>& path, int starts, int ruleIndex, int filters, BOOL teeMode)
+{
+    const auto rule = static_cast<EWalk>(ruleIndex);
+    const bool first = IsFirstAnswerRule(rule);
+    const bool check = rule == EWalk::FirstAnswer || rule == EWalk::FirstAnswerByFlow || rule == EWalk::SumFirst
+                       || rule == EWalk::MaxFirst;
+    const bool traced = (r.m_nFlags & UPDFLAG_InProgress) != 0;
+    const UpdateCodeRow* row = FindUpdateCode(r.m_nCode);
+    const UpdateValue valueType = row ? row->m_value : UpdateValue::RecordNoDefault;
+
+    int appended = 0;
+    for (int i = 0; i < starts; ++i)
+        appended += AdvancePath(path, i);
+    if (appended == 0 && r.m_Children.IsEmpty()) {
+        // A target without connections answers its default.
+        r.SetStatus(0, UPDSTAT_Answered);
+        return;
+    }
+    if (!first)
+        r.SetDouble(0, rule == EWalk::SumFirst || rule == EWalk::SumFirstNoCheck ? 0.0 : r.GetDouble(0));
+    bool anyAnswer = false;
+
+    for (int i = starts; i < path.GetSize(); ++i) {
+        const int element = path[i];
+        // Answers are asked into a local of the code's type and taken only
+        // when accepted, so that an answer sent back for a rerun leaves the
+        // result as it was; records of other types are asked in place.
+        double local = 0.0;
+        BYTE localByte = 0;
+        int localInt = 0;
+        void* into = &local;
+        if (first) {
+            local = r.GetDouble(0);
+            localByte = r.GetByte(0);
+            localInt = r.GetInt(0);
+            into = valueType == UpdateValue::Double ? static_cast<void*>(&local)
+                   : valueType == UpdateValue::Byte ? static_cast<void*>(&localByte)
+                   : valueType == UpdateValue::Int  ? static_cast<void*>(&localInt)
+                                                    : r.GetResultPointer(0);
+        }
+        int answer = UPDSTAT_NotAnswered;
+        if (element & kComponentEnd) {
+            if (auto* c = dynamic_cast<CComponent*>(GetConnectInfoComponent(element)))
+                answer = c->QueryValue(into, r.m_nCode, r.m_nScenario, GetConnectInfoOwnerIndex(element));
+        } else if (element & kConnectorEnd) {
+            const CConnectInfo* node = GetConnectInfo(element);
+            if (auto* k = dynamic_cast<CConnector*>(GetConnectInfoConnector(element)))
+                answer = k->QueryValue(into, r.m_nCode, r.m_nScenario, node ? node->m_pOwner : nullptr,
+                                       node ? node->m_connectionIndex : -1);
+        }
+        if (answer == UPDSTAT_Stop)
+            continue;
+        if (answer == UPDSTAT_NotAnswered) {
+            if (rule == EWalk::FirstAnswerByFlow && (element & kConnectorEnd)) {
+                // Only connectors with one settled direction lead on.
+                const BYTE kind = FlowKind(element & kNodeIndexMask, r.m_nScenario);
+                if (kind == 0 || kind == 3 || kind == 4)
+                    continue;
+            }
+            AdvancePathAtBranch(path, i, r.m_nScenario, filters, teeMode);
+            continue;
+        }
+        if (check && r.MarkIncomplete(static_cast<DWORD>(answer)))
+            return;  // an unsettled answer: the record runs again later
+        if (rule == EWalk::FirstAnswerByFlow && traced) {
+            // In traced mode the walk only looks for unsettled objects.
+            AdvancePathAtBranch(path, i, r.m_nScenario, filters, teeMode);
+            continue;
+        }
+        r.AddNumber(element);
+        if (first) {
+            if (valueType == UpdateValue::Double)
+                r.SetDouble(0, local);
+            else if (valueType == UpdateValue::Byte)
+                r.SetByte(0, localByte);
+            else if (valueType == UpdateValue::Int)
+                r.SetInt(0, localInt);
+            r.SetStatus(0, static_cast<DWORD>(answer));
+            break;
+        }
+        switch (rule) {
+        case EWalk::SumFirst:
+        case EWalk::SumFirstNoCheck:
+            r.AddToDouble(0, local);
+            break;
+        case EWalk::MaxFirst:
+            // From the code's default (0 for most).
+            r.SetDouble(0, std::max(r.GetDouble(0), local));
+            break;
+        case EWalk::MinFirst:
+            r.SetDouble(0, anyAnswer ? std::min(r.GetDouble(0), local) : local);
+            break;
+        default:
+            break;
+        }
+        anyAnswer = true;
+        r.AddStatus(0, static_cast<DWORD>(answer));
+        // The branch ends at its first answer; the walk goes on elsewhere.
+    }
+    if (rule == EWalk::FirstAnswerByFlow)
+        r.SetDefaultStatus(UPDSTAT_Default);
 }

@@ -226,3 +226,109 @@ TEST_F(CalculationTest, QueuedRecordOfARemovedObjectIsDroppedUnrun)
 }
 
 }  // namespace
+
+namespace {
+
+// Answers one code with a value and a status word; passes everything else on.
+class AnsweringComponent : public TestComponent {
+public:
+    AnsweringComponent(DWORD code, double value, int status) : m_code(code), m_value(value), m_status(status)
+    {
+        WithPoints({0, 0});
+    }
+    int QueryValue(void* out, DWORD code, int, int) override
+    {
+        if (code != m_code)
+            return UPDSTAT_NotAnswered;
+        *static_cast<double*>(out) = m_value;
+        return m_status;
+    }
+    DWORD m_code;
+    double m_value;
+    int m_status;
+};
+
+class DispatcherWalkTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        p = std::make_unique<CProject>(Document());
+        source = new TestComponent;
+        source->WithPoints({0, 0});
+        p->AddComponent(source);
+    }
+    void TearDown() override
+    {
+        p.reset();
+        ProjectTest::TearDown();
+    }
+    // A component joined to the source's point by a pipe.
+    AnsweringComponent* Join(int point, DWORD code, double value, int status)
+    {
+        auto* c = new AnsweringComponent(code, value, status);
+        p->AddComponent(c);
+        p->AddConnector(new TestConnector(source, c, nullptr, point, 0));
+        return c;
+    }
+    std::unique_ptr<CProject> p;
+    TestComponent* source = nullptr;
+};
+
+TEST_F(DispatcherWalkTest, FirstAnswerComesFromTheObjectAcrossThePipe)
+{
+    Join(1, 0x02190000, 42.0, UPDSTAT_Answered);
+    p->RebuildConnectionGraph(FALSE);
+    CUpdateInfo r(0x02190000, 0, source, 1);
+    double value = 0;
+    DWORD status = 0;
+    r.AddResult(0, &value, &status);
+    p->ProcessUpdate(r);
+    EXPECT_EQ(value, 42.0);
+    EXPECT_EQ(status, UPDSTAT_Answered);
+    EXPECT_EQ(r.m_Answered.GetSize(), 1);
+    // A second run finds its start nodes kept.
+    const INT_PTR starts = r.m_StartNodes.GetSize();
+    p->ProcessUpdate(r);
+    EXPECT_EQ(r.m_StartNodes.GetSize(), starts);
+}
+
+TEST_F(DispatcherWalkTest, SumAndMaximumGatherOneAnswerPerBranch)
+{
+    struct Case {
+        DWORD code;
+        double expected;
+    };
+    for (const Case& c : {Case{0x020F0000, 25.0}, Case{0x0D000000, 15.0}}) {
+        p = std::make_unique<CProject>(Document());
+        source = new TestComponent;
+        source->WithPoints({0, 0});
+        p->AddComponent(source);
+        Join(0, c.code, 10.0, UPDSTAT_Answered);
+        Join(1, c.code, 15.0, UPDSTAT_Answered | UPDSTAT_Default);
+        p->RebuildConnectionGraph(FALSE);
+        CUpdateInfo r(c.code, 0, source, 0, 1);
+        double value = 0;
+        DWORD status = 0;
+        r.AddResult(0, &value, &status);
+        p->ProcessUpdate(r);
+        EXPECT_EQ(value, c.expected) << std::hex << c.code;
+        EXPECT_EQ(status & (UPDSTAT_Answered | UPDSTAT_Default), UPDSTAT_Answered | UPDSTAT_Default);
+        EXPECT_EQ(r.m_Answered.GetSize(), 2);
+    }
+}
+
+TEST_F(DispatcherWalkTest, TracedFirstAnswerWithoutTheSettledBitAsksForARerun)
+{
+    Join(1, 0x02190000, 42.0, UPDSTAT_Answered);
+    p->RebuildConnectionGraph(FALSE);
+    CUpdateInfo r(0x02190000, 0, source, 1);
+    double value = 0;
+    DWORD status = 0;
+    r.AddResult(0, &value, &status);
+    const double before = value;
+    EXPECT_TRUE(r.Process(p.get())) << "run again later";
+    EXPECT_EQ(value, before);
+}
+
+}  // namespace
