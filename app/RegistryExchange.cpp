@@ -1,10 +1,14 @@
 #include "app/RegistryExchange.h"
 
+#include "model/document/COrvaneFont.h"
 #include "model/values/CPsychrometricData.h"
 #include "model/values/CVoltPhase.h"
+#include "platform/numeric/Numeric.h"
+#include "reports/CCostData.h"
 
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 namespace RegistryExchange {
 
@@ -194,6 +198,32 @@ bool ExchangeDoubleQuad(ISettingsStore& store, bool save, const char* section, c
 
 namespace {
 
+// One number of a list. Integers are read as integers (a double conversion
+// of "1e99" into an int would be undefined) and wrap into the element type
+// the way the C runtime's conversion of the stored text did.
+template <typename T>
+T ParseElement(const char* p, char** end)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return static_cast<T>(std::strtod(p, end));
+    else
+        return static_cast<T>(static_cast<unsigned long long>(std::strtoll(p, end, 10)));
+}
+
+// The count at the start of a counted list; false when it is missing,
+// negative or more than the text can hold (each element takes at least two
+// characters), so a damaged count never drives an allocation.
+bool ReadCount(const CString& text, const char*& p, long& count)
+{
+    p = text.GetString();
+    char* end = nullptr;
+    count = std::strtol(p, &end, 10);
+    if (end == p || count < 0 || static_cast<size_t>(count) > static_cast<size_t>(text.GetLength()) / 2)
+        return false;
+    p = end;
+    return true;
+}
+
 template <typename T>
 bool ExchangeList(ISettingsStore& store, bool save, const char* section, const char* entry, std::vector<T>& values,
                   bool allowDuplicates, const char* format, bool& ok)
@@ -203,7 +233,10 @@ bool ExchangeList(ISettingsStore& store, bool save, const char* section, const c
         s.Format("%d", static_cast<int>(values.size()));
         for (const T& v : values) {
             CString part;
-            part.Format(format, v);
+            if constexpr (std::is_floating_point_v<T>)
+                part.Format(format, v);
+            else
+                part.Format(format, static_cast<int>(v));
             s += "," + part;
         }
         store.WriteString(section, entry, s);
@@ -213,25 +246,21 @@ bool ExchangeList(ISettingsStore& store, bool save, const char* section, const c
     if (!ReadText(store, section, entry, text, ok))
         return false;
     values.clear();
-    const char* p = text.GetString();
-    char* end = nullptr;
-    const long count = std::strtol(p, &end, 10);
-    // Each element needs at least two characters of text, so a count beyond
-    // that is a damaged entry, not a reason to allocate.
-    if (end == p || count < 0 || static_cast<size_t>(count) > static_cast<size_t>(text.GetLength()) / 2) {
+    const char* p = nullptr;
+    long count = 0;
+    if (!ReadCount(text, p, count)) {
         ok = false;
         return false;
     }
-    p = end;
     for (long i = 0; i < count; ++i) {
         if (*p == '\0') {
             ok = false;
             return false;
         }
         ++p; // the separator
-        const double d = std::strtod(p, &end);
+        char* end = nullptr;
+        const T v = ParseElement<T>(p, &end);
         p = end;
-        const T v = static_cast<T>(d);
         bool seen = false;
         if (!allowDuplicates)
             for (const T& o : values)
@@ -239,6 +268,64 @@ bool ExchangeList(ISettingsStore& store, bool save, const char* section, const c
         if (!seen)
             values.push_back(v);
     }
+    return true;
+}
+
+// Counted records of n numbers each: "count", then per record one separator
+// and the numbers separated by blanks. Every record read is handed to take;
+// false when the text ends before the count is met.
+template <size_t N, typename Take>
+bool ReadRecords(const CString& text, Take take)
+{
+    const char* p = nullptr;
+    long count = 0;
+    if (!ReadCount(text, p, count))
+        return false;
+    for (long i = 0; i < count; ++i) {
+        if (*p == '\0')
+            return false;
+        ++p; // the separator
+        std::array<double, N> record{};
+        for (size_t k = 0; k < N; ++k) {
+            char* end = nullptr;
+            record[k] = std::strtod(p, &end);
+            p = end;
+        }
+        take(record);
+    }
+    return true;
+}
+
+template <size_t N>
+CString FormatRecord(const std::array<double, N>& record)
+{
+    CString s;
+    for (size_t k = 0; k < N; ++k)
+        s += (k ? " " : "") + FormatDouble(record[k]);
+    return s;
+}
+
+template <size_t N>
+bool ExchangeRecordList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                        std::vector<std::array<double, N>>& values, bool& ok)
+{
+    if (save) {
+        CString s;
+        s.Format("%d", static_cast<int>(values.size()));
+        for (const auto& r : values)
+            s += "," + FormatRecord(r);
+        store.WriteString(section, entry, s);
+        return true;
+    }
+    CString text;
+    if (!ReadText(store, section, entry, text, ok))
+        return false;
+    std::vector<std::array<double, N>> read;
+    if (!ReadRecords<N>(text, [&](const std::array<double, N>& r) { read.push_back(r); })) {
+        ok = false;
+        return false;
+    }
+    values = std::move(read);
     return true;
 }
 
@@ -254,6 +341,161 @@ bool ExchangeDoubleList(ISettingsStore& store, bool save, const char* section, c
                         std::vector<double>& values, bool allowDuplicates, bool& ok)
 {
     return ExchangeList(store, save, section, entry, values, allowDuplicates, "%g", ok);
+}
+
+bool ExchangeByteList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                      std::vector<BYTE>& values, bool allowDuplicates, bool& ok)
+{
+    return ExchangeList(store, save, section, entry, values, allowDuplicates, "%d", ok);
+}
+
+bool ExchangeDwordList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                       std::vector<DWORD>& values, bool allowDuplicates, bool& ok)
+{
+    return ExchangeList(store, save, section, entry, values, allowDuplicates, "%d", ok);
+}
+
+bool ExchangePointList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                       std::vector<std::array<double, 3>>& values, bool& ok)
+{
+    return ExchangeRecordList(store, save, section, entry, values, ok);
+}
+
+bool ExchangePairList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                      std::vector<std::array<double, 2>>& values, bool& ok)
+{
+    return ExchangeRecordList(store, save, section, entry, values, ok);
+}
+
+bool ExchangeTripleList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                        std::vector<std::array<double, 3>>& values, bool& ok)
+{
+    if (save)
+        return ExchangeRecordList(store, save, section, entry, values, ok);
+    CString text;
+    if (!ReadText(store, section, entry, text, ok))
+        return false;
+    // Updates are gathered first so a damaged tail leaves the table as it was.
+    std::vector<std::array<double, 3>> updated = values;
+    const bool read = ReadRecords<3>(text, [&](const std::array<double, 3>& r) {
+        for (auto& mine : updated) {
+            if (mine[0] != r[0])
+                continue;
+            if (IsGreater(r[1], 0.0, 0.1))
+                mine[1] = r[1];
+            if (IsGreater(r[2], 0.0, 0.1))
+                mine[2] = r[2];
+        }
+    });
+    if (!read) {
+        ok = false;
+        return false;
+    }
+    values = std::move(updated);
+    return true;
+}
+
+namespace {
+
+CString FormatCostInputs(const CCostData& c)
+{
+    CString s;
+    s.Format("%g %g %g %g", c.m_dMaterialCost, c.m_dLaborPerUnit, c.m_dLaborRate, c.m_dEquipmentRate);
+    return s;
+}
+
+void TakeCostInputs(CCostData& c, const std::array<double, 4>& r)
+{
+    c.ClearCosts();
+    c.m_dMaterialCost = r[0];
+    c.m_dLaborPerUnit = r[1];
+    c.m_dLaborRate = r[2];
+    c.m_dEquipmentRate = r[3];
+    c.CalcTotals();
+}
+
+} // namespace
+
+bool ExchangeCostLine(ISettingsStore& store, bool save, const char* section, const char* entry, CCostData& value,
+                      bool& ok)
+{
+    if (save) {
+        store.WriteString(section, entry, FormatCostInputs(value));
+        return true;
+    }
+    CString text;
+    if (!ReadText(store, section, entry, text, ok))
+        return false;
+    std::array<double, 4> r{};
+    const char* p = text.GetString();
+    for (size_t k = 0; k < r.size(); ++k) {
+        char* end = nullptr;
+        r[k] = std::strtod(p, &end);
+        p = end;
+        if (*p != '\0')
+            ++p; // the separator after each number
+    }
+    TakeCostInputs(value, r);
+    return true;
+}
+
+bool ExchangeCostLineList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                          std::vector<std::unique_ptr<CCostData>>& values, bool& ok)
+{
+    if (save) {
+        CString s;
+        s.Format("%d", static_cast<int>(values.size()));
+        for (const auto& c : values)
+            s += "," + (c ? FormatCostInputs(*c) : CString("0 0 0 0"));
+        store.WriteString(section, entry, s);
+        return true;
+    }
+    CString text;
+    if (!ReadText(store, section, entry, text, ok))
+        return false;
+    std::vector<std::unique_ptr<CCostData>> read;
+    if (!ReadRecords<4>(text, [&](const std::array<double, 4>& r) {
+            auto c = std::make_unique<CCostData>();
+            TakeCostInputs(*c, r);
+            read.push_back(std::move(c));
+        })) {
+        ok = false;
+        return false;
+    }
+    values = std::move(read);
+    return true;
+}
+
+bool ExchangeHiddenAnnotationTypes(ISettingsStore& store, bool save, const char* section, const char* entry,
+                                   StoredForm::HiddenAnnotationList& values, bool& ok)
+{
+    if (save) {
+        store.WriteString(section, entry, CString(StoredForm::WriteHiddenAnnotations(values).c_str()));
+        return true;
+    }
+    CString text;
+    if (!ReadText(store, section, entry, text, ok))
+        return false;
+    if (!StoredForm::ReadHiddenAnnotations(text.GetString(), values)) {
+        ok = false;
+        return false;
+    }
+    return true;
+}
+
+bool ExchangeFont(ISettingsStore& store, bool save, const char* section, const char* entry, COrvaneFont& font,
+                  bool& ok)
+{
+    if (save) {
+        store.WriteBinary(section, entry, StoredForm::WriteFont(font));
+        return true;
+    }
+    std::vector<BYTE> bytes;
+    if (!store.GetBinary(section, entry, bytes) || !StoredForm::ReadFont(bytes, font)) {
+        ok = false;
+        return false;
+    }
+    return true;
 }
 
 bool ExchangeBinary(ISettingsStore& store, bool save, const char* section, const char* entry,
@@ -307,6 +549,61 @@ bool ExchangeAirState(ISettingsStore& store, bool save, const char* section, con
     else
         value.SetWetBulb(LeadingDouble(parts[2]));
     return true;
+}
+
+namespace {
+
+// Which second property each state of a pair carries.
+enum class Second { RelativeHumidity, WetBulb };
+
+double SecondOf(const CPsychrometricData& s, Second k)
+{
+    return k == Second::RelativeHumidity ? s.GetRelativeHumidity() : s.GetWetBulb();
+}
+
+void SetSecond(CPsychrometricData& s, Second k, double v)
+{
+    if (k == Second::RelativeHumidity)
+        s.SetRelativeHumidity(v);
+    else
+        s.SetWetBulb(v);
+}
+
+bool ExchangeStatePair(ISettingsStore& store, bool save, const char* section, const char* entry,
+                       CPsychrometricData& first, CPsychrometricData& second, Second k1, Second k2, bool& ok)
+{
+    double q[4] = {first.GetDryBulb(), SecondOf(first, k1), second.GetDryBulb(), SecondOf(second, k2)};
+    if (!ExchangeDoubleQuad(store, save, section, entry, q, ok))
+        return false;
+    if (!save) {
+        first.SetDryBulb(q[0]);
+        SetSecond(first, k1, q[1]);
+        second.SetDryBulb(q[2]);
+        SetSecond(second, k2, q[3]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ExchangeAirStatePair(ISettingsStore& store, bool save, const char* section, const char* entry,
+                          CPsychrometricData& first, CPsychrometricData& second, bool& ok)
+{
+    return ExchangeStatePair(store, save, section, entry, first, second, Second::RelativeHumidity,
+                             Second::RelativeHumidity, ok);
+}
+
+bool ExchangeAirStatePairWetBulb(ISettingsStore& store, bool save, const char* section, const char* entry,
+                                 CPsychrometricData& first, CPsychrometricData& second, bool& ok)
+{
+    return ExchangeStatePair(store, save, section, entry, first, second, Second::WetBulb, Second::WetBulb, ok);
+}
+
+bool ExchangeAirStatePairMixed(ISettingsStore& store, bool save, const char* section, const char* entry,
+                               CPsychrometricData& first, CPsychrometricData& second, bool& ok)
+{
+    return ExchangeStatePair(store, save, section, entry, first, second, Second::RelativeHumidity, Second::WetBulb,
+                             ok);
 }
 
 } // namespace RegistryExchange

@@ -12,8 +12,14 @@
 #include "platform/Settings.h"
 #include "platform/Types.h"
 
+#include "model/defaults/StoredForms.h"
+
+#include <array>
+#include <memory>
 #include <vector>
 
+class CCostData;
+class COrvaneFont;
 class CPsychrometricData;
 class CVoltPhase;
 
@@ -37,6 +43,55 @@ bool ExchangeIntList(ISettingsStore& store, bool save, const char* section, cons
                      bool allowDuplicates, bool& ok);
 bool ExchangeDoubleList(ISettingsStore& store, bool save, const char* section, const char* entry,
                         std::vector<double>& values, bool allowDuplicates, bool& ok);
+bool ExchangeByteList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                      std::vector<BYTE>& values, bool allowDuplicates, bool& ok);
+// Written with "%d" as earlier versions did, so values above 2^31 - 1 are
+// stored as their negative twins and read back to the same double word.
+bool ExchangeDwordList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                       std::vector<DWORD>& values, bool allowDuplicates, bool& ok);
+
+// Two air states "%g,%g,%g,%g": dry bulb and second property of each. The
+// plain pair gives both by relative humidity, the wet-bulb pair both by wet
+// bulb, the mixed pair the first by relative humidity and the second by wet
+// bulb.
+bool ExchangeAirStatePair(ISettingsStore& store, bool save, const char* section, const char* entry,
+                          CPsychrometricData& first, CPsychrometricData& second, bool& ok);
+bool ExchangeAirStatePairWetBulb(ISettingsStore& store, bool save, const char* section, const char* entry,
+                                 CPsychrometricData& first, CPsychrometricData& second, bool& ok);
+bool ExchangeAirStatePairMixed(ISettingsStore& store, bool save, const char* section, const char* entry,
+                               CPsychrometricData& first, CPsychrometricData& second, bool& ok);
+
+// A cost line's four inputs "%g %g %g %g" (material cost, labour per unit,
+// labour rate, equipment rate); reading clears the costs first and recomputes
+// the totals after.
+bool ExchangeCostLine(ISettingsStore& store, bool save, const char* section, const char* entry, CCostData& value,
+                      bool& ok);
+// "count" then ",%g %g %g %g" per line; reading replaces the lines.
+bool ExchangeCostLineList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                          std::vector<std::unique_ptr<CCostData>>& values, bool& ok);
+
+// "count" then ",%g %g %g" (points) or ",%g %g" (pairs) per record; reading
+// replaces the records.
+bool ExchangePointList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                       std::vector<std::array<double, 3>>& values, bool& ok);
+bool ExchangePairList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                      std::vector<std::array<double, 2>>& values, bool& ok);
+// Records of a key and two values, written like points. Reading neither adds
+// nor removes records: a record read updates the record with exactly its key,
+// each value only when it is above zero (tolerance 0.1); unknown keys are
+// ignored, so a stored table cannot grow or shrink the caller's.
+bool ExchangeTripleList(ISettingsStore& store, bool save, const char* section, const char* entry,
+                        std::vector<std::array<double, 3>>& values, bool& ok);
+
+// The hidden annotation kinds: count, then per kind ",code,n" and n ",id".
+bool ExchangeHiddenAnnotationTypes(ISettingsStore& store, bool save, const char* section, const char* entry,
+                                   StoredForm::HiddenAnnotationList& values, bool& ok);
+
+// A font as a 72-byte binary value; the 64-byte form of older versions is
+// read too. Any other length, or a damaged value, clears the flag and leaves
+// the font.
+bool ExchangeFont(ISettingsStore& store, bool save, const char* section, const char* entry, COrvaneFont& font,
+                  bool& ok);
 // A binary entry of exactly expectedLength bytes; its length read is given back.
 bool ExchangeBinary(ISettingsStore& store, bool save, const char* section, const char* entry,
                     std::vector<BYTE>& value, size_t expectedLength, bool& ok);
