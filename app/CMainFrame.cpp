@@ -27,6 +27,12 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWhatsThis>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextStream>
+#include <QFile>
 
 namespace {
 
@@ -76,6 +82,13 @@ const MenuRow kMenuRows[] = {
     {kEnd, nullptr, nullptr},
     {kPopup, "&Tools", nullptr},
         {33253, "Revit Connection...", nullptr},
+        {0, nullptr, nullptr},
+        {kPopup, "Third-Party Applications", nullptr},
+            {33250, "&Calmeris\u00ae Professional", nullptr},
+            {33251, "&Kavo Load", nullptr},
+            {33252, "&Chvac", nullptr},
+            {33254, "Revit", nullptr},
+        {kEnd, nullptr, nullptr},
     {kEnd, nullptr, nullptr},
     {kPopup, "&Window", nullptr},
         {57650, "&Cascade", nullptr},
@@ -175,12 +188,14 @@ CMainFrame::CMainFrame(COrvaneApp* app) : m_App(app)
     setWindowTitle(QStringLiteral("Orvane"));
     resize(1280, 860);
     m_UrlOpener = [this](const QUrl& url) { ShellOpen(this, url.toString()); };
+    m_PopupShower = [this](const QString& text) { QWhatsThis::showText(QCursor::pos(), text, this); };
     m_BackupTimer.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_BackupTimer, &QTimer::timeout, this, &CMainFrame::OnBackupTimer);
 }
 
 CMainFrame::~CMainFrame()
 {
+    LeaveHelpMode();
     // The documents outlive the frame at shutdown; they must not call back
     // into it.
     if (m_App) {
@@ -211,6 +226,8 @@ bool CMainFrame::LoadFrame()
         const int id = w ? w->property("commandId").toInt() : 0;
         HtmlHelp(15, id);
     });
+    auto* shiftF1 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+    connect(shiftF1, &QShortcut::activated, this, [this] { EnterHelpMode(); });
 
     if (m_App) {
         CShellDocManager& docs = m_App->GetDocManager();
@@ -289,6 +306,10 @@ void CMainFrame::BuildMenus()
                         a->setChecked(bar->isVisible());
                 });
             }
+            if (id >= COrvaneApp::ID_TOOLS_CALMERIS && id <= COrvaneApp::ID_TOOLS_REVIT && id != COrvaneApp::ID_REVIT_CONNECTION)
+                // Installed programs are looked up again each time the menu opens.
+                connect(stack.back(), &QMenu::aboutToShow, a,
+                        [this, a, id] { a->setEnabled(m_App && m_App->IsCommandEnabled(id)); });
             connect(a, &QAction::triggered, this, [this, id] { SendCommand(id); });
         }
     }
@@ -425,8 +446,10 @@ void CMainFrame::SendCommand(int id)
         HtmlHelp(0, 0);
         return;
     case ID_HELP:
-    case ID_CONTEXT_HELP:
         HtmlHelp(1, 0);
+        return;
+    case ID_CONTEXT_HELP:
+        EnterHelpMode();
         return;
     case ID_WEB_SITE:
         m_UrlOpener(QUrl(QString::fromUtf8(kWebSite)));
@@ -508,7 +531,13 @@ void CMainFrame::HtmlHelp(int command, int data)
         return;
     case 14:
     case 15: {
-        const int context = FindHelpContext(data);
+        const int context = FindHelpContext(data & 0xFFFF);
+        if (m_bHelpMode) {
+            const QString text = context ? GetPopupText(context) : QString();
+            if (!text.isEmpty())
+                m_PopupShower(text);
+            return;
+        }
         if (context == 0) {
             m_UrlOpener(page(QStringLiteral("contents.html")));
             return;
@@ -521,6 +550,94 @@ void CMainFrame::HtmlHelp(int command, int data)
     default:
         return;
     }
+}
+
+void CMainFrame::EnterHelpMode()
+{
+    if (m_bHelpMode)
+        return;
+    m_bHelpMode = true;
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    qApp->installEventFilter(this);
+}
+
+void CMainFrame::LeaveHelpMode()
+{
+    if (!m_bHelpMode)
+        return;
+    m_bHelpMode = false;
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+}
+
+int CMainFrame::CommandIdAt(QWidget* widget, const QPoint& globalPos)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            QAction* a = menu->actionAt(menu->mapFromGlobal(globalPos));
+            return a ? a->data().toInt() : 0;
+        }
+        if (const int id = w->property("commandId").toInt())
+            return id;
+        if (auto* button = qobject_cast<QToolButton*>(w))
+            if (QAction* a = button->defaultAction())
+                if (const int id = a->data().toInt())
+                    return id;
+        if (w->isWindow())
+            break;
+    }
+    return 0;
+}
+
+QString CMainFrame::GetPopupText(int context) const
+{
+    if (!m_App || context <= 0)
+        return QString();
+    QFile file(ToQ(m_App->m_strHelpFolder) + QStringLiteral("Popups.txt"));
+    // The popup file is a short list; a larger one is not ours.
+    if (file.size() > (1 << 20) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&file);
+    const QString key = QString::number(context);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const int space = line.indexOf(QLatin1Char(' '));
+        if (space > 0 && line.left(space) == key)
+            return line.mid(space + 1).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    }
+    return QString();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_bHelpMode)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            LeaveHelpMode();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            break;
+        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        const int id = CommandIdAt(widget, global);
+        // The popup is shown while still in the mode, so an unknown id shows
+        // nothing rather than the contents; the click never runs the command.
+        HtmlHelp(15, id);
+        LeaveHelpMode();
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return watched->isWidgetType();
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::BringToFront()

@@ -78,6 +78,23 @@ public:
     static int FindHelpContext(int id);
     // Where help and web pages are shown; tests replace it.
     std::function<void(const QUrl&)> m_UrlOpener;
+    // Where the short text of a context is shown while asking "what is
+    // this?"; tests replace it.
+    std::function<void(const QString&)> m_PopupShower;
+
+    // Context-help mode (Shift+F1 or the toolbar's help button): the pointer
+    // becomes a question mark and the next click on a command shows its short
+    // help text instead of running it. Escape or a click on anything without
+    // a help text ends the mode quietly.
+    void EnterHelpMode();
+    void LeaveHelpMode();
+    bool IsInHelpMode() const { return m_bHelpMode; }
+    // The command a click at a screen position in a widget would run; 0 when
+    // none.
+    static int CommandIdAt(QWidget* widget, const QPoint& globalPos);
+    // The short text of a help context, from "Popups.txt" in the help folder
+    // (lines "<context> <text>"); empty when there is none.
+    QString GetPopupText(int context) const;
 
     void BringToFront();
     void UpdateDocumentTitles();
@@ -90,6 +107,7 @@ public:
     QWidget* FindBar(int controlId) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Project files dropped on the window open as if chosen with Open.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -115,6 +133,7 @@ private:
     QLabel* m_RecalcPane = nullptr;
     QTimer m_BackupTimer;
     int m_LastRoutedCommand = 0;
+    bool m_bHelpMode = false;
     std::map<CShellDocument*, QMdiSubWindow*> m_Windows;
 };
 

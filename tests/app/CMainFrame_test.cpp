@@ -10,7 +10,11 @@
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -144,6 +148,77 @@ TEST_F(MainFrame, HelpContextsFollowTheToolbarsAndUnknownIdsShowTheContents)
     f.HtmlHelp(15, 12345);
     ASSERT_EQ(m_Opened.size(), 1u);
     EXPECT_TRUE(m_Opened[0].toString().endsWith(QStringLiteral("contents.html")));
+}
+
+// Presses the mouse on a widget the way a user's click reaches the program.
+void PressOn(QWidget* w)
+{
+    const QPoint local = w->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(w->mapToGlobal(local)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+QToolButton* StandardButton(CMainFrame& f, int id)
+{
+    for (QToolButton* b : f.GetToolbar(CMainFrame::ID_STANDARD_TOOLBAR)->findChildren<QToolButton*>())
+        if (b->property("commandId").toInt() == id)
+            return b;
+    return nullptr;
+}
+
+TEST_F(MainFrame, ContextHelpModeShowsShortTextsInsteadOfRunningCommands)
+{
+    QTemporaryDir help;
+    QFile popups(help.filePath(QStringLiteral("Popups.txt")));
+    ASSERT_TRUE(popups.open(QIODevice::WriteOnly));
+    popups.write("100 Create a new project.\\nThe project opens in its own window.\n101 Open a project\n");
+    popups.close();
+
+    struct Case {
+        int button;             // Standard toolbar command clicked in the mode; 0 = the status bar
+        const char* popup;      // expected short text; null = none shown
+    };
+    const Case cases[] = {
+        {57600, "Create a new project.\nThe project opens in its own window."},
+        {57601, "Open a project"},
+        {57607, nullptr}, // a help context without a short text
+        {0, nullptr},     // nothing that runs a command
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        m_Frame.reset(); // before the application it points to
+        CMainFrame& f = Make();
+        m_App->m_strHelpFolder = (help.path() + QStringLiteral("/")).toUtf8().constData();
+        std::vector<QString> shown;
+        f.m_PopupShower = [&shown](const QString& text) { shown.push_back(text); };
+        f.SendCommand(CMainFrame::ID_CONTEXT_HELP);
+        EXPECT_TRUE(f.IsInHelpMode());
+        QWidget* target = c.button ? static_cast<QWidget*>(StandardButton(f, c.button)) : f.statusBar();
+        ASSERT_NE(target, nullptr);
+        PressOn(target);
+        EXPECT_FALSE(f.IsInHelpMode());
+        EXPECT_EQ(f.GetLastRoutedCommand(), 0); // the click ran nothing
+        EXPECT_TRUE(m_Opened.empty());          // nor opened the contents
+        if (c.popup) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0], QString::fromUtf8(c.popup));
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+    }
+}
+
+TEST_F(MainFrame, EscapeLeavesContextHelpModeAndPlainHelpStillOpensPages)
+{
+    CMainFrame& f = Make();
+    f.EnterHelpMode();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&f, &escape);
+    EXPECT_FALSE(f.IsInHelpMode());
+    f.HtmlHelp(15, 57600);
+    ASSERT_EQ(m_Opened.size(), 1u);
+    EXPECT_TRUE(m_Opened[0].toString().endsWith(QStringLiteral("contents.html"))); // no page for 100 here
 }
 
 TEST_F(MainFrame, TreeClicksAndComponentButtonsReachTheActiveProjectWindow)
