@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -474,8 +475,104 @@ std::vector<CString> COrvaneApp::GetOpenQueue() const
     return m_OpenQueue;
 }
 
+CString COrvaneApp::GetRegisteredTypeName(const char* extension) const
+{
+    return GetSettingsStore().GetProfileString("File Types", extension);
+}
+
+CString COrvaneApp::GetRegisteredProgram(const char* typeName) const
+{
+    return ProgramFromOpenCommand(GetSettingsStore().GetProfileString("Registered Programs", typeName));
+}
+
+CString COrvaneApp::ProgramFromOpenCommand(const CString& command)
+{
+    const std::string line = command.GetString();
+    std::string path;
+    if (!line.empty() && line[0] == '"') {
+        const size_t close = line.find('"', 1);
+        path = line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    } else {
+        size_t ext = line.find(".EXE");
+        if (ext == std::string::npos)
+            ext = line.find(".exe");
+        if (ext != std::string::npos)
+            path = line.substr(0, ext + 4);
+        else
+            path = line.substr(0, line.find_first_of(" \t"));
+    }
+    // Only a program that is there and may be run enables its command; a
+    // deleted one leaves the command disabled.
+    const QFileInfo info(QString::fromUtf8(path.c_str()));
+    if (path.empty() || !info.isFile() || !info.isExecutable())
+        return CString();
+    return CString(path.c_str());
+}
+
+CString COrvaneApp::GetChvacProgram() const { return GetRegisteredProgram("CHVAC Project"); }
+
+CString COrvaneApp::GetCalmerisProgram() const { return GetRegisteredProgram("Calmeris PRO Project"); }
+
+CString COrvaneApp::GetRevitProgram() const
+{
+    const CString type = GetRegisteredTypeName(".rvt");
+    return GetRegisteredProgram(type.IsEmpty() ? "Revit.Project" : type.GetString());
+}
+
+CString COrvaneApp::GetKavoLoadProgram() const
+{
+    const CString type = GetRegisteredTypeName(".kld");
+    return GetRegisteredProgram(type.IsEmpty() ? "kld.File" : type.GetString());
+}
+
+CString COrvaneApp::GetThirdPartyProgram(int id) const
+{
+    switch (id) {
+    case ID_TOOLS_CALMERIS:
+        return GetCalmerisProgram();
+    case ID_TOOLS_KAVO_LOAD:
+        return GetKavoLoadProgram();
+    case ID_TOOLS_CHVAC:
+        return GetChvacProgram();
+    case ID_TOOLS_REVIT:
+        return GetRevitProgram();
+    default:
+        return CString();
+    }
+}
+
+bool COrvaneApp::IsCommandEnabled(int id) const
+{
+    switch (id) {
+    case ID_TOOLS_CALMERIS:
+    case ID_TOOLS_KAVO_LOAD:
+    case ID_TOOLS_CHVAC:
+    case ID_TOOLS_REVIT:
+        return !GetThirdPartyProgram(id).IsEmpty();
+    default:
+        return true;
+    }
+}
+
 bool COrvaneApp::OnCommand(int id)
 {
+    switch (id) {
+    case ID_TOOLS_CALMERIS:
+    case ID_TOOLS_KAVO_LOAD:
+    case ID_TOOLS_CHVAC:
+    case ID_TOOLS_REVIT: {
+        const CString program = GetThirdPartyProgram(id);
+        if (!program.IsEmpty()) {
+            if (m_ProgramStarter)
+                m_ProgramStarter(program);
+            else if (!QProcess::startDetached(QString::fromUtf8(program.GetString()), QStringList()))
+                AfxMessageBox("The specified file was not found.", MB_OK);
+        }
+        return true;
+    }
+    default:
+        break;
+    }
     auto clear = [this] {
         m_DocManager.m_bOpenExample = 0;
         m_DocManager.m_nImportKind = CShellDocManager::kImportNone;

@@ -43,6 +43,10 @@ public:
         ID_IMPORT_TRANE = 33104,
         ID_APP_ABOUT = 57664,
         ID_REVIT_CONNECTION = 33253,
+        ID_TOOLS_CALMERIS = 33250,
+        ID_TOOLS_KAVO_LOAD = 33251,
+        ID_TOOLS_CHVAC = 33252,
+        ID_TOOLS_REVIT = 33254,
     };
 
     static constexpr const char* kAppName = "Orvane";
@@ -115,6 +119,31 @@ public:
 
     // Commands handled by the application.
     bool OnCommand(int id);
+    // Whether a command of the application can run now; false for the
+    // third-party programs that are not installed.
+    bool IsCommandEnabled(int id) const;
+
+    // Other design programs on the machine. The desktop has no registry of
+    // document types with open commands, so the package or the user records
+    // them in the settings: section "File Types" maps an extension (".rvt")
+    // to a type name, section "Registered Programs" maps a type name to its
+    // open command line. Empty when unknown.
+    CString GetRegisteredTypeName(const char* extension) const;
+    CString GetRegisteredProgram(const char* typeName) const;
+    // The program of an open command line: the quoted path when the line
+    // starts with a quote, else the text up to ".exe" (either case) when it
+    // names one, else the first word. Empty when that file is not an
+    // executable file.
+    static CString ProgramFromOpenCommand(const CString& command);
+    CString GetChvacProgram() const;
+    CString GetCalmerisProgram() const;
+    CString GetRevitProgram() const;
+    CString GetKavoLoadProgram() const;
+    // The program of a third-party command id; empty for other ids.
+    CString GetThirdPartyProgram(int id) const;
+    // Starts a program; tests replace it. The default reports a failure to
+    // start in a message box.
+    std::function<void(const CString& program)> m_ProgramStarter;
     CShellDocManager& GetDocManager() { return m_DocManager; }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
 

@@ -312,3 +312,76 @@ TEST_F(AppStart, AnOptionOutsideItsValuesFailsTheCurrentLoad)
 }
 
 } // namespace
+
+namespace {
+
+void MakeProgram(const QString& path, bool executable)
+{
+    WriteFile(path, "#!/bin/sh\n");
+    QFile::setPermissions(path, executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                           : QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(AppStart, OpenCommandsNameTheirProgramOnlyWhenItCanRun)
+{
+    const QString dir = m_Root.path() + QStringLiteral("/Program Files/Chvac");
+    MakeProgram(dir + QStringLiteral("/chvac.exe"), true);
+    MakeProgram(dir + QStringLiteral("/chvac"), true);
+    MakeProgram(dir + QStringLiteral("/notes"), false);
+    const QString exe = dir + QStringLiteral("/chvac.exe");
+    const struct {
+        QString command;
+        QString program; // empty: the command stays disabled
+    } cases[] = {
+        {QLatin1Char('"') + exe + QStringLiteral("\" \"%1\""), exe},      // quoted path, then the placeholder
+        {exe + QStringLiteral(" %1"), exe},                                // a path with a blank up to ".exe"
+        {m_Root.path() + QStringLiteral("/nowhere/run %1"), QString()},    // deleted program
+        {dir + QStringLiteral("/notes"), QString()},                       // not executable
+        {QStringLiteral("wscript.exe \"%1\""), QString()},                 // no such file here
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        EXPECT_EQ(COrvaneApp::ProgramFromOpenCommand(C(c.command)), C(c.program));
+    }
+}
+
+TEST_F(AppStart, ThirdPartyCommandsStartTheirRegisteredPrograms)
+{
+    const QString revit = m_Root.path() + QStringLiteral("/revit/Revit.exe");
+    const QString kavo = m_Root.path() + QStringLiteral("/kavo/kavo");
+    MakeProgram(revit, true);
+    MakeProgram(kavo, true);
+    // ".rvt" has no type of its own, so the default type name is used; ".kld"
+    // is registered to a type of its own.
+    m_Settings.WriteString("Registered Programs", "Revit.Project", C(revit + QStringLiteral(" \"%1\"")));
+    m_Settings.WriteString("File Types", ".kld", "Kavo.Document");
+    m_Settings.WriteString("Registered Programs", "Kavo.Document", C(kavo));
+    m_Settings.WriteString("Registered Programs", "kld.File", C(revit));
+
+    std::vector<CString> started;
+    m_App->m_ProgramStarter = [&started](const CString& p) { started.push_back(p); };
+    const struct {
+        int id;
+        QString program;
+    } cases[] = {
+        {COrvaneApp::ID_TOOLS_REVIT, revit},
+        {COrvaneApp::ID_TOOLS_KAVO_LOAD, kavo},
+        {COrvaneApp::ID_TOOLS_CHVAC, QString()},
+        {COrvaneApp::ID_TOOLS_CALMERIS, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        started.clear();
+        EXPECT_EQ(m_App->IsCommandEnabled(c.id), !c.program.isEmpty());
+        EXPECT_TRUE(m_App->OnCommand(c.id));
+        if (c.program.isEmpty()) {
+            EXPECT_TRUE(started.empty());
+        } else {
+            ASSERT_EQ(started.size(), 1u);
+            EXPECT_EQ(started[0], C(c.program));
+        }
+    }
+}
+
+} // namespace
