@@ -5,6 +5,8 @@
 #include "model/document/Serialization.h"
 #include "model/values/CScenario.h"
 #include "model/display/CProjectServices.h"
+#include "platform/CMyDC.h"
+#include "platform/CRecordingDC.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,14 @@ public:
     }
     ~BenchProject() override { m_scenarios.DeleteAll(); }
     int GetScenarioCount() const override { return static_cast<int>(m_scenarios.GetSize()); }
+    CConnectorDisplaySettings GetConnectorDisplaySettings() const override
+    {
+        CConnectorDisplaySettings s;
+        s.m_bShowArrows = TRUE;
+        return s;
+    }
+    // The layout stays put between redraws: crossings are kept.
+    DWORD GetConnectorLayoutRevision() const override { return 1; }
     CScenario* GetScenario(int i) const override { return m_scenarios.GetAt(i); }
 
 private:
@@ -105,5 +115,59 @@ void BM_HitTestDenseSchematic(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
 }
 BENCHMARK(BM_HitTestDenseSchematic);
+
+// Redrawing a dense schematic: every connector lays out its pieces and flow
+// arrows and draws them (into a context that only records).
+void BM_RedrawDenseSchematic(benchmark::State& state)
+{
+    BenchProject project;
+    std::vector<std::unique_ptr<CConnector>> lines;
+    for (int row = 0; row < 100; ++row)
+        for (int col = 0; col < 100; ++col) {
+            auto c = std::make_unique<CConnector>(&project);
+            const double x = col * 0.5, y = row * 0.5;
+            for (CPointD p : {CPointD(x, y), CPointD(x + 0.2, y), CPointD(x + 0.2, y + 0.3), CPointD(x + 0.4, y + 0.3)})
+                c->GetPoints().Add(p);
+            c->SetAllFlowDirections(FlowDirection_Forward);
+            for (int s = 0; s < c->GetScenarioRecordCount(); ++s)
+                c->GetScenarioData()[s].m_nFlowState = FlowState_Forward;
+            lines.push_back(std::move(c));
+        }
+    CRecordingDC target;
+    CMyDC dc(&target, 1.0);
+    for (auto _ : state) {
+        for (auto& c : lines)
+            c->Draw(&dc);
+        state.PauseTiming();
+        target.ClearLines();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
+}
+BENCHMARK(BM_RedrawDenseSchematic)->Unit(benchmark::kMillisecond);
+
+// Tidying and re-routing drawn lines: 20,000 Z-shaped lines with short jogs.
+void BM_TidyPaths(benchmark::State& state)
+{
+    BenchProject project;
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<CConnector>> lines;
+        for (int i = 0; i < count; ++i) {
+            auto c = std::make_unique<CConnector>(&project);
+            const double x = i * 0.01;
+            for (CPointD p : {CPointD(x, 0), CPointD(x + 1, 0), CPointD(x + 1, 1), CPointD(x + 1.05, 1),
+                              CPointD(x + 1.05, 2), CPointD(x + 3, 2.01)})
+                c->GetPoints().Add(p);
+            lines.push_back(std::move(c));
+        }
+        state.ResumeTiming();
+        for (auto& c : lines)
+            benchmark::DoNotOptimize(c->TidyPath(nullptr));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TidyPaths)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
