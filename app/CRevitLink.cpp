@@ -1,5 +1,7 @@
 #include "app/CRevitLink.h"
 
+#include "model/units/CUnitFormatter.h"
+
 #include <pugixml.hpp>
 
 #include <cstdlib>
@@ -396,4 +398,137 @@ void CRevitLink::ReplyFileList(const char* element, int kind)
         pf.append_attribute("baseName") = FileTitle(p).GetString();
     }
     WriteReply(CString(Serialize(doc).c_str()));
+}
+
+namespace {
+
+// Adds a text unless an equal one is there already.
+void AddDistinct(std::vector<CString>& texts, const CString& text)
+{
+    for (const CString& t : texts)
+        if (t == text)
+            return;
+    texts.push_back(text);
+}
+
+CString JoinBlank(const std::vector<CString>& texts)
+{
+    CString joined;
+    for (const CString& t : texts)
+        joined += (joined.IsEmpty() ? "" : " ") + t;
+    return joined;
+}
+
+bool AllNotSet(const std::vector<double>& values)
+{
+    for (double v : values)
+        if (!(v == ORVN_ValueNotSet))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void AddTextsData(pugi::xml_node& parent, int typeId, bool hasValue, const std::vector<CString>& texts)
+{
+    std::vector<CString> distinct;
+    for (const CString& t : texts)
+        AddDistinct(distinct, t);
+    AddRevitData(parent, typeId, hasValue, JoinBlank(distinct).GetString());
+}
+
+CUnitFormatter& CRevitLink::Formatter() const
+{
+    return m_pFormatter ? *m_pFormatter : GetProgramUnitFormatter();
+}
+
+CString CRevitLink::FormatWithUnits(int quantity, double value, BYTE option) const
+{
+    char buffer[200] = {};
+    Formatter().FormatValueWithUnits(buffer, sizeof buffer, quantity, value, option != 0, true);
+    return CString(buffer);
+}
+
+template <typename Pass>
+void CRevitLink::DualPasses(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue, BYTE option,
+                            Pass pass)
+{
+    CUnitFormatter& f = Formatter();
+    const CString primary = pass(option);
+    CString secondary;
+    const bool dual = m_Source ? m_Source->ShowsDualUnits() : f.IsDualDisplay();
+    if (dual) {
+        f.SetCurrentSystem(f.GetSecondarySystem());
+        secondary = pass(BYTE(0));
+        f.SetCurrentSystem(f.GetPrimarySystem());
+    }
+    AddRevitData(parent, primaryId, hasValue, primary.GetString());
+    if (dual)
+        AddRevitData(parent, secondaryId, hasValue, secondary.GetString());
+}
+
+void CRevitLink::AddUnitValueData(pugi::xml_node& parent, int typeId, bool hasValue, int quantity, double value,
+                                  BYTE option)
+{
+    AddRevitData(parent, typeId, hasValue, FormatWithUnits(quantity, value, option).GetString());
+}
+
+void CRevitLink::AddOptionalUnitValueData(pugi::xml_node& parent, int typeId, bool hasValue, int quantity,
+                                          double value, BYTE option)
+{
+    AddUnitValueData(parent, typeId, hasValue && !(value == ORVN_ValueNotSet), quantity, value, option);
+}
+
+void CRevitLink::AddDualUnitValueData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
+                                      int quantity, double value, BYTE option)
+{
+    DualPasses(parent, primaryId, secondaryId, hasValue, option,
+               [&](BYTE o) { return FormatWithUnits(quantity, value, o); });
+}
+
+void CRevitLink::AddOptionalDualUnitValueData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
+                                              int quantity, double value, BYTE option)
+{
+    AddDualUnitValueData(parent, primaryId, secondaryId, hasValue && !(value == ORVN_ValueNotSet), quantity, value,
+                         option);
+}
+
+void CRevitLink::AddDualUnitValuesData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
+                                       int quantity, const std::vector<double>& values, BYTE option)
+{
+    DualPasses(parent, primaryId, secondaryId, hasValue, option, [&](BYTE o) {
+        std::vector<CString> texts;
+        for (double v : values)
+            AddDistinct(texts, FormatWithUnits(quantity, v, o));
+        return JoinBlank(texts);
+    });
+}
+
+void CRevitLink::AddOptionalDualUnitValuesData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
+                                               int quantity, const std::vector<double>& values, BYTE option)
+{
+    AddDualUnitValuesData(parent, primaryId, secondaryId, hasValue && !AllNotSet(values), quantity, values, option);
+}
+
+void CRevitLink::AddDualUnitValueListData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
+                                          const std::vector<double>& values, BYTE option)
+{
+    constexpr int kListQuantity = 1305;
+    DualPasses(parent, primaryId, secondaryId, hasValue, option, [&](BYTE o) {
+        CString text;
+        for (size_t i = 0; i < values.size();) {
+            size_t n = 1;
+            while (i + n < values.size() && values[i + n] == values[i])
+                ++n;
+            CString run = FormatWithUnits(kListQuantity, values[i], o);
+            if (n > 1) {
+                CString counted;
+                counted.Format("%d @ %s", static_cast<int>(n), run.GetString());
+                run = counted;
+            }
+            text += (text.IsEmpty() ? "" : ", ") + run;
+            i += n;
+        }
+        return text;
+    });
 }

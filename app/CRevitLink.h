@@ -17,6 +17,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/Types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,8 @@ class xml_node;
 // What the link needs of the open project: its linkable components in
 // project order (part-of, free-shape, unnamed, unscheduled and group
 // components already left out), and their data.
+class CUnitFormatter;
+
 class IRevitLinkSource {
 public:
     virtual ~IRevitLinkSource() = default;
@@ -92,6 +95,27 @@ public:
     // The session id of a component, given on first use.
     int GetSessionId(int index);
 
+    // Data elements of values with units, formatted by the project's unit
+    // formatter (the program's when none is set). The optional forms write
+    // an empty element for a value that is not set (-999); the dual forms
+    // write a second element in the secondary unit system when the project
+    // shows dual units. Several values give their distinct texts joined by
+    // one blank; a list gives its runs of equal neighbours as "n @ value".
+    void SetUnitFormatter(CUnitFormatter* formatter) { m_pFormatter = formatter; }
+    void AddUnitValueData(pugi::xml_node& parent, int typeId, bool hasValue, int quantity, double value, BYTE option);
+    void AddOptionalUnitValueData(pugi::xml_node& parent, int typeId, bool hasValue, int quantity, double value,
+                                  BYTE option);
+    void AddDualUnitValueData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue, int quantity,
+                              double value, BYTE option);
+    void AddOptionalDualUnitValueData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
+                                      int quantity, double value, BYTE option);
+    void AddDualUnitValuesData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue, int quantity,
+                               const std::vector<double>& values, BYTE option);
+    void AddOptionalDualUnitValuesData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
+                                       int quantity, const std::vector<double>& values, BYTE option);
+    void AddDualUnitValueListData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
+                                  const std::vector<double>& values, BYTE option);
+
 private:
     uint8_t ReadStatus() const;
     void WriteStatus(uint8_t status);
@@ -105,6 +129,15 @@ private:
     int m_Fd = -1;
     unsigned char* m_Block = nullptr;
     size_t m_Size = 0;
+    CUnitFormatter& Formatter() const;
+    CString FormatWithUnits(int quantity, double value, BYTE option) const;
+    // Runs pass(option) once in the primary system and, with dual units, once
+    // more in the secondary system with option 0; the primary system is
+    // current again afterwards.
+    template <typename Pass>
+    void DualPasses(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue, BYTE option, Pass pass);
+
+    CUnitFormatter* m_pFormatter = nullptr;
     std::map<const void*, int> m_SessionIds;
     int m_NextSessionId = 1;
 };
@@ -114,4 +147,6 @@ void AddRevitData(pugi::xml_node& parent, int typeId, bool hasValue, const char*
 void AddRevitDataYesNo(pugi::xml_node& parent, int typeId, bool hasValue, bool answer);
 void AddRevitDataYes(pugi::xml_node& parent, int typeId);
 void AddRevitDataUInt(pugi::xml_node& parent, int typeId, bool hasValue, unsigned long value);
+// The distinct texts joined by one blank.
+void AddTextsData(pugi::xml_node& parent, int typeId, bool hasValue, const std::vector<CString>& texts);
 void AddRevitEquipmentDesc(pugi::xml_node& parent, const CString& description, const CString& identification);

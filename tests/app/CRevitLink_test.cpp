@@ -2,6 +2,8 @@
 
 #include "AppTestSupport.h"
 
+#include "model/units/CUnitFormatter.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -38,7 +40,8 @@ public:
     {
         AddRevitData(parent, 65536 + i, true, "Yes");
     }
-    bool ShowsDualUnits() const override { return false; }
+    bool ShowsDualUnits() const override { return dual; }
+    bool dual = false;
     std::vector<CString> GetExportPaths(int) const override { return {}; }
     CString GetPathName() const override { return "/projects/Plant.orp"; }
 };
@@ -213,6 +216,75 @@ TEST_F(RevitLink, ABlockOthersMayWriteIsNotOpened)
     EXPECT_FALSE(link.OpenBlock());
     ::close(fd);
     ::shm_unlink(name.GetString());
+}
+
+// The Data elements under a node as (type id, text) pairs.
+std::vector<std::pair<int, std::string>> DataOf(const pugi::xml_node& node)
+{
+    std::vector<std::pair<int, std::string>> out;
+    for (const pugi::xml_node& d : node.children("Data"))
+        out.emplace_back(d.attribute("typeID").as_int(), d.text().get());
+    return out;
+}
+
+TEST(RevitUnitWriters, DualElementsFollowTheProjectAndNotSetValuesAreEmpty)
+{
+    CUnitFormatter f{CUnitFormatter::NoLocale{}};
+    f.SetPrimarySystem(0);
+    f.SetSecondarySystem(1);
+    char buf[200];
+    auto fmt = [&](int system, int quantity, double v, bool fine) {
+        f.SetCurrentSystem(system);
+        f.FormatValueWithUnits(buf, sizeof buf, quantity, v, fine, true);
+        f.SetCurrentSystem(0);
+        return std::string(buf);
+    };
+    const std::string ip = fmt(0, 400, 75.0, true), si = fmt(1, 400, 75.0, false);
+    ASSERT_NE(ip, si);
+    for (bool dual : {false, true}) {
+        SCOPED_TRACE(dual);
+        FakeSource source;
+        source.dual = dual;
+        CRevitLink link(&source);
+        link.SetUnitFormatter(&f);
+        pugi::xml_document doc;
+        pugi::xml_node n = doc.append_child("Values");
+        link.AddDualUnitValueData(n, 10, 11, true, 400, 75.0, 1);
+        link.AddOptionalDualUnitValueData(n, 12, 13, true, 400, ORVN_ValueNotSet, 1);
+        link.AddDualUnitValuesData(n, 14, 15, true, 400, {75.0, 75.0}, 1);
+        std::vector<std::pair<int, std::string>> expected = {{10, ip}};
+        if (dual)
+            expected.push_back({11, si});
+        expected.push_back({12, ""});
+        if (dual)
+            expected.push_back({13, ""});
+        expected.push_back({14, ip}); // equal values give one text
+        if (dual)
+            expected.push_back({15, si});
+        EXPECT_EQ(DataOf(n), expected);
+        EXPECT_EQ(f.GetCurrentSystem(), 0);
+    }
+}
+
+TEST(RevitUnitWriters, ValueListsCountRunsOfEqualNeighbours)
+{
+    CUnitFormatter f{CUnitFormatter::NoLocale{}};
+    FakeSource source;
+    CRevitLink link(&source);
+    link.SetUnitFormatter(&f);
+    char buf[200];
+    auto fmt = [&](double v) {
+        f.FormatValueWithUnits(buf, sizeof buf, 1305, v, false, true);
+        return std::string(buf);
+    };
+    pugi::xml_document doc;
+    pugi::xml_node n = doc.append_child("Values");
+    link.AddDualUnitValueListData(n, 20, 21, true, {2, 2, 2, 5, 2}, 0);
+    link.AddDualUnitValueListData(n, 22, 23, true, {}, 0);
+    AddTextsData(n, 24, true, {"A", "B", "A"});
+    const std::vector<std::pair<int, std::string>> expected = {
+        {20, "3 @ " + fmt(2) + ", " + fmt(5) + ", " + fmt(2)}, {22, ""}, {24, "A B"}};
+    EXPECT_EQ(DataOf(n), expected);
 }
 
 } // namespace
