@@ -57,6 +57,7 @@ struct CMyInternet::Transfer {
     bool headersDone = false;
     bool tooLarge = false;
     bool stoppedBySink = false;
+    const std::string* postBody = nullptr;
 };
 
 std::size_t CMyInternet::OnHeader(char* data, std::size_t size, std::size_t count, void* user)
@@ -183,6 +184,11 @@ bool CMyInternet::Perform(const CString& url, Transfer& t)
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(
         std::min<unsigned long long>(m_MaxBodyBytes, std::numeric_limits<curl_off_t>::max())));
+    if (t.postBody) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody->size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, t.postBody->data());
+    }
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &CMyInternet::OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CMyInternet::OnBody);
@@ -221,6 +227,26 @@ bool CMyInternet::ReadUrl(const CString& url, const std::function<bool(const BYT
     Transfer t;
     t.wantBody = true;
     t.sink = &sink;
+    if (!Perform(url, t))
+        return false;
+    if (m_Status < 200 || m_Status > 299) {
+        m_LastError.Format("The server answered %ld.", m_Status);
+        return false;
+    }
+    return true;
+}
+
+bool CMyInternet::Post(const CString& url, const std::string& body, std::string& response)
+{
+    response.clear();
+    const std::function<bool(const BYTE*, std::size_t)> sink = [&response](const BYTE* data, std::size_t size) {
+        response.append(reinterpret_cast<const char*>(data), size);
+        return true;
+    };
+    Transfer t;
+    t.wantBody = true;
+    t.sink = &sink;
+    t.postBody = &body;
     if (!Perform(url, t))
         return false;
     if (m_Status < 200 || m_Status > 299) {

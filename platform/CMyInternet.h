@@ -67,6 +67,11 @@ public:
     // status within the size cap and the time limit.
     bool ReadUrl(const CString& url, const std::function<bool(const BYTE* data, std::size_t size)>& sink);
 
+    // Posts body to the address with the request headers added so far and
+    // collects the response body in response (bounded by the body cap). False
+    // unless the whole response arrived with a 2xx status in time.
+    bool Post(const CString& url, const std::string& body, std::string& response);
+
     // Queries on the last response: HTTP_QUERY_STATUS_CODE or
     // HTTP_QUERY_CONTENT_LENGTH with HTTP_QUERY_FLAG_NUMBER, and
     // HTTP_QUERY_LAST_MODIFIED with HTTP_QUERY_FLAG_SYSTEMTIME. False when the

@@ -135,3 +135,21 @@ TEST(CMyInternet, HeadersOnlyDoNotWaitForTheBody)
     ASSERT_TRUE(net.QueryInfoNumber(HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, &length));
     EXPECT_EQ(length, 3u);
 }
+
+TEST(CMyInternet, PostSendsItsHeadersAndReturnsTheAnswer)
+{
+    LoopbackHttpServer server({Response("200 OK", "", "<ok/>"), Response("500 Oops", "", "x")});
+    CMyInternet net;
+    net.AddHeader("Content-Type: text/xml; charset=utf-8");
+    std::string answer;
+    ASSERT_TRUE(net.Post(server.Url("/Service.asmx").c_str(), "<q/>", answer));
+    EXPECT_EQ(answer, "<ok/>");
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].rfind("POST /Service.asmx ", 0), 0u);
+    EXPECT_NE(requests[0].find("Content-Type: text/xml; charset=utf-8"), std::string::npos);
+    EXPECT_NE(requests[0].find("Content-Length: 4"), std::string::npos);
+
+    EXPECT_FALSE(net.Post(server.Url("/Service.asmx").c_str(), "<q/>", answer));
+    EXPECT_EQ(net.GetLastError(), "The server answered 500.");
+}
