@@ -2,13 +2,16 @@
 // once, computed values sit in read-only edits, the table calculators bound
 // their rows, and every calculator reopens with the values of its last use.
 #include "model/globals/COrvaneGlobals.h"
+#include "model/project/CProject.h"
 #include "ui/framework/CDlgAffinityLaws.h"
 #include "ui/framework/CDlgBoilerFlueSizing.h"
+#include "ui/framework/CDlgFluidProperties.h"
 #include "ui/framework/CDlgPsychrometricCalculators.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -183,6 +186,37 @@ TEST_F(Calculators, MixedAirIsHalfAndHalfWithoutAirflow)
     EXPECT_NEAR(dlg.GetMixedAir().GetDryBulb(), 54.0, 1e-9);
     EXPECT_TRUE(dlg.Control<QLineEdit>(CDlgMixedAir::IdMixEnthalpy)->isReadOnly());
     EXPECT_FALSE(dlg.Control<QLineEdit>(CDlgMixedAir::IdMixDryBulb)->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Calculators, FluidPropertiesRowsAndGlycolConcentration)
+{
+    CDlgFluidProperties dlg(nullptr);
+    dlg.show();
+    EXPECT_EQ(dlg.GetTable()->topLevelItemCount(), 11);
+    EXPECT_TRUE(dlg.Control<QLineEdit>(CDlgFluidProperties::IdConcentration)->isReadOnly());
+    auto* type = dlg.Control<QComboBox>(CDlgFluidProperties::IdType);
+    EXPECT_EQ(type->itemText(0), "Ethylene Glycol");  // sorted by name
+    EXPECT_EQ(type->currentText(), "Water");
+
+    const int propylene = type->findText("Propylene Glycol");
+    type->setCurrentIndex(propylene);
+    emit type->activated(propylene);
+    EXPECT_DOUBLE_EQ(OrvaneGlobals().m_ToolDialogs.m_FluidPropertiesFluid.GetConcentration(), 0.3);
+    EXPECT_FALSE(dlg.Control<QLineEdit>(CDlgFluidProperties::IdConcentration)->isReadOnly());
+
+    Type(dlg, CDlgFluidProperties::IdMaximum, "50");
+    EXPECT_EQ(dlg.GetTable()->topLevelItemCount(), 0);
+
+    // With a project the project answers each property.
+    ResetOrvaneGlobals();
+    CProject project;
+    CDlgFluidProperties withProject(&project);
+    withProject.show();
+    EXPECT_EQ(withProject.GetTable()->topLevelItemCount(), 11);
 }
 
 }  // namespace
