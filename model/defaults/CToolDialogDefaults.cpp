@@ -31,6 +31,8 @@ void CToolDialogDefaults::Reset(const SCatalogueLookups* pLookups)
             m_dFanLaws[q][state] = m_dPumpLaws[q][state] = 0.0;
     for (double& d : m_dBoilerFlueDiameter)
         d = 0.0;
+    m_dRoundingPrecision[0] = 0.005;
+    m_dRoundingPrecision[1] = 0.1;
 
     m_nCondensateNeutralizerType = 3;
     m_nGlycolFeedSystemType = 2;

@@ -57,6 +57,9 @@ public:
     // "Boiler Flue Sizing": the 1st, 2nd and 3rd flue diameters (in).
     double m_dBoilerFlueDiameter[3] = {0.0, 0.0, 0.0};
 
+    // "Rounding Precision": the first and second rounding precision (in).
+    double m_dRoundingPrecision[2] = {0.005, 0.1};
+
     // Plain water, for calculations that need water whatever fluid a system
     // carries. Never changed.
     const CFluid& GetWater() const { return m_Water; }
