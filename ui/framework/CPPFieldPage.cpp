@@ -1,6 +1,7 @@
 #include "ui/framework/CPPFieldPage.h"
 
 #include "ui/framework/CQtDataExchange.h"
+#include "ui/framework/core/DialogLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPalette>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,6 +22,18 @@ QString ToQ(const CString& s) { return QString::fromUtf8(static_cast<const char*
 CPPFieldPage::CPPFieldPage(const CPageLayout& layout, QWidget* parent) : QWidget(parent), m_Layout(layout)
 {
     auto* outer = new QVBoxLayout(this);
+    if (HasScenarioValues()) {
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(CQtDataExchange::ControlName(ScenarioComboId));
+        // activated: the user's choice only, never the sheet's redisplay.
+        connect(combo, &QComboBox::activated, this, [this, combo](int row) {
+            if (row >= 0)
+                emit scenarioChosen(combo->itemData(row).toInt());
+        });
+        auto* form = new QFormLayout;
+        form->addRow("Scenario:", combo);
+        outer->addLayout(form);
+    }
     QMap<QString, QFormLayout*> groups;
     for (const CControlLayout& c : m_Layout.m_Controls) {
         QString group = ToQ(c.m_strGroup);
@@ -79,8 +94,29 @@ CPPFieldPage::CPPFieldPage(const CPageLayout& layout, QWidget* parent) : QWidget
     outer->addStretch(1);
 }
 
+bool CPPFieldPage::HasScenarioValues() const
+{
+    for (const CControlLayout& c : m_Layout.m_Controls)
+        if (c.m_bPerScenario)
+            return true;
+    return false;
+}
+
 void CPPFieldPage::UpdateControlStates(IEditSessionHost& host, int pageIndex)
 {
+    const int shown = host.GetShownScenario();
+    const bool heating = host.IsScenarioHeating(shown);
+    if (auto* combo = findChild<QComboBox*>(CQtDataExchange::ControlName(ScenarioComboId))) {
+        QSignalBlocker block(combo);
+        combo->clear();
+        for (int i = 0; i < host.GetScenarioCount(); ++i) {
+            combo->addItem(ToQ(host.GetScenarioName(i)), i);
+            const CScenarioTint tint = GetScenarioTint(host.IsScenarioHeating(i));
+            combo->setItemData(i, QColor(GetRValue(tint.m_crDark), GetGValue(tint.m_crDark), GetBValue(tint.m_crDark)),
+                               Qt::BackgroundRole);
+        }
+        combo->setCurrentIndex(combo->findData(shown));
+    }
     for (const CControlLayout& c : m_Layout.m_Controls) {
         QWidget* w = findChild<QWidget*>(CQtDataExchange::ControlName(c.m_nControl));
         if (!w)
@@ -88,9 +124,19 @@ void CPPFieldPage::UpdateControlStates(IEditSessionHost& host, int pageIndex)
         bool visible = host.IsControlVisible(pageIndex, c.m_nControl);
         bool enabled = host.IsControlEnabled(pageIndex, c.m_nControl);
         w->setVisible(visible);
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            edit->setReadOnly(c.m_bReadOnly || !enabled);
-        else
+        bool readOnly = !enabled;
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            readOnly = c.m_bReadOnly || !enabled;
+            edit->setReadOnly(readOnly);
+        } else {
             w->setEnabled(enabled);
+        }
+        const COLORREF tint = GetControlTint(c.m_bPerScenario, false, false, readOnly, heating);
+        QPalette palette = w->palette();
+        if (tint == NoTint)
+            palette = QPalette();
+        else
+            palette.setColor(QPalette::Base, QColor(GetRValue(tint), GetGValue(tint), GetBValue(tint)));
+        w->setPalette(palette);
     }
 }

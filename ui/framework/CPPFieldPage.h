@@ -16,10 +16,16 @@ public:
     const CPageLayout& GetLayout() const { return m_Layout; }
     // Enables and shows the controls as the session's rules say; a disabled
     // edit becomes read-only rather than greyed, so its value stays legible.
+    // Per-scenario controls are tinted by the kind of the shown scenario and
+    // the scenario combo shows it.
     void UpdateControlStates(IEditSessionHost& host, int pageIndex);
+    // Whether the page shows per-scenario values (it then has the scenario combo).
+    bool HasScenarioValues() const;
 
 signals:
     void controlChanged(int controlId);
+    // The user chose a scenario in the page's scenario combo.
+    void scenarioChosen(int scenario);
 
 private:
     CPageLayout m_Layout;

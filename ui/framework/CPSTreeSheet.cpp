@@ -39,6 +39,7 @@ CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent) : QDialog(pa
         auto* page = new CPPFieldPage(layouts[i], m_pStack);
         const int index = static_cast<int>(i);
         connect(page, &CPPFieldPage::controlChanged, this, [this, index](int id) { OnControlChanged(index, id); });
+        connect(page, &CPPFieldPage::scenarioChosen, this, [this](int s) { ShowScenario(s); });
         m_pStack->addWidget(page);
         m_Pages.push_back(page);
     }
@@ -146,6 +147,14 @@ void CPSTreeSheet::ShowNextScenario(int delta)
     }
     m_Host.ShowNextScenario(delta);
     ShowAllPages();
+}
+
+void CPSTreeSheet::ShowScenario(int scenario)
+{
+    const int delta = scenario - m_Host.GetShownScenario();
+    if (scenario < 0 || scenario >= m_Host.GetScenarioCount() || delta == 0)
+        return;
+    ShowNextScenario(delta);
 }
 
 void CPSTreeSheet::SelectNextPage(int delta)

@@ -29,6 +29,8 @@ public:
     bool StepObject(int delta);
     // F6 / Shift+F6 on per-scenario pages.
     void ShowNextScenario(int delta);
+    // The choice in a page's scenario combo.
+    void ShowScenario(int scenario);
     // Ctrl+Tab, Ctrl+Page Down and their reverse: the next page in the tree.
     void SelectNextPage(int delta);
 

@@ -21,3 +21,18 @@ TEST(ContextHelp, TableThenScenarioComboFallback)
     EXPECT_EQ(FindHelpId(table, 7000), 0u);
     EXPECT_EQ(FindHelpId(table, -1), 0u);
 }
+
+TEST(DialogLayout, ControlTintsFollowTheShownScenario)
+{
+    const COLORREF lightRed = RGB(255, 233, 233), darkRed = RGB(255, 200, 200);
+    const COLORREF lightBlue = RGB(233, 233, 255), darkBlue = RGB(200, 200, 255);
+    struct Case { bool perScenario, red, blue, readOnly, heating; COLORREF tint; } cases[] = {
+        {true, false, false, false, true, lightRed},  {true, false, false, true, true, darkRed},
+        {true, false, false, false, false, lightBlue}, {true, false, false, true, false, darkBlue},
+        {true, false, true, false, true, lightRed},   // per-scenario wins over the blue list
+        {false, true, false, false, false, lightRed}, {false, false, true, true, true, darkBlue},
+        {false, false, false, false, true, NoTint},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetControlTint(c.perScenario, c.red, c.blue, c.readOnly, c.heating), c.tint);
+}

@@ -36,3 +36,23 @@ unsigned FindHelpId(std::span<const CHelpEntry> table, int controlId)
     }
     return controlId == ScenarioComboId ? ScenarioComboHelpId : 0;
 }
+
+CScenarioTint GetScenarioTint(bool heating)
+{
+    return heating ? CScenarioTint{RGB(255, 233, 233), RGB(255, 200, 200)}
+                   : CScenarioTint{RGB(233, 233, 255), RGB(200, 200, 255)};
+}
+
+COLORREF GetControlTint(bool perScenario, bool red, bool blue, bool readOnly, bool heatingShown)
+{
+    CScenarioTint tint{};
+    if (perScenario)
+        tint = GetScenarioTint(heatingShown);
+    else if (red)
+        tint = GetScenarioTint(true);
+    else if (blue)
+        tint = GetScenarioTint(false);
+    else
+        return NoTint;
+    return readOnly ? tint.m_crDark : tint.m_crLight;
+}

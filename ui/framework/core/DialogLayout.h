@@ -2,6 +2,8 @@
 // context-help lookup of a control.
 #pragma once
 
+#include "platform/Types.h"
+
 #include <span>
 #include <vector>
 
@@ -29,3 +31,19 @@ constexpr unsigned ScenarioComboHelpId = 3008;
 // The help id of a control; the scenario combo box falls back to its own
 // id; 0 when the control has none (or the request names no control, -1).
 unsigned FindHelpId(std::span<const CHelpEntry> table, int controlId);
+
+// The tint pair of the scenario a page shows: reddish for a heating
+// scenario, bluish otherwise; light for edits, dark for read-only values.
+struct CScenarioTint {
+    COLORREF m_crLight;
+    COLORREF m_crDark;
+};
+CScenarioTint GetScenarioTint(bool heating);
+
+// No tint: the control keeps the style's colours.
+constexpr COLORREF NoTint = 0xFFFFFFFF;
+
+// The background of a control: per-scenario controls take the shown
+// scenario's pair (also when listed red or blue); else a control listed red
+// or blue takes that pair.
+COLORREF GetControlTint(bool perScenario, bool red, bool blue, bool readOnly, bool heatingShown);

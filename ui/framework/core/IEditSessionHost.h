@@ -5,6 +5,7 @@
 
 #include "model/units/CUnitFormatter.h"
 #include "model/display/CProjectServices.h"
+#include "model/values/CScenario.h"
 #include "ui/framework/core/CEditSession.h"
 
 #include <vector>
@@ -16,6 +17,7 @@ struct CControlLayout {
     CString m_strGroup;
     CString m_strUnits;  // unit label from the unit code; empty for plain numbers
     bool m_bReadOnly = false;
+    bool m_bPerScenario = false;  // shows the value of the shown scenario
     std::vector<CString> m_Choices;  // option texts of a drop-down list
 };
 
@@ -39,6 +41,9 @@ public:
     virtual int GetScenarioCount() const = 0;
     virtual int GetShownScenario() const = 0;
     virtual void ShowNextScenario(int delta) = 0;
+    // The project's scenario names and kinds (empty and false without a project).
+    virtual CString GetScenarioName(int scenario) const = 0;
+    virtual bool IsScenarioHeating(int scenario) const = 0;
     // Stepping between objects: delta -1 previous, +1 next.
     virtual bool CanStep(int delta) const = 0;
     virtual bool Step(int delta, CDataExchange& dx, int page) = 0;
@@ -67,6 +72,7 @@ public:
                 if (f.m_nUnitCode != 0)
                     c.m_strUnits = formatter->FormatUnits(f.m_nUnitCode);
                 c.m_bReadOnly = !f.m_bWrittenBack;
+                c.m_bPerScenario = f.m_bPerScenario;
                 for (const COptionEntry& e : f.m_Choices)
                     c.m_Choices.push_back(e.m_pszText);
                 layout.m_Controls.push_back(c);
@@ -104,6 +110,16 @@ public:
     int GetScenarioCount() const override { return m_Session.GetScenarioCount(); }
     int GetShownScenario() const override { return m_Session.GetShownScenario(); }
     void ShowNextScenario(int delta) override { m_Session.ShowNextScenario(delta); }
+    CString GetScenarioName(int scenario) const override
+    {
+        const CScenario* s = m_Session.GetProject() ? m_Session.GetProject()->GetScenario(scenario) : nullptr;
+        return s ? s->GetDescription() : CString();
+    }
+    bool IsScenarioHeating(int scenario) const override
+    {
+        const CScenario* s = m_Session.GetProject() ? m_Session.GetProject()->GetScenario(scenario) : nullptr;
+        return s && s->IsHeating();
+    }
     bool CanStep(int delta) const override { return delta < 0 ? m_Session.CanStepPrevious() : m_Session.CanStepNext(); }
     bool Step(int delta, CDataExchange& dx, int page) override { return m_Session.Step(delta, &dx, page); }
 
