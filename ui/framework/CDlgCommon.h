@@ -5,6 +5,7 @@
 // OK closes only when the exchange succeeds; Cancel closes without writing.
 #pragma once
 
+#include "platform/CString.h"
 #include "ui/framework/core/CToolDialogState.h"
 
 #include <QDialog>
