@@ -1,6 +1,7 @@
 #include "ui/framework/CPSTreeSheet.h"
 
 #include "ui/framework/CPPFieldPage.h"
+#include "platform/Prompt.h"
 #include "ui/framework/CQtDataExchange.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ namespace {
 QString ToQ(const CString& s) { return QString::fromUtf8(static_cast<const char*>(s)); }
 }  // namespace
 
-CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent) : QDialog(parent), m_Host(host)
+CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent, DWORD flags) : QDialog(parent), m_Host(host)
 {
     auto* outer = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
@@ -48,6 +49,14 @@ CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent) : QDialog(pa
     m_pStack->addWidget(m_pFolderFrame);
 
     auto* buttons = new QHBoxLayout;
+    if ((flags & FlagDefaultsButton) && !(flags & FlagNoDefaultsButton)) {
+        const CString text = m_Host.GetDefaultButtonText();
+        auto* button = new QPushButton(text.IsEmpty() ? tr("&Default") : ToQ(text), this);
+        button->setObjectName("21");
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, &CPSTreeSheet::OnClickedDefault);
+    }
     // Stepping between objects and scenarios, left of the standard buttons.
     struct Step {
         const char* text;
@@ -76,6 +85,16 @@ CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent) : QDialog(pa
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { SelectNextPage(+1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { SelectNextPage(-1); });
     buttons->addStretch(1);
+    if (flags & FlagSpreadsheetButton) {
+        auto* button = new QPushButton(tr("Spreadsheet View"), this);
+        button->setObjectName("25");
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this] {
+            if (ApplyNow())
+                done(SpreadsheetResult);
+        });
+    }
     struct Button {
         const char* text;
         const char* id;
@@ -100,6 +119,15 @@ CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent) : QDialog(pa
     setWindowTitle(ToQ(m_Host.GetTitle()));
     SetActivePage(0);
     UpdateButtons();
+}
+
+void CPSTreeSheet::OnClickedDefault()
+{
+    CString prompt = m_Host.GetDefaultPrompt();
+    if (prompt.IsEmpty())
+        prompt = "Do you want to use these settings to change the default settings?";
+    if (GetPromptService().MessageBox(prompt, CString(), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        m_Host.SaveDefaults();
 }
 
 void CPSTreeSheet::UpdateButtons()

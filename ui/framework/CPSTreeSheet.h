@@ -17,7 +17,19 @@ class QTreeWidgetItem;
 class CPSTreeSheet : public QDialog {
     Q_OBJECT
 public:
-    explicit CPSTreeSheet(IEditSessionHost& host, QWidget* parent = nullptr);
+    // Sheet flags: the "Spreadsheet View" button (ends the sheet with
+    // SpreadsheetResult after applying) and the defaults button.
+    enum : DWORD {
+        FlagSpreadsheetButton = 0x10000000,
+        FlagDefaultsButton = 0x20000000,
+        FlagNoDefaultsButton = 0x40000000,
+    };
+    static constexpr int SpreadsheetResult = 25;
+
+    explicit CPSTreeSheet(IEditSessionHost& host, QWidget* parent = nullptr, DWORD flags = 0);
+
+    // "Default": asks, then lets the session store the shown values as defaults.
+    void OnClickedDefault();
 
     int GetActivePage() const { return m_nActivePage; }
     void SetActivePage(int page);

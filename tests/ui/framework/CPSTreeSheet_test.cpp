@@ -229,3 +229,28 @@ TEST_F(SteppingSheet, PageSteppingFollowsTheTree)
     sheet->SelectNextPage(-1);
     EXPECT_EQ(sheet->GetActivePage(), 1);
 }
+
+TEST_F(TwoFanSheet, DefaultAndSpreadsheetButtons)
+{
+    double savedAirflow = -1;
+    session->GetHooks().m_SaveDefaults = [&](TestFan& f) { savedAirflow = f.m_dAirflow; };
+    CPSTreeSheet withButtons(*host, nullptr, CPSTreeSheet::FlagDefaultsButton | CPSTreeSheet::FlagSpreadsheetButton);
+    withButtons.show();
+    ASSERT_NE(withButtons.findChild<QPushButton*>("21"), nullptr);
+    EXPECT_EQ(withButtons.findChild<QPushButton*>("21")->text(), "&Default");
+
+    prompt.Answer(IDNO);
+    withButtons.findChild<QPushButton*>("21")->click();
+    EXPECT_EQ(savedAirflow, -1);
+    prompt.Answer(IDYES);
+    withButtons.findChild<QPushButton*>("21")->click();
+    EXPECT_EQ(savedAirflow, 1000);  // the working copy is the first fan
+    EXPECT_EQ(prompt.Texts().back(), "Do you want to use these settings to change the default settings?");
+
+    withButtons.findChild<QPushButton*>("25")->click();
+    EXPECT_EQ(withButtons.result(), CPSTreeSheet::SpreadsheetResult);
+
+    CPSTreeSheet hidden(*host, nullptr, CPSTreeSheet::FlagDefaultsButton | CPSTreeSheet::FlagNoDefaultsButton);
+    EXPECT_EQ(hidden.findChild<QPushButton*>("21"), nullptr);
+    EXPECT_EQ(hidden.findChild<QPushButton*>("25"), nullptr);
+}

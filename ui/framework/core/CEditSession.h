@@ -39,6 +39,8 @@ public:
         // Whether an object equals its write target; none: the class's ==,
         // and a class without one is always written.
         std::function<bool(const T&, const T&)> m_Equal;
+        // Stores the working copy's values as the kind's defaults ("Default").
+        std::function<void(T&)> m_SaveDefaults;
     };
 
     CEditSession(CString typeName, std::vector<T*> objects, std::vector<CPageDescriptor<T>> pages,

@@ -47,6 +47,11 @@ public:
     // Stepping between objects: delta -1 previous, +1 next.
     virtual bool CanStep(int delta) const = 0;
     virtual bool Step(int delta, CDataExchange& dx, int page) = 0;
+    // The defaults button: its text and question (empty: the standard ones)
+    // and storing the working copy's values as the kind's defaults.
+    virtual CString GetDefaultButtonText() const { return CString(); }
+    virtual CString GetDefaultPrompt() const { return CString(); }
+    virtual void SaveDefaults() {}
 };
 
 template <class T>
@@ -122,6 +127,11 @@ public:
     }
     bool CanStep(int delta) const override { return delta < 0 ? m_Session.CanStepPrevious() : m_Session.CanStepNext(); }
     bool Step(int delta, CDataExchange& dx, int page) override { return m_Session.Step(delta, &dx, page); }
+    void SaveDefaults() override
+    {
+        if (m_Session.GetHooks().m_SaveDefaults && m_Session.GetWorkingCopy())
+            m_Session.GetHooks().m_SaveDefaults(*m_Session.GetWorkingCopy());
+    }
 
 private:
     CFieldContext<T> Context() const
