@@ -315,6 +315,12 @@ public:
     virtual void OnPumpInsertedAt(int index);
     virtual BOOL ShowsControlPoint(const CComponent& part, const CControlPoint& point);
     virtual COLORREF GetFillColor(BYTE colourCode, WORD shapeId);
+    // Filters answer their rating code (0 none, 1 to 20 the rating number, 21
+    // and 22 two further grades) for the filter colour code; other kinds FALSE.
+    virtual BOOL GetFilterRatingCode(BYTE& code) { return FALSE; }
+    // Spaces answer their space kind and top-view flag for the space colour
+    // codes; other kinds FALSE.
+    virtual BOOL GetSpaceDisplayData(BYTE& spaceKind, BOOL& topView) { return FALSE; }
     virtual CProjectDispObj* GetServedEquipment() { return nullptr; }
     virtual CComponentMaster* CreatePartMaster(const CComponent& part) { return nullptr; }
     // A part read from a file whose owner is this component: groups take it

@@ -58,17 +58,50 @@ COLORREF CComponent::GetFillColor(BYTE code, WORD shapeId)
         return GetUsageColor(mode);
     };
     switch (code) {
-    case 3: {
+    case 3:
+    case 57:
+    case 58: {
+        // Spaces colour the air streams of their two sides.
+        BYTE kind = 0;
+        BOOL topView = FALSE;
+        if (code != 3 && !top->GetSpaceDisplayData(kind, topView))
+            return GetColorForCode(code);
         BYTE stream = 0xFF;
-        top->QueryValue(&stream, 0x021B0000, -1, -1);
+        top->QueryValue(&stream, 0x021B0000, -1, code == 3 ? -1 : code - 57);
         return stream == 0xFF ? kGreen : GetAirStreamColor(stream, FALSE);
     }
-    case 13:
-    case 57:
-    case 58:
-    case 61:
-        // Colours of filters and spaces: the kind of the topmost owner answers.
-        return top != this ? top->GetFillColor(code, shapeId) : GetColorForCode(code);
+    case 13: {
+        BYTE rating = 0;
+        if (!top->GetFilterRatingCode(rating))
+            return GetColorForCode(code);
+        if (rating == 0)
+            return GetFillColor(2, shapeId);
+        if (rating <= 20) {
+            // Higher ratings in brighter yellow, from (195, 195, 0) to (255, 255, 0).
+            const int b = 255 - static_cast<int>((20 - rating) / 20.0 * 64.0);
+            return RGB(b, b, 0);
+        }
+        if (rating == 21)
+            return 0x404040;
+        if (rating == 22)
+            return 0xC4C4C4;
+        return GetColorForCode(code);
+    }
+    case 61: {
+        BYTE kind = 0;
+        BOOL topView = FALSE;
+        if (!top->GetSpaceDisplayData(kind, topView))
+            return GetColorForCode(code);
+        if (kind == 6) {
+            const CComponentServices* services = GetComponentServices();
+            if (services && services->GetASHRAE62SpaceCheck(top, 1))
+                return 0x0000FF;
+            return services && services->GetASHRAE62SpaceCheck(top, 2) ? 0xA0FFFF : 0x80FF80;
+        }
+        if (kind == 7)
+            return 0xFFBE8C;
+        return topView ? 0xFFFFFF : 0xC0C0C0;
+    }
     case 62: {
         const BYTE h = top->GetHeatingMode(), c = top->GetCoolingMode();
         if (h == 0xFF || c == 0xFF)

@@ -88,6 +88,10 @@ public:
     virtual void RemoveObject(CProjectDispObj* object) {}
     // Every component whose owner is owner.
     virtual void GetParts(CObArray& out, const CComponent* owner) const {}
+    // The project's ventilation systems' verdict on a space: check 1 TRUE
+    // when its system flags a problem for the space, check 2 the second test
+    // of the space's system results.
+    virtual BOOL GetASHRAE62SpaceCheck(const CComponent* space, int check) const { return FALSE; }
     // The outermost component host of the object by physical connections.
     virtual CComponent* GetOutermostHost(const CProjectDispObj* object) const { return nullptr; }
 };

@@ -68,6 +68,12 @@ BOOL TwoKindSearch(CNetworkPathServices& net, CProjectDispObj* component, BYTE g
                   });
 }
 
+bool IsTee(CNetworkPathServices::ObjectKind kind)
+{
+    return kind == CNetworkPathServices::Kind_TeePipeHydronic || kind == CNetworkPathServices::Kind_TeePipeDomestic ||
+           kind == CNetworkPathServices::Kind_TeePipeSteam;
+}
+
 const CProjectDispObj* ObjectOf(CNetworkPathServices& net, int ref)
 {
     return net.GetConnectInfoObject(ref);
@@ -97,6 +103,57 @@ BOOL SearchPathFourKinds(CNetworkPathServices& net, CProjectDispObj* component, 
                 return item == wanted ? Verdict::Collect : Verdict::Stop;
         return Verdict::Pass;
     });
+}
+
+BOOL ClassifyPathKinds(CNetworkPathServices& net, CProjectDispObj* component, CPathKindLists& lists)
+{
+    // The walk collects into a scratch list; each find is then filed by kind.
+    CMyArray<int> found;
+    Search(
+        net, component, lists.index, lists.scenario, FALSE, found,
+        [&](int ref, CProjectDispObj* c, bool& passBeyond) {
+            if (IsTee(net.GetObjectKind(c)))
+                return Verdict::Pass;
+            BYTE kind = 0;
+            if (net.QueryAt(ref, &kind, 0x0C010000, lists.scenario) & QUERY_NOT_ON_PATH)
+                return Verdict::Stop;
+            CMyArray<int>* into = nullptr;
+            switch (kind) {
+            case 1: case 3: case 5: case 6: case 7: into = &lists.l1; break;
+            case 9: into = &lists.l2; break;
+            case 2: case 4: case 8: into = &lists.l3; break;
+            default: return Verdict::Pass;
+            }
+            into->Add(ref);
+            passBeyond = false;
+            return Verdict::Collect;
+        },
+        lists.extra);
+    return lists.l1.GetSize() + lists.l2.GetSize() + lists.l3.GetSize() > 0;
+}
+
+BOOL ClassifyPathEnds(CNetworkPathServices& net, CProjectDispObj* component, int scenario, int index,
+                      CMyArray<int>& l1, CMyArray<int>& l2, CMyArray<int>& l3, CMyArray<int>& l4)
+{
+    CMyArray<int> found;
+    Search(net, component, index, scenario, FALSE, found, [&](int ref, CProjectDispObj*, bool& passBeyond) {
+        BYTE ignored = 0;
+        if (net.QueryAt(ref, &ignored, 0x08000000, scenario) & QUERY_NOT_ON_PATH)
+            return Verdict::Stop;
+        CMyArray<int>* lists[] = {&l1, &l2, &l3, &l3, &l4};
+        for (int item = 0; item < 5; ++item) {
+            if (AskFlag(net, ref, 0x07000000u | (static_cast<DWORD>(item) << 16), scenario)) {
+                lists[item]->Add(ref);
+                passBeyond = false;
+                return Verdict::Collect;
+            }
+        }
+        return Verdict::Pass;
+    });
+    // Ends of the first two items take precedence over those of items 2 and 3.
+    if (l1.GetSize() > 0 || l2.GetSize() > 0)
+        l3.RemoveAll();
+    return l1.GetSize() + l2.GetSize() + l3.GetSize() + l4.GetSize() > 0;
 }
 
 BOOL PathHasOtherKind(CNetworkPathServices& net, int scenario, const CMyArray<int>& path)

@@ -23,6 +23,24 @@ BOOL SearchPathFourKinds(CNetworkPathServices& net, CProjectDispObj* component, 
 // group (0x12, 0x0E or 0x10).
 BOOL SearchPathForKindsNoMark(CNetworkPathServices& net, CProjectDispObj* component, BYTE group, BOOL firstOnly,
                               int scenario, BOOL second, int index, CMyArray<int>& out);
+// What ClassifyPathKinds sorts the components met into, by the byte they
+// answer to 0x0C010000: 1, 3, 5, 6 or 7 into l1, 9 into l2, 2, 4 or 8 into l3.
+struct CPathKindLists {
+    int scenario = 0;
+    int index = 0;             // the start point of the component
+    CMyArray<int> l1, l2, l3;  // references of the collected components
+    int extra = 0;             // handed to every branch step of the walk
+};
+// Tees are passed without a question; a component whose answer code has the
+// not-on-path bit stops; a collected component is not passed beyond.
+// TRUE when any list holds something.
+BOOL ClassifyPathKinds(CNetworkPathServices& net, CProjectDispObj* component, CPathKindLists& lists);
+// Sorts the path ends met by the items of group 0x07 they answer: item 0 into
+// l1, item 1 into l2, items 2 and 3 into l3, item 4 into l4. A component whose
+// answer code to 0x08000000 has the not-on-path bit stops. l3 is emptied when
+// l1 or l2 holds something. TRUE when any list holds something.
+BOOL ClassifyPathEnds(CNetworkPathServices& net, CProjectDispObj* component, int scenario, int index,
+                      CMyArray<int>& l1, CMyArray<int>& l2, CMyArray<int>& l3, CMyArray<int>& l4);
 // TRUE when some component of the path answers 0x06000000 with a value other
 // than 8 and 1.
 BOOL PathHasOtherKind(CNetworkPathServices& net, int scenario, const CMyArray<int>& path);

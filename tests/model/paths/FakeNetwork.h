@@ -36,6 +36,7 @@ public:
         std::map<DWORD, void*> infos;     // pointer answers by code
         std::map<DWORD, double> values;   // value answers by code, any connection
         std::map<DWORD, BYTE> flags;      // yes/no answers by code
+        std::map<DWORD, int> codes;       // bare answer codes by request
     };
     struct Connector {
         FakeObject obj;
@@ -179,6 +180,8 @@ public:
                 *static_cast<BYTE*>(out) = it->second;
                 return 0;
             }
+            if (auto it = c.codes.find(code); it != c.codes.end())
+                return it->second;
             switch (code) {
             case UPDATE_HydronicHeadInfo: *static_cast<CHydronicHeadInfo**>(out) = c.headInfo; return 0;
             case UPDATE_HydronicFlow: *static_cast<double*>(out) = c.flow; return 0;
