@@ -5,6 +5,7 @@
 #include "app/CSplashWnd.h"
 #include "app/RegistryExchange.h"
 
+#include "components/drives/CVariableSpeedDrive.h"
 #include "components/pumps/PumpFamily.h"
 #include "model/component/CComponentMaster.h"
 #include "model/document/COrvaneDataFile.h"
@@ -166,6 +167,7 @@ bool COrvaneApp::InitInstance(const QStringList& arguments, const Environment& e
     // The component kinds built so far join the registry, so that project
     // files and insert commands can make them.
     RegisterPumpFamilyKinds();
+    CVariableSpeedDrive::RegisterFactory();
 
     // The file types are registered by the package (.desktop and shared
     // mime-info files), never at run time.

@@ -1,6 +1,7 @@
 #include "components/drives/CVariableSpeedDrive.h"
 
 #include "components/pumps/PumpFamily.h"
+#include "model/component/CComponentRegistry.h"
 #include "model/document/COrvaneFile.h"
 #include "model/document/Serialization.h"
 #include "model/values/CVoltPhase.h"
@@ -66,6 +67,11 @@ void CVariableSpeedDrive::AttachToHost(CComponent* host, int driveIndex)
 {
     m_pHost = host;
     m_HostDriveIndex = driveIndex;
+}
+
+void CVariableSpeedDrive::RegisterFactory()
+{
+    SetVariableSpeedDriveFactory([](CProjectServices* project) -> CComponent* { return new CVariableSpeedDrive(project); });
 }
 
 void CVariableSpeedDrive::SetHostOptions(BYTE emergencyPower, BYTE powerBy, BYTE disconnectBy)

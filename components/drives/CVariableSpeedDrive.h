@@ -49,6 +49,17 @@ public:
     BOOL IsDifferentFrom(const CVariableSpeedDrive& other) const;
 
     void AttachToHost(CComponent* host, int driveIndex);
+    // The base's view of a drive: the motor index it drives and its binding.
+    BOOL GetHostedDriveIndex(int& driveIndex) const override
+    {
+        driveIndex = m_HostDriveIndex;
+        return TRUE;
+    }
+    BOOL BindToDriveHost(CComponent* host, int driveIndex) override
+    {
+        AttachToHost(host, driveIndex);
+        return TRUE;
+    }
     CComponent* GetHost() const { return m_pHost; }
     int GetHostDriveIndex() const { return m_HostDriveIndex; }
     // The host's emergency-power bit, power-by and disconnect-by codes.
@@ -61,6 +72,9 @@ public:
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     CString GetTypeName() override { return "Variable Speed Drive"; }
     CComponent* Clone() const override { return new CVariableSpeedDrive(*this); }
+
+    // Lets the component base build drives for hosts that need one.
+    static void RegisterFactory();
 
 private:
     void ReadConfig(CArchive& ar, COrvaneFile* file, std::vector<CConfigEntry>& entries);

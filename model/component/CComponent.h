@@ -222,6 +222,13 @@ public:
     // Mode 2 selects automatically; other modes empty the maker and model.
     static BOOL RefreshEquipmentSelection(const BYTE& selectionMode, CEquipment* equipment);
     BOOL QueryFlagAnyScenario(DWORD code, int position);
+    // Kinds with motors: adds a drive for driveIndex (and its physical
+    // connection) as insert steps when the speed mode is variable (2), the
+    // symbol is schematic and the component has a viewport copy; a drive
+    // already attached for that index only adds its own missing parts.
+    void EnsureVariableSpeedDrive(const BYTE& speedMode, int driveIndex, CInsertNextArray& steps);
+    // Binds every drive physically attached to the component to it as host.
+    void AttachVariableSpeedDrives();
 
     // --- identification --------------------------------------------------------
     CString GetDriveIdentification(CProjectDispObj& drive, int driveIndex);
@@ -321,6 +328,10 @@ public:
     // Spaces answer their space kind and top-view flag for the space colour
     // codes; other kinds FALSE.
     virtual BOOL GetSpaceDisplayData(BYTE& spaceKind, BOOL& topView) { return FALSE; }
+    // Variable-speed drives answer the index of the motor they drive on their
+    // host, and bind to a host; other kinds FALSE.
+    virtual BOOL GetHostedDriveIndex(int& driveIndex) const { return FALSE; }
+    virtual BOOL BindToDriveHost(CComponent* host, int driveIndex) { return FALSE; }
     virtual CProjectDispObj* GetServedEquipment() { return nullptr; }
     virtual CComponentMaster* CreatePartMaster(const CComponent& part) { return nullptr; }
     // A part read from a file whose owner is this component: groups take it

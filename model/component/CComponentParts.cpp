@@ -1,10 +1,15 @@
 // Parts, packaged schedules and embedded selections of components.
 #include "model/component/CComponent.h"
 
+#include "model/component/CComponentRegistry.h"
 #include "model/component/CComponentServices.h"
 #include "model/component/CInsertNext.h"
+#include "model/display/CPhysicalConnection.h"
 #include "model/display/CProjectServices.h"
 #include "model/document/Serialization.h"
+
+#include <utility>
+#include <vector>
 
 void CComponent::PushUndoModify()
 {
@@ -27,6 +32,60 @@ void CComponent::AddMissingParts(CInsertNextArray& steps)
     if (services && services->FindContainedComponent(this, Part_Network))
         return;
     steps.AddObject(new CComponent(m_pProject, this, Part_Network));
+}
+
+namespace {
+
+// Every attached drive of the host, with the drive index each answers.
+void CollectAttachedDrives(const CComponentServices* services, const CComponent* host,
+                           std::vector<std::pair<CComponent*, int>>& drives)
+{
+    if (!services)
+        return;
+    CObArray attached;
+    services->GetAttachedObjects(attached, host);
+    for (INT_PTR i = 0; i < attached.GetSize(); ++i) {
+        auto* c = dynamic_cast<CComponent*>(attached[i]);
+        int index = -1;
+        if (c && c->GetHostedDriveIndex(index))
+            drives.emplace_back(c, index);
+    }
+}
+
+} // namespace
+
+void CComponent::EnsureVariableSpeedDrive(const BYTE& speedMode, int driveIndex, CInsertNextArray& steps)
+{
+    constexpr BYTE kVariableSpeed = 2;
+    if (speedMode != kVariableSpeed || IsFloorPlanSymbol() || !HasViewportCopy())
+        return;
+    std::vector<std::pair<CComponent*, int>> drives;
+    CollectAttachedDrives(GetComponentServices(), this, drives);
+    bool found = false;
+    for (const auto& [drive, index] : drives) {
+        if (index == driveIndex) {
+            found = true;
+            drive->AddMissingParts(steps);
+        }
+    }
+    if (found)
+        return;
+    CComponent* drive = CreateVariableSpeedDrive(m_pProject);
+    if (!drive)
+        return;   // no drive family in this program: nothing to add
+    drive->BindToDriveHost(this, driveIndex);
+    drive->SetSymbolVariant(IsFloorPlanSymbol());
+    steps.AddObject(drive);
+    steps.AddPhysicalConnection(new CPhysicalConnection(m_pProject, this, drive));
+    drive->AddMissingParts(steps);
+}
+
+void CComponent::AttachVariableSpeedDrives()
+{
+    std::vector<std::pair<CComponent*, int>> drives;
+    CollectAttachedDrives(GetComponentServices(), this, drives);
+    for (const auto& [drive, index] : drives)
+        drive->BindToDriveHost(this, index);
 }
 
 void CComponent::SetScheduleInclusion(BOOL include, BOOL recordUndo)

@@ -40,11 +40,13 @@ struct Registry {
     // component of every row; emptied whenever the rows change.
     std::unordered_map<WORD, short> rowOfObjectType;
     bool objectTypesKnown = false;
+    VariableSpeedDriveFactory driveFactory = nullptr;
 
     Registry() { Reset(); }
 
     void Reset()
     {
+        driveFactory = nullptr;
         prototypes.clear();
         rowOfObjectType.clear();
         objectTypesKnown = false;
@@ -185,6 +187,17 @@ void FreeComponentPrototypes()
 {
     for (std::unique_ptr<CComponent>& slot : TheRegistry().prototypes)
         slot.reset();
+}
+
+void SetVariableSpeedDriveFactory(VariableSpeedDriveFactory factory)
+{
+    TheRegistry().driveFactory = factory;
+}
+
+CComponent* CreateVariableSpeedDrive(CProjectServices* project)
+{
+    const VariableSpeedDriveFactory factory = TheRegistry().driveFactory;
+    return factory ? factory(project) : nullptr;
 }
 
 void ResetComponentRegistry()

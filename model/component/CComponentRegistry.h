@@ -68,8 +68,17 @@ CComponent* GetComponentPrototype(CProjectServices* project, WORD shapeId);
 // has that code. The first row in row order that answers the code wins.
 CComponent* CreateComponentForObjectType(CProjectServices* project, WORD objectType);
 
+// Variable-speed drives are no row of the table (they are made for a host,
+// never from a symbol): their family hands the registry the way to build one
+// so that the base can add drives without compiling against them.
+using VariableSpeedDriveFactory = CComponent* (*)(CProjectServices* project);
+void SetVariableSpeedDriveFactory(VariableSpeedDriveFactory factory);
+// A new drive for the project; null while no family has set the factory.
+CComponent* CreateVariableSpeedDrive(CProjectServices* project);
+
 // Deletes every cached prototype (program end); later requests build anew.
 void FreeComponentPrototypes();
 // Empties the registry and the cache: the rows of the plain component and
-// its network part stay. Tests start from here.
+// its network part stay, and the drive factory is cleared. Tests start from
+// here.
 void ResetComponentRegistry();

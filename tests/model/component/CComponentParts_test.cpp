@@ -1,5 +1,6 @@
 #include "model/component/CComponent.h"
 
+#include "model/component/CComponentRegistry.h"
 #include "model/component/CInsertNext.h"
 #include "model/document/Serialization.h"
 #include "tests/model/component/ComponentTestSupport.h"
@@ -111,4 +112,129 @@ TEST(CComponentParts, MountedComponentsMoveWithTheirHostAndCyclesEnd)
     EXPECT_EQ(drive.GetPosition(), CPointD(4, 2));
     host.RecordMoveUndo();
     EXPECT_EQ(project.moves, 4);
+}
+
+namespace {
+
+// A drive as the base sees one: it names its motor index and binds to a host.
+class TestDrive : public CComponent {
+public:
+    using CComponent::CComponent;
+    BOOL GetHostedDriveIndex(int& index) const override
+    {
+        index = driveIndex;
+        return TRUE;
+    }
+    BOOL BindToDriveHost(CComponent* h, int index) override
+    {
+        boundHost = h;
+        driveIndex = index;
+        return TRUE;
+    }
+    void AddMissingParts(CInsertNextArray& steps) override { ++missingPartCalls; }
+    CComponent* Clone() const override { return new TestDrive(*this); }
+
+    CComponent* boundHost = nullptr;
+    int driveIndex = 0;
+    int missingPartCalls = 0;
+};
+
+struct DriveFixture {
+    MountingProject project;
+    CComponent motor{&project};
+    CComponent copy{&project, &motor, 0};
+    DriveFixture()
+    {
+        SetVariableSpeedDriveFactory([](CProjectServices* p) -> CComponent* { return new TestDrive(p); });
+        project.objects.push_back(&motor);
+        copy.MakeViewportCopy();
+        project.objects.push_back(&copy);
+    }
+    ~DriveFixture() { ResetComponentRegistry(); }
+};
+
+} // namespace
+
+TEST(CComponentParts, VariableSpeedDriveAddedWithItsPhysicalConnection)
+{
+    DriveFixture f;
+    CInsertNextArray steps;
+    f.motor.EnsureVariableSpeedDrive(2, 1, steps);
+    ASSERT_EQ(steps.GetSize(), 2);
+    ASSERT_EQ(steps[0].m_Objects.GetSize(), 1);
+    auto* drive = dynamic_cast<TestDrive*>(steps[0].m_Objects[0]);
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->boundHost, &f.motor);
+    EXPECT_EQ(drive->driveIndex, 1);
+    EXPECT_FALSE(drive->IsFloorPlanSymbol());
+    EXPECT_EQ(drive->missingPartCalls, 1);
+    ASSERT_EQ(steps[1].m_PhysicalConnections.GetSize(), 1);
+    EXPECT_EQ(steps[1].m_PhysicalConnections[0]->GetHost(), &f.motor);
+    EXPECT_EQ(steps[1].m_PhysicalConnections[0]->GetAttached(), drive);
+    steps.DeleteAll();
+}
+
+TEST(CComponentParts, VariableSpeedDriveOnlyWhenNeeded)
+{
+    struct Case {
+        const char* name;
+        BYTE speedMode;
+        bool floorPlan, viewportCopy, attachedSameIndex, attachedOtherIndex;
+        INT_PTR steps;
+    };
+    const Case cases[] = {
+        {"constant speed", 1, false, true, false, false, 0},
+        {"floor-plan symbol", 2, true, true, false, false, 0},
+        {"not in a viewport", 2, false, false, false, false, 0},
+        {"drive already there", 2, false, true, true, false, 0},
+        {"drive of another motor", 2, false, true, false, true, 2},
+    };
+    for (const Case& k : cases) {
+        MountingProject project;
+        SetVariableSpeedDriveFactory([](CProjectServices* p) -> CComponent* { return new TestDrive(p); });
+        CComponent motor(&project);
+        project.objects.push_back(&motor);
+        motor.SetSymbolVariant(k.floorPlan);
+        CComponent copy(&project, &motor, 0);
+        if (k.viewportCopy) {
+            copy.MakeViewportCopy();
+            project.objects.push_back(&copy);
+        }
+        TestDrive existing(&project);
+        existing.driveIndex = k.attachedOtherIndex ? 1 : 0;
+        if (k.attachedSameIndex || k.attachedOtherIndex)
+            project.host[&existing] = &motor;
+        CInsertNextArray steps;
+        motor.EnsureVariableSpeedDrive(k.speedMode, 0, steps);
+        EXPECT_EQ(steps.GetSize(), k.steps) << k.name;
+        // An attached drive of the same motor is asked for its own parts only.
+        EXPECT_EQ(existing.missingPartCalls, k.attachedSameIndex ? 1 : 0) << k.name;
+        steps.DeleteAll();
+        ResetComponentRegistry();
+    }
+}
+
+TEST(CComponentParts, NoDriveFamilyAddsNothing)
+{
+    DriveFixture f;
+    ResetComponentRegistry();
+    CInsertNextArray steps;
+    f.motor.EnsureVariableSpeedDrive(2, 0, steps);
+    EXPECT_EQ(steps.GetSize(), 0);
+}
+
+TEST(CComponentParts, AttachedDrivesBindToTheirHost)
+{
+    DriveFixture f;
+    TestDrive a(&f.project), b(&f.project);
+    CComponent other(&f.project);
+    a.driveIndex = 0;
+    b.driveIndex = 3;
+    f.project.host[&a] = &f.motor;
+    f.project.host[&b] = &f.motor;
+    f.project.host[&other] = &f.motor;
+    f.motor.AttachVariableSpeedDrives();
+    EXPECT_EQ(a.boundHost, &f.motor);
+    EXPECT_EQ(b.boundHost, &f.motor);
+    EXPECT_EQ(b.driveIndex, 3);
 }
