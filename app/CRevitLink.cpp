@@ -419,15 +419,29 @@ CString JoinBlank(const std::vector<CString>& texts)
     return joined;
 }
 
-bool AllNotSet(const std::vector<double>& values)
+bool AllNotSet(const std::vector<double>& values, double marker)
 {
     for (double v : values)
-        if (!(v == ORVN_ValueNotSet))
+        if (!(v == marker))
             return false;
     return true;
 }
 
 } // namespace
+
+double GetRevitNotSetMarker(int quantity)
+{
+    switch (quantity) {
+    case 200:
+        return 1.0;
+    case 400:
+        return ORVN_ValueNotSet;
+    case 1600:
+        return -998.0;
+    default:
+        return 0.0;
+    }
+}
 
 void AddTextsData(pugi::xml_node& parent, int typeId, bool hasValue, const std::vector<CString>& texts)
 {
@@ -476,7 +490,7 @@ void CRevitLink::AddUnitValueData(pugi::xml_node& parent, int typeId, bool hasVa
 void CRevitLink::AddOptionalUnitValueData(pugi::xml_node& parent, int typeId, bool hasValue, int quantity,
                                           double value, BYTE option)
 {
-    AddUnitValueData(parent, typeId, hasValue && !(value == ORVN_ValueNotSet), quantity, value, option);
+    AddUnitValueData(parent, typeId, hasValue && !(value == GetRevitNotSetMarker(quantity)), quantity, value, option);
 }
 
 void CRevitLink::AddDualUnitValueData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
@@ -489,7 +503,7 @@ void CRevitLink::AddDualUnitValueData(pugi::xml_node& parent, int primaryId, int
 void CRevitLink::AddOptionalDualUnitValueData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
                                               int quantity, double value, BYTE option)
 {
-    AddDualUnitValueData(parent, primaryId, secondaryId, hasValue && !(value == ORVN_ValueNotSet), quantity, value,
+    AddDualUnitValueData(parent, primaryId, secondaryId, hasValue && !(value == GetRevitNotSetMarker(quantity)), quantity, value,
                          option);
 }
 
@@ -507,7 +521,7 @@ void CRevitLink::AddDualUnitValuesData(pugi::xml_node& parent, int primaryId, in
 void CRevitLink::AddOptionalDualUnitValuesData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
                                                int quantity, const std::vector<double>& values, BYTE option)
 {
-    AddDualUnitValuesData(parent, primaryId, secondaryId, hasValue && !AllNotSet(values), quantity, values, option);
+    AddDualUnitValuesData(parent, primaryId, secondaryId, hasValue && !AllNotSet(values, GetRevitNotSetMarker(quantity)), quantity, values, option);
 }
 
 void CRevitLink::AddDualUnitValueListData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,

@@ -97,7 +97,7 @@ public:
 
     // Data elements of values with units, formatted by the project's unit
     // formatter (the program's when none is set). The optional forms write
-    // an empty element for a value that is not set (-999); the dual forms
+    // an empty element for a value that is not set (GetRevitNotSetMarker); the dual forms
     // write a second element in the secondary unit system when the project
     // shows dual units. Several values give their distinct texts joined by
     // one blank; a list gives its runs of equal neighbours as "n @ value".
@@ -147,6 +147,9 @@ void AddRevitData(pugi::xml_node& parent, int typeId, bool hasValue, const char*
 void AddRevitDataYesNo(pugi::xml_node& parent, int typeId, bool hasValue, bool answer);
 void AddRevitDataYes(pugi::xml_node& parent, int typeId);
 void AddRevitDataUInt(pugi::xml_node& parent, int typeId, bool hasValue, unsigned long value);
+// The value that stands for "not set" in a quantity's optional Data elements
+// (a NaN never matches it).
+double GetRevitNotSetMarker(int quantity);
 // The distinct texts joined by one blank.
 void AddTextsData(pugi::xml_node& parent, int typeId, bool hasValue, const std::vector<CString>& texts);
 void AddRevitEquipmentDesc(pugi::xml_node& parent, const CString& description, const CString& identification);

@@ -266,6 +266,31 @@ TEST(RevitUnitWriters, DualElementsFollowTheProjectAndNotSetValuesAreEmpty)
     }
 }
 
+TEST(RevitUnitWriters, OptionalValuesUseTheirQuantitysNotSetMarker)
+{
+    CUnitFormatter f{CUnitFormatter::NoLocale{}};
+    FakeSource source;
+    CRevitLink link(&source);
+    link.SetUnitFormatter(&f);
+    const struct {
+        int quantity;
+        double value;
+        bool written;
+    } cases[] = {{200, 1.0, false}, {200, 0.0, true}, {400, -999.0, false}, {1600, -998.0, false},
+                 {1600, -999.0, true}, {300, 0.0, false}, {300, -999.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        pugi::xml_document doc;
+        pugi::xml_node n = doc.append_child("Values");
+        link.AddOptionalUnitValueData(n, 1, true, c.quantity, c.value, 0);
+        link.AddOptionalDualUnitValuesData(n, 2, 3, true, c.quantity, {c.value, c.value}, 0);
+        const auto data = DataOf(n);
+        ASSERT_EQ(data.size(), 2u);
+        EXPECT_EQ(!data[0].second.empty(), c.written);
+        EXPECT_EQ(!data[1].second.empty(), c.written);
+    }
+}
+
 TEST(RevitUnitWriters, ValueListsCountRunsOfEqualNeighbours)
 {
     CUnitFormatter f{CUnitFormatter::NoLocale{}};
