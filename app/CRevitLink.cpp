@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -545,4 +546,70 @@ void CRevitLink::AddDualUnitValueListData(pugi::xml_node& parent, int primaryId,
         }
         return text;
     });
+}
+
+int CRevitDataArray::GetGroupKey() const
+{
+    for (const CRevitData& d : *this)
+        if (d.m_nTypeId >= 65536 && d.m_nTypeId <= 131071 && !d.m_Values.empty() && d.m_Values[0] == CString("Yes"))
+            return d.m_nTypeId;
+    return -1;
+}
+
+void CRevitDataArray::MergeFrom(const CRevitDataArray& other)
+{
+    // Ids whose values are counted per component, so repeats stay.
+    static const int kKeepRepeats[] = {22,  27,  30,  49,  53,  148, 167, 218, 262, 346, 530, 541, 542, 565,
+                                       614, 978, 979, 980, 981, 982, 983, 984, 1164, 1165, 1365};
+    for (CRevitData& mine : *this) {
+        const bool keep = std::find(std::begin(kKeepRepeats), std::end(kKeepRepeats), mine.m_nTypeId)
+                          != std::end(kKeepRepeats);
+        for (const CRevitData& theirs : other) {
+            if (theirs.m_nTypeId != mine.m_nTypeId)
+                continue;
+            for (const CString& v : theirs.m_Values)
+                if (keep || std::find(mine.m_Values.begin(), mine.m_Values.end(), v) == mine.m_Values.end())
+                    mine.m_Values.push_back(v);
+        }
+    }
+}
+
+void CRevitLink::ParseDataElements(const pugi::xml_node& parent, CRevitDataArray& out)
+{
+    out.clear();
+    for (const pugi::xml_node& e : parent.children("Data")) {
+        CRevitData d;
+        d.m_Values.push_back(Trimmed(e.child_value()));
+        if (const pugi::xml_attribute a = e.attribute("typeID")) {
+            const int id = static_cast<int>(std::strtol(a.value(), nullptr, 10));
+            d.m_nTypeId = id == 1 ? -1 : id;
+        }
+        if (d.m_nTypeId != -1)
+            out.push_back(std::move(d));
+    }
+}
+
+void CRevitLink::WriteDataArray(pugi::xml_node& parent, const CRevitDataArray& data)
+{
+    for (const CRevitData& d : data) {
+        CString joined;
+        for (const CString& v : d.m_Values)
+            joined += (joined.IsEmpty() ? "" : ", ") + v;
+        AddRevitData(parent, d.m_nTypeId, true, joined.GetString());
+    }
+}
+
+void CRevitLink::GroupDataArrays(std::vector<CRevitDataArray>& arrays)
+{
+    for (size_t j = 0; j + 1 < arrays.size(); ++j) {
+        const int key = arrays[j].GetGroupKey();
+        for (size_t m = j + 1; m < arrays.size();) {
+            if (arrays[m].GetGroupKey() == key) {
+                arrays[j].MergeFrom(arrays[m]);
+                arrays.erase(arrays.begin() + static_cast<std::ptrdiff_t>(m));
+            } else {
+                ++m;
+            }
+        }
+    }
 }

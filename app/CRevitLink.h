@@ -34,6 +34,24 @@ class xml_node;
 // components already left out), and their data.
 class CUnitFormatter;
 
+// One value read back from Data elements: its type id and its texts (one per
+// element, several after merging).
+struct CRevitData {
+    int m_nTypeId = -1;
+    std::vector<CString> m_Values;
+};
+
+// The values of one component in element order.
+class CRevitDataArray : public std::vector<CRevitData> {
+public:
+    // The type id of the kind marker ("Yes" under 65536-131071); -1 when none.
+    int GetGroupKey() const;
+    // Adds the other array's values to the records of the same type id:
+    // repeats are kept for the ids that count things, else dropped. Records
+    // of ids this array lacks are dropped.
+    void MergeFrom(const CRevitDataArray& other);
+};
+
 class IRevitLinkSource {
 public:
     virtual ~IRevitLinkSource() = default;
@@ -102,6 +120,15 @@ public:
     // shows dual units. Several values give their distinct texts joined by
     // one blank; a list gives its runs of equal neighbours as "n @ value".
     void SetUnitFormatter(CUnitFormatter* formatter) { m_pFormatter = formatter; }
+
+    // Reads the Data elements under parent (type id 1, a missing id and -1
+    // are skipped; texts are trimmed).
+    static void ParseDataElements(const pugi::xml_node& parent, CRevitDataArray& out);
+    // One Data element per record, its values joined by ", ".
+    static void WriteDataArray(pugi::xml_node& parent, const CRevitDataArray& data);
+    // Folds the arrays of associated components into one per kind marker
+    // (arrays without a marker form one group), in first-seen order.
+    static void GroupDataArrays(std::vector<CRevitDataArray>& arrays);
     void AddUnitValueData(pugi::xml_node& parent, int typeId, bool hasValue, int quantity, double value, BYTE option);
     void AddOptionalUnitValueData(pugi::xml_node& parent, int typeId, bool hasValue, int quantity, double value,
                                   BYTE option);

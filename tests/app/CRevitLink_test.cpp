@@ -312,4 +312,42 @@ TEST(RevitUnitWriters, ValueListsCountRunsOfEqualNeighbours)
     EXPECT_EQ(DataOf(n), expected);
 }
 
+TEST(RevitDataArrays, ReadBackSkipsUnnumberedElementsAndTrims)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<C><EquipmentDesc>Coil</EquipmentDesc><Data typeID=\"1\">Coil</Data><Data>x</Data>"
+                                "<Data typeID=\"-1\">y</Data><Data typeID=\"0042\"> \n 5 gpm\t</Data></C>"));
+    CRevitDataArray data;
+    CRevitLink::ParseDataElements(doc.child("C"), data);
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[0].m_nTypeId, 42);
+    EXPECT_EQ(data[0].m_Values, std::vector<CString>{"5 gpm"});
+}
+
+TEST(RevitDataArrays, AssociatedComponentsConsolidatePerKind)
+{
+    auto make = [](int marker, const char* counted, const char* plain) {
+        CRevitDataArray a;
+        if (marker > 0)
+            a.push_back({marker, {"Yes"}});
+        a.push_back({262, {counted}});
+        a.push_back({500, {plain}});
+        return a;
+    };
+    std::vector<CRevitDataArray> arrays = {make(65540, "A", "same"), make(65541, "X", "other"),
+                                           make(65540, "A", "same"), make(65540, "B", "same")};
+    CRevitLink::GroupDataArrays(arrays);
+    ASSERT_EQ(arrays.size(), 2u);
+    pugi::xml_document doc;
+    pugi::xml_node n = doc.append_child("Component");
+    CRevitLink::WriteDataArray(n, arrays[0]);
+    const std::vector<std::pair<int, std::string>> expected = {{65540, "Yes"}, {262, "A, A, B"}, {500, "same"}};
+    EXPECT_EQ(DataOf(n), expected);
+
+    std::vector<CRevitDataArray> unmarked = {make(0, "A", "p"), make(0, "B", "q")};
+    CRevitLink::GroupDataArrays(unmarked);
+    ASSERT_EQ(unmarked.size(), 1u);
+    EXPECT_EQ(unmarked[0][1].m_Values, (std::vector<CString>{"p", "q"}));
+}
+
 } // namespace
