@@ -1,5 +1,7 @@
 #include "app/COrvaneApp.h"
 
+#include "app/COrvaneDocManager.h"
+
 #include "app/CMainFrame.h"
 #include "app/CRevitLink.h"
 #include "app/CSplashWnd.h"
@@ -463,9 +465,13 @@ std::vector<CString> COrvaneApp::SplitCommandLine(const CString& commandLine)
 
 void COrvaneApp::OnSecondInstance(const CString& commandLine)
 {
+    OnSecondInstance(SplitCommandLine(commandLine));
+}
+
+void COrvaneApp::OnSecondInstance(const std::vector<CString>& args)
+{
     if (m_pMainFrame)
         QMetaObject::invokeMethod(m_pMainFrame.get(), [f = m_pMainFrame.get()] { f->BringToFront(); });
-    const std::vector<CString> args = SplitCommandLine(commandLine);
     std::lock_guard lock(m_OpenQueueLock);
     for (size_t i = 1; i < args.size(); ++i)
         m_OpenQueue.push_back(args[i]);
@@ -580,7 +586,7 @@ bool COrvaneApp::OnCommand(int id)
         m_DocManager.m_nImportKind = CShellDocManager::kImportNone;
     };
     auto openWithDialog = [this](const QString& folder) {
-        const QString filter = QStringLiteral("Orvane projects (*.orp *.ors);;All files (*)");
+        const QString filter = COrvaneDocManager::FilterText(m_DocManager.m_nImportKind);
         const QString path = QFileDialog::getOpenFileName(m_pMainFrame.get(), QStringLiteral("Open"), folder, filter);
         if (!path.isEmpty())
             m_DocManager.OpenDocumentFile(ToC(path));

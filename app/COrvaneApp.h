@@ -84,6 +84,9 @@ public:
     // A later start's command line: its arguments except the first are opened
     // one per idle pass.
     void OnSecondInstance(const CString& commandLine);
+    // The same with the arguments already apart (the single-instance guard
+    // sends them so): every argument after the first is queued.
+    void OnSecondInstance(const std::vector<CString>& arguments);
     // Splits a command line the way a later start's line is read.
     static std::vector<CString> SplitCommandLine(const CString& commandLine);
 

@@ -1,6 +1,8 @@
 // Orvane: design of the mechanical systems of buildings.
 #include "app/CMainFrame.h"
 #include "app/COrvaneApp.h"
+#include "app/COrvaneDocManager.h"
+#include "app/CSingleInstance.h"
 
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
@@ -43,9 +45,24 @@ int main(int argc, char* argv[])
     if (!quitAfterShow)
         promptScope.emplace(&prompts);
 
+    // One running program per user: a later start hands its files to the
+    // running one and ends. The smoke run keeps to itself.
+    CSingleInstance instance;
+    if (!quitAfterShow && !arguments.contains(QStringLiteral("--screenshot"))) {
+        const QString server = CSingleInstance::DefaultServerPath(QStringLiteral("%1-%2").arg(
+            QString::fromUtf8(COrvaneApp::kAppName), QStringLiteral(ORVANE_VERSION_TEXT)));
+        if (!instance.Create(server, arguments)) {
+            if (instance.GetError().isEmpty())
+                return 0;
+            qWarning("%s", qPrintable(instance.GetError()));
+            return 1;
+        }
+    }
+
     int rc = 1;
     {
         COrvaneApp app;
+        COrvaneDocManager::Install(app.GetDocManager());
         if (app.InitInstance(arguments, DefaultAppEnvironment())) {
             prompts.SetParent(app.GetMainFrame());
             if (quitAfterShow)

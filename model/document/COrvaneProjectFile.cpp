@@ -47,6 +47,10 @@ void COrvaneProjectFile::ResetProject(std::unique_ptr<CProject> project)
 
 void COrvaneProjectFile::SerializeProject(CArchive& ar)
 {
+    if (m_ContentSerializer) {
+        m_ContentSerializer(ar, this);
+        return;
+    }
     if (!m_pProject)
         throw CArchiveException(CArchiveException::genericException, ar.GetFileName(), "no project to read or write");
     StoreProject(*m_pProject, ar, this);

@@ -15,6 +15,7 @@
 
 #include "model/document/COrvaneFile.h"
 
+#include <functional>
 #include <memory>
 
 class CProject;
@@ -50,6 +51,11 @@ public:
     // raises CArchiveException.
     void Serialize(CArchive& ar) override;
 
+    // Stores other contents in place of the project's own stored form (a
+    // stand-in for tests of the file and of the document); empty restores it.
+    using ContentSerializer = std::function<void(CArchive& ar, COrvaneFile* file)>;
+    void SetContentSerializer(ContentSerializer serializer) { m_ContentSerializer = std::move(serializer); }
+
     // The format number of the last file read (kFormat after a write).
     WORD GetLoadedFormat() const { return m_wLoadedFormat; }
 
@@ -61,4 +67,5 @@ private:
     void* m_pDocument = nullptr;  // not owned
     std::unique_ptr<CProject> m_pProject;
     WORD m_wLoadedFormat = kFormat;
+    ContentSerializer m_ContentSerializer;
 };

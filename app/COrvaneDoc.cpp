@@ -1,0 +1,504 @@
+#include "app/COrvaneDoc.h"
+
+#include "app/COrvaneApp.h"
+#include "app/COrvaneDocManager.h"
+#include "model/document/OpenPropertiesShortcut.h"
+#include "model/undo/CUndoModify.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+#include "platform/CFile.h"
+#include "platform/Prompt.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The text a cancelled import returns: the user has seen all there is.
+constexpr const char* kImportCancelled = "\x01";
+// How many backup names are tried before a backup gives up: far more than
+// the projects of any run, so the limit only stops a runaway loop.
+constexpr int kMaxBackupNames = 100000;
+
+bool HasProjectExtension(const CString& path)
+{
+    const int dot = path.ReverseFind('.');
+    const int slash = path.ReverseFind('/');
+    return dot > slash && strcasecmp(path.Mid(dot + 1).GetString(), COrvaneDoc::kProjectExt) == 0;
+}
+
+bool FileExists(const CString& path)
+{
+    struct stat st {};
+    return ::stat(path.GetString(), &st) == 0;
+}
+
+class CWaitCursor {
+public:
+    CWaitCursor()
+    {
+        if (qApp)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~CWaitCursor()
+    {
+        if (qApp)
+            QApplication::restoreOverrideCursor();
+    }
+};
+
+}  // namespace
+
+COrvaneDoc::Services& COrvaneDoc::GetServices()
+{
+    static Services services;
+    return services;
+}
+
+void COrvaneDoc::ResetServices()
+{
+    GetServices() = Services();
+}
+
+COrvaneDoc::COrvaneDoc(QObject* parent) : QObject(parent), m_ProjectFile(this, this)
+{
+    GetProject()->ResetUndo();
+}
+
+COrvaneDoc::~COrvaneDoc()
+{
+    // A backup exists only while its project is open; one left behind means
+    // the program ended abnormally.
+    if (!m_strBackupPath.IsEmpty())
+        ::unlink(m_strBackupPath.GetString());
+    m_Lock.Release();
+}
+
+COrvaneDoc* COrvaneDoc::FromProject(const CProject* project)
+{
+    return project ? static_cast<COrvaneDoc*>(project->GetDocument()) : nullptr;
+}
+
+CString COrvaneDoc::FormatPath(const char* format, const CString& path)
+{
+    CString text;
+    text.Format(format, path.GetString());
+    return text;
+}
+
+CString COrvaneDoc::GetTitle() const
+{
+    CString title = "Untitled";
+    if (!m_strPathName.IsEmpty())
+        title = m_strPathName.Mid(m_strPathName.ReverseFind('/') + 1);
+    if (m_bInUse)
+        title += " (in use)";
+    else if (m_bReadOnly)
+        title += " (read-only)";
+    return title;
+}
+
+void COrvaneDoc::SetModifiedFlag(bool modified)
+{
+    if (m_bModified == modified)
+        return;
+    m_bModified = modified;
+    emit modifiedChanged(modified);
+}
+
+void COrvaneDoc::SetPathName(const CString& path)
+{
+    m_strPathName = path;
+    emit titleChanged();
+}
+
+void COrvaneDoc::DetachFromBackup()
+{
+    GetProject()->SetModifiedFlag();
+    SetModifiedFlag(true);
+    m_Lock.Release();
+    m_bInUse = false;
+    m_bReadOnly = false;
+    SetPathName(CString());
+}
+
+// ---- opening ------------------------------------------------------------------------
+
+bool COrvaneDoc::OnNewDocument()
+{
+    m_bWizardRunning = true;
+    const bool finished = !GetServices().newProjectWizard || GetServices().newProjectWizard(*GetProject());
+    m_bWizardRunning = false;
+    SetModifiedFlag(false);
+    return finished;
+}
+
+bool COrvaneDoc::OnOpenDocument(const CString& path)
+{
+    if (HasProjectExtension(path)) {
+        const bool ok = OpenProjectFile(path);
+        if (ok)
+            UpdateAllViews(kHintAll);
+        return ok;
+    }
+    return ImportFile(path);
+}
+
+bool COrvaneDoc::OpenProjectFile(const CString& path)
+{
+    m_Lock.Release();
+    m_bInUse = false;
+    m_bReadOnly = false;
+
+    CFile file;
+    CFileException error;
+    if (!file.Open(path.GetString(), CFile::modeRead, &error)) {
+        AfxMessageBox(FormatPath(kUnableToOpen, path).GetString(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    const CProjectFileLock::State lock = m_Lock.Acquire(path);
+    m_bInUse = lock == CProjectFileLock::kInUse;
+    m_bReadOnly = ::access(path.GetString(), W_OK) != 0;
+    if (m_bReadOnly)
+        m_bInUse = false;
+    else if (lock == CProjectFileLock::kUnavailable)
+        m_bReadOnly = true;  // no lock can be made there, so no save can be either
+    if (m_bInUse)
+        AfxMessageBox(FormatPath(kInUseOnOpen, path).GetString(), MB_OK | MB_ICONWARNING);
+
+    try {
+        CArchive ar(&file, CArchive::load);
+        GetProject()->SuspendUndo();
+        try {
+            m_ProjectFile.Serialize(ar);
+        } catch (...) {
+            GetProject()->ResumeUndo();
+            throw;
+        }
+        GetProject()->ResumeUndo();
+    } catch (const CUserException&) {
+        // The message has been shown.
+        DiscardProject();
+        return false;
+    } catch (const CArchiveException&) {
+        AfxMessageBox(kUnexpectedFormat, MB_OK | MB_ICONERROR);
+        DiscardProject();
+        return false;
+    } catch (const std::exception&) {
+        AfxMessageBox(kFailedToOpen, MB_OK | MB_ICONERROR);
+        DiscardProject();
+        return false;
+    }
+    m_strPathName = path;
+    m_bImported = false;
+    GetProject()->ResetUndo();
+    GetProject()->ClearChanged();
+    SetModifiedFlag(false);
+    emit titleChanged();
+    return true;
+}
+
+void COrvaneDoc::DiscardProject()
+{
+    m_Lock.Release();
+    m_bInUse = false;
+    m_bReadOnly = false;
+    m_ProjectFile.ResetProject(std::make_unique<CProject>(this, TRUE, this));
+    GetProject()->ResetUndo();
+}
+
+bool COrvaneDoc::ImportFile(const CString& path)
+{
+    if (!GetServices().importFile) {
+        AfxMessageBox(kUnexpectedFormat, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    CString error;
+    {
+        CWaitCursor wait;
+        try {
+            error = GetServices().importFile(*GetProject(), path);
+        } catch (const std::exception&) {
+            error = kFailedToOpen;
+        }
+    }
+    if (!error.IsEmpty()) {
+        if (error != kImportCancelled)
+            AfxMessageBox(error.GetString(), MB_OK | MB_ICONERROR);
+        DiscardProject();
+        return false;
+    }
+    // The document takes the project's name in the same folder; the first
+    // save asks where it goes, so an existing project of that name is never
+    // replaced without a question.
+    const int dot = path.ReverseFind('.');
+    const int slash = path.ReverseFind('/');
+    m_strPathName = (dot > slash ? path.Left(dot) : path) + "." + kProjectExt;
+    m_bImported = true;
+    SetModifiedFlag(true);
+    emit titleChanged();
+    UpdateAllViews(kHintAll);
+    return true;
+}
+
+void COrvaneDoc::ApplyOpenProperties(const CString& verb, const CString& identification)
+{
+    if (verb.CompareNoCase("OpenProperties") != 0)
+        return;
+    m_strOpenPropertiesRequest = identification;
+    UpdateAllViews(kHintOpenProperties);
+}
+
+// ---- saving -------------------------------------------------------------------------
+
+void COrvaneDoc::StoreProject(CFile& file, const CString& shortcutProjectPath)
+{
+    m_ProjectFile.SetShortcutProjectPath(shortcutProjectPath);
+    try {
+        CArchive ar(&file, CArchive::store);
+        m_ProjectFile.Serialize(ar);
+        ar.Close();
+    } catch (...) {
+        m_ProjectFile.SetShortcutProjectPath(CString());
+        throw;
+    }
+    m_ProjectFile.SetShortcutProjectPath(CString());
+}
+
+bool COrvaneDoc::OnSaveDocument(const CString& path)
+{
+    const bool ownFile = m_Lock.IsHeld() && m_Lock.GetProjectPath() == path;
+    CProjectFileLock newLock;
+    if (ownFile ? m_bInUse : false) {
+        AfxMessageBox(FormatPath(kInUseOnSave, path).GetString(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (!ownFile) {
+        if (path == m_strPathName && m_bInUse) {
+            AfxMessageBox(FormatPath(kInUseOnSave, path).GetString(), MB_OK | MB_ICONERROR);
+            return false;
+        }
+        if (newLock.Acquire(path) == CProjectFileLock::kInUse) {
+            AfxMessageBox(FormatPath(kInUseOnSave, path).GetString(), MB_OK | MB_ICONERROR);
+            return false;
+        }
+    }
+
+    try {
+        CWaitCursor wait;
+        // The shortcuts of the old save go first; the objects that ask for
+        // one write it again while they are stored.
+        DeleteOpenPropertiesShortcuts(path);
+        WriteFileAtomically(path.GetString(), [&](CFile& file) { StoreProject(file, path); });
+    } catch (const CFileException& e) {
+        if (path.GetLength() >= 256) {
+            AfxMessageBox(kPathTooLong, MB_OK | MB_ICONERROR);
+        } else {
+            CString text;
+            const char* message = e.m_lOsError ? std::strerror(e.m_lOsError) : CFileException::CauseName(e.m_cause);
+            text.Format(kSaveError, e.m_cause, CString(message).Left(1000).GetString());
+            AfxMessageBox(text.GetString(), MB_OK | MB_ICONERROR);
+        }
+        return false;
+    } catch (const CUserException&) {
+        return false;
+    } catch (const std::exception&) {
+        AfxMessageBox(kFailedToSave, MB_OK | MB_ICONERROR);
+        return false;
+    }
+
+    if (!ownFile)
+        m_Lock = std::move(newLock);
+    m_bInUse = false;
+    m_bReadOnly = false;
+    m_bImported = false;
+    m_strPathName = path;
+    SetModifiedFlag(false);
+    emit titleChanged();
+    if (COrvaneApp* app = COrvaneApp::Get())
+        app->GetDocManager().AddToRecentFiles(path);
+    return true;
+}
+
+bool COrvaneDoc::DoFileSave()
+{
+    if (m_strPathName.IsEmpty() || m_bInUse || m_bReadOnly || m_bImported || !FileExists(m_strPathName)
+        || ::access(m_strPathName.GetString(), W_OK) != 0)
+        return DoSaveAs();
+    return OnSaveDocument(m_strPathName);
+}
+
+bool COrvaneDoc::DoSaveAs()
+{
+    CString path = m_strPathName;
+    if (path.IsEmpty())
+        path = CString("Untitled.") + kProjectExt;
+    if (!GetServices().promptSaveAs || !GetServices().promptSaveAs(path) || path.IsEmpty())
+        return false;
+    if (!HasProjectExtension(path))
+        path += CString(".") + kProjectExt;
+    return OnSaveDocument(path);
+}
+
+// ---- backups ------------------------------------------------------------------------
+
+bool COrvaneDoc::WriteBackup(const CString& backupFolder)
+{
+    CProject* project = GetProject();
+    if (!project->IsChanged())
+        return true;
+    if (!project->IsConsistentForBackup())
+        return false;
+    if (m_strBackupPath.IsEmpty()) {
+        CString folder = backupFolder;
+        if (!folder.IsEmpty() && folder.Right(1) != "/")
+            folder += "/";
+        // The name is reserved by creating it: a backup that a crashed run
+        // left under the same number is never overwritten.
+        for (int n = project->GetSerial(), tries = 0; tries < kMaxBackupNames; ++n, ++tries) {
+            CString name;
+            name.Format("%sBackup %d.%s", folder.GetString(), n, kProjectExt);
+            const int fd = ::open(name.GetString(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                ::close(fd);
+                m_strBackupPath = name;
+                break;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        if (m_strBackupPath.IsEmpty())
+            return false;
+    }
+    try {
+        CWaitCursor wait;
+        // No shortcuts and no companion exports for a backup.
+        WriteFileAtomically(m_strBackupPath.GetString(), [&](CFile& file) { StoreProject(file, CString()); });
+    } catch (const std::exception&) {
+        return false;
+    }
+    project->ClearChanged();
+    return true;
+}
+
+// ---- commands -------------------------------------------------------------------------
+
+void COrvaneDoc::UpdateAllViews(int hint)
+{
+    emit updateAllViews(hint);
+}
+
+void COrvaneDoc::ToggleFlag(DWORD flag)
+{
+    CProject* project = GetProject();
+    if (!project->IsEditable())
+        return;
+    project->StartNewUndoLevel();
+    project->AddUndoItem(new CUndoProjectModify(project));
+    project->SetFlag(flag, (project->GetFlags() & flag) ? FALSE : TRUE);
+    UpdateAllViews(kHintAll);
+}
+
+bool COrvaneDoc::IsCommandEnabled(int id, bool* checked) const
+{
+    CProject* project = GetProject();
+    const bool editable = project->IsEditable();
+    const DWORD flags = project->GetFlags();
+    auto check = [&](DWORD flag) {
+        if (checked)
+            *checked = (flags & flag) != 0;
+    };
+    switch (id) {
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+        return true;
+    case ID_EDIT_UNDO:
+        return editable && project->CanUndo();
+    case ID_EDIT_REDO:
+        return editable && project->CanRedo();
+    case ID_EDIT_CONNECTOR_ARROWS:
+        check(ProjectFlag_ShowConnectorArrows);
+        return editable;
+    case ID_EDIT_VESTRA_DESIGN:
+        check(ProjectFlag_VestraDesign);
+        return editable;
+    case ID_EDIT_PAIRVANE_DESIGN:
+        check(ProjectFlag_PairvaneDesign);
+        return editable;
+    case ID_EDIT_TWIN_TEE:
+        check(ProjectFlag_KavoTwinTee);
+        return editable && (flags & (ProjectFlag_VestraDesign | ProjectFlag_PairvaneDesign)) != 0;
+    default:
+        return false;
+    }
+}
+
+bool COrvaneDoc::OnCommand(int id)
+{
+    CProject* project = GetProject();
+    switch (id) {
+    case ID_FILE_SAVE:
+        DoFileSave();
+        return true;
+    case ID_FILE_SAVE_AS:
+        DoSaveAs();
+        return true;
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
+        if (!IsCommandEnabled(id))
+            return true;
+        UpdateAllViews(kHintBeforeUndo);
+        if (id == ID_EDIT_UNDO)
+            project->Undo();
+        else
+            project->Redo();
+        UpdateAllViews(kHintAll);
+        return true;
+    case ID_EDIT_CONNECTOR_ARROWS:
+        ToggleFlag(ProjectFlag_ShowConnectorArrows);
+        return true;
+    case ID_EDIT_VESTRA_DESIGN:
+        ToggleFlag(ProjectFlag_VestraDesign);
+        return true;
+    case ID_EDIT_PAIRVANE_DESIGN:
+        ToggleFlag(ProjectFlag_PairvaneDesign);
+        return true;
+    case ID_EDIT_TWIN_TEE:
+        if (IsCommandEnabled(id))
+            ToggleFlag(ProjectFlag_KavoTwinTee);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- IProjectHost -------------------------------------------------------------------------
+
+void COrvaneDoc::ShowMessage(const CString& text)
+{
+    AfxMessageBox(text.GetString(), MB_OK);
+}
+
+void COrvaneDoc::InvalidateObject(CProjectDispObj* object)
+{
+    emit objectInvalidated(object);
+}
+
+void COrvaneDoc::SetDocumentModified()
+{
+    SetModifiedFlag(true);
+}
+
+void COrvaneDoc::RefreshAllViews()
+{
+    UpdateAllViews(kHintAll);
+}
