@@ -260,18 +260,21 @@ void COrvaneDoc::ApplyOpenProperties(const CString& verb, const CString& identif
 
 // ---- saving -------------------------------------------------------------------------
 
-void COrvaneDoc::StoreProject(CFile& file, const CString& shortcutProjectPath)
+void COrvaneDoc::StoreProject(CFile& file, const CString& projectPath)
 {
-    m_ProjectFile.SetShortcutProjectPath(shortcutProjectPath);
+    // The equipment writes its open-properties shortcuts beside the file path
+    // of the context: set only for the document's own save, so a backup
+    // leaves none beside itself.
+    m_ProjectFile.SetFilePath(projectPath);
     try {
         CArchive ar(&file, CArchive::store);
         m_ProjectFile.Serialize(ar);
         ar.Close();
     } catch (...) {
-        m_ProjectFile.SetShortcutProjectPath(CString());
+        m_ProjectFile.SetFilePath(CString());
         throw;
     }
-    m_ProjectFile.SetShortcutProjectPath(CString());
+    m_ProjectFile.SetFilePath(CString());
 }
 
 bool COrvaneDoc::OnSaveDocument(const CString& path)

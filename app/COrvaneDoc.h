@@ -143,7 +143,7 @@ signals:
 private:
     bool OpenProjectFile(const CString& path);
     bool ImportFile(const CString& path);
-    void StoreProject(CFile& file, const CString& shortcutProjectPath);
+    void StoreProject(CFile& file, const CString& projectPath);
     void DiscardProject();
     void ToggleFlag(DWORD flag);
     static CString FormatPath(const char* format, const CString& path);

@@ -1,7 +1,5 @@
 #include "model/document/COrvaneFile.h"
 
-#include "model/document/OpenPropertiesShortcut.h"
-
 #include "platform/CException.h"
 #include "platform/Prompt.h"
 
@@ -137,9 +135,3 @@ void COrvaneFile::BeginVersionTable(CArchive& ar) { BeginTable(ar, 8); }
 void COrvaneFile::EndVersionTable(CArchive& ar) { EndTable(ar, 8); }
 void COrvaneFile::BeginVersionTable32(CArchive& ar) { BeginTable(ar, 4); }
 void COrvaneFile::EndVersionTable32(CArchive& ar) { EndTable(ar, 4); }
-
-void COrvaneFile::WriteOpenPropertiesShortcut(const CString& identification) const
-{
-    if (!m_strShortcutProjectPath.IsEmpty())
-        CreateOpenPropertiesShortcut(m_strShortcutProjectPath, identification);
-}

@@ -52,15 +52,6 @@ public:
     CString GetFilePath() const { return m_strFilePath; }
     void SetFilePath(const CString& path) { m_strFilePath = path; }
 
-    // The project whose open-properties shortcuts this write may make: set
-    // only while a document saves to its own path. Empty (backups, the
-    // clipboard, exports) makes none, so no shortcut appears beside a backup.
-    void SetShortcutProjectPath(const CString& projectPath) { m_strShortcutProjectPath = projectPath; }
-    CString GetShortcutProjectPath() const { return m_strShortcutProjectPath; }
-    // Called by the objects being stored that ask for a shortcut (empty
-    // identification: the project's own properties).
-    void WriteOpenPropertiesShortcut(const CString& identification) const;
-
     // Tells the user that the file cannot be opened (one OK box through the
     // prompt service) and ends the read with CUserException. The message names
     // the archive's file only; storedVersion, supportedVersion and name (the
@@ -84,7 +75,6 @@ public:
 
 protected:
     CString m_strFilePath;
-    CString m_strShortcutProjectPath;
     CArray<CObjectVersion> m_VersionTable;
     // Working positions of one read or write; zero between operations.
     LONGLONG m_nTableOffsetPosition = 0;

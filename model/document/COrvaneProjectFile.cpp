@@ -13,18 +13,6 @@ namespace {
     throw CUserException(text);
 }
 
-// The project stores itself through Serialize(CArchive&, COrvaneFile*). A
-// build whose project cannot store itself yet refuses the file instead of
-// writing a header with nothing behind it.
-template <class PROJECT>
-void StoreProject(PROJECT& project, CArchive& ar, COrvaneFile* file)
-{
-    if constexpr (requires { project.Serialize(ar, file); })
-        project.Serialize(ar, file);
-    else
-        throw CArchiveException(CArchiveException::genericException, ar.GetFileName(), "the project cannot be stored by this build");
-}
-
 }  // namespace
 
 COrvaneProjectFile::COrvaneProjectFile(void* document, IProjectHost* host, BOOL bSkipPrinterCheck)
@@ -53,7 +41,7 @@ void COrvaneProjectFile::SerializeProject(CArchive& ar)
     }
     if (!m_pProject)
         throw CArchiveException(CArchiveException::genericException, ar.GetFileName(), "no project to read or write");
-    StoreProject(*m_pProject, ar, this);
+    m_pProject->Serialize(ar, this);
 }
 
 void COrvaneProjectFile::Serialize(CArchive& ar)

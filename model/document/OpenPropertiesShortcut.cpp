@@ -1,6 +1,5 @@
 #include "model/document/OpenPropertiesShortcut.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -20,11 +19,6 @@ CString StripExtension(const CString& path)
 
 }  // namespace
 
-CString OpenPropertiesShortcutName(const CString& projectPath, const CString& identification)
-{
-    return StripExtension(projectPath) + kVerbOpen + identification + ")." + kShortcutExt;
-}
-
 bool ParseOpenPropertiesShortcut(const CString& name, COpenPropertiesRequest& request)
 {
     const int open = name.ReverseFind('(');
@@ -36,15 +30,6 @@ bool ParseOpenPropertiesShortcut(const CString& name, COpenPropertiesRequest& re
     request.verb = name.Mid(open + 1, hash - open - 1);
     request.identification = name.Mid(hash + 1, close - hash - 1);
     return true;
-}
-
-void CreateOpenPropertiesShortcut(const CString& projectPath, const CString& identification)
-{
-    if (projectPath.IsEmpty())
-        return;
-    const CString name = OpenPropertiesShortcutName(projectPath, identification);
-    if (FILE* f = std::fopen(name.GetString(), "wb"))
-        std::fclose(f);
 }
 
 void DeleteOpenPropertiesShortcuts(const CString& projectPath)

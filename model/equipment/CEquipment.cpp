@@ -22,7 +22,9 @@ constexpr DWORD kFlagDualUnits = 0x08;
 constexpr DWORD kFlag50Hz = 0x10;
 constexpr DWORD kFlagSIUnits = 0x20;
 // The project file extension the marker files carry.
-constexpr const char* kProjectExtension = "orp";
+// The marker is a project shortcut file: the program opens it as a request
+// for the properties, never as a project.
+constexpr const char* kShortcutExtension = "ors";
 }
 
 void CEquipmentServices::PostUpdateInfo(CUpdateInfo* info)
@@ -498,7 +500,7 @@ CString GetOpenPropertiesMarkerPath(const CString& projectFilePath, const CStrin
         return CString();
     CString marker;
     marker.Format("%s%s(OpenProperties#%s).%s", folder.c_str(), title.c_str(),
-                  MakeSafeFileNamePart(identification).GetString(), kProjectExtension);
+                  MakeSafeFileNamePart(identification).GetString(), kShortcutExtension);
     return marker;
 }
 

@@ -210,7 +210,7 @@ CString GetSelectionStatusText(int status, BOOL canSelect);
 CString MakeSafeFileNamePart(const CString& text);
 // The marker file beside a project file that asks the next opening of the
 // project to open an equipment's properties: "<folder><title>(OpenProperties#
-// <identification>).<extension>". Empty when there is no project file path.
+// <identification>).ors". Empty when there is no project file path.
 CString GetOpenPropertiesMarkerPath(const CString& projectFilePath, const CString& identification);
 // Creates the empty marker file; a file that cannot be created is skipped.
 void CreateOpenPropertiesMarker(const CString& projectFilePath, const CString& identification);

@@ -1,6 +1,7 @@
 #include "app/COrvaneDoc.h"
 #include "app/COrvaneDocManager.h"
 #include "app/CProjectFileLock.h"
+#include "model/equipment/CEquipment.h"
 
 #include "AppTestSupport.h"
 
@@ -62,7 +63,7 @@ protected:
                 if (m_FailWhileWriting)
                     throw CArchiveException(CArchiveException::genericException);
                 ar << *text;
-                file->WriteOpenPropertiesShortcut("P-1");
+                CreateOpenPropertiesMarker(file->GetFilePath(), "P-1");  // as equipment does
             } else {
                 ar >> *text;
             }
@@ -310,6 +311,32 @@ TEST(OrvaneDocManager, FiltersPerImportKind)
               "Orvane Project Files (*.orp);;Orvane Project Shortcut Files (*.ors);;All Files (*)");
     EXPECT_EQ(COrvaneDocManager::FilterText(4).toStdString(), "gbXML Files (*.xml);;All Files (*)");
     EXPECT_STREQ(COrvaneDocManager::GetFilters(1)[0].description, "Calmeris Files (*.rad)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrvaneDocProject, NewProjectSavesAndOpensAgain)
+{
+    EnsureQApplication();
+    QTemporaryDir dir;
+    CScriptedPrompt prompt;
+    CPromptServiceScope scope(&prompt);
+    COrvaneDoc::ResetServices();
+    const CString path = C(dir.path() + QStringLiteral("/Real.orp"));
+    {
+        COrvaneDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.GetProject()->SetShowConnectorArrows(TRUE);
+        ASSERT_TRUE(doc.OnSaveDocument(path)) << (prompt.Texts().empty() ? "" : prompt.Texts()[0].GetString());
+    }
+    COrvaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path)) << (prompt.Texts().empty() ? "" : prompt.Texts()[0].GetString());
+    EXPECT_NE(doc.GetProject()->GetFlags() & ProjectFlag_ShowConnectorArrows, 0u);
+    EXPECT_EQ(doc.GetProjectFile().GetLoadedFormat(), COrvaneProjectFile::kFormat);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.GetProject()->CanUndo());
 }
 
 }  // namespace

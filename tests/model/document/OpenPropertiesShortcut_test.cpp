@@ -1,6 +1,6 @@
 #include "model/document/OpenPropertiesShortcut.h"
 
-#include "model/document/COrvaneFile.h"
+#include "model/equipment/CEquipment.h"
 
 #include <gtest/gtest.h>
 
@@ -39,33 +39,30 @@ TEST(OpenPropertiesShortcut, NamesParseByTheirLastMarks)
         EXPECT_EQ(r.verb, c.verb);
         EXPECT_EQ(r.identification, c.identification);
     }
-    EXPECT_EQ(OpenPropertiesShortcutName("/p/Plant.orp", "P-1"), "/p/Plant(OpenProperties#P-1).ors");
+    // what the equipment writes reads back
+    COpenPropertiesRequest r;
+    ASSERT_TRUE(ParseOpenPropertiesShortcut(GetOpenPropertiesMarkerPath("/p/Plant.orp", "P-1"), r));
+    EXPECT_EQ(r.projectPath, "/p/Plant.orp");
+    EXPECT_EQ(r.identification, "P-1");
 }
 
-TEST(OpenPropertiesShortcut, WrittenOnlyForTheSavedProjectAndDeletedByTitle)
+TEST(OpenPropertiesShortcut, DeletedByTheProjectsTitleOnly)
 {
     const fs::path dir = fs::path(testing::TempDir()) / "shortcuts";
     fs::remove_all(dir);
     fs::create_directories(dir);
     const CString project = (dir / "Plant.orp").string().c_str();
     std::ofstream(dir / "Plant 2(OpenProperties#P-9).ors").put('x');  // another project's shortcut
-
-    COrvaneFile backup;  // no shortcut path: a backup or clipboard write
-    backup.WriteOpenPropertiesShortcut("P-1");
-    EXPECT_FALSE(fs::exists(dir / "Plant(OpenProperties#P-1).ors"));
-
-    COrvaneFile save;
-    save.SetShortcutProjectPath(project);
-    save.WriteOpenPropertiesShortcut("P-1");
-    save.WriteOpenPropertiesShortcut("");
+    std::ofstream(dir / "Plant.orp").put('x');
+    CreateOpenPropertiesMarker(project, "P-1");
+    CreateOpenPropertiesMarker(project, "P-2");
     EXPECT_TRUE(fs::exists(dir / "Plant(OpenProperties#P-1).ors"));
-    EXPECT_TRUE(fs::exists(dir / "Plant(OpenProperties#).ors"));
-    EXPECT_EQ(fs::file_size(dir / "Plant(OpenProperties#P-1).ors"), 0u);
 
     DeleteOpenPropertiesShortcuts(project);
     EXPECT_FALSE(fs::exists(dir / "Plant(OpenProperties#P-1).ors"));
-    EXPECT_FALSE(fs::exists(dir / "Plant(OpenProperties#).ors"));
+    EXPECT_FALSE(fs::exists(dir / "Plant(OpenProperties#P-2).ors"));
     EXPECT_TRUE(fs::exists(dir / "Plant 2(OpenProperties#P-9).ors"));
+    EXPECT_TRUE(fs::exists(dir / "Plant.orp"));
     fs::remove_all(dir);
 }
 

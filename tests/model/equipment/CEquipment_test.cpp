@@ -261,7 +261,7 @@ TEST(CEquipment, OpenPropertiesMarkerStaysInTheProjectFolder)
     EXPECT_EQ(MakeSafeFileNamePart("P-1"), "P-1");
     EXPECT_EQ(MakeSafeFileNamePart(""), "_");
     EXPECT_EQ(GetOpenPropertiesMarkerPath("", "P-1"), "");
-    EXPECT_EQ(GetOpenPropertiesMarkerPath("/data/jobs/Plant.orp", "P/1"), "/data/jobs/Plant(OpenProperties#P_1).orp");
+    EXPECT_EQ(GetOpenPropertiesMarkerPath("/data/jobs/Plant.orp", "P/1"), "/data/jobs/Plant(OpenProperties#P_1).ors");
 
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvane_marker_test";
     std::filesystem::remove_all(dir);
@@ -270,10 +270,10 @@ TEST(CEquipment, OpenPropertiesMarkerStaysInTheProjectFolder)
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         ++files;
-        EXPECT_EQ(entry.path().filename().string(), "Job(OpenProperties#___.._escape).orp");
+        EXPECT_EQ(entry.path().filename().string(), "Job(OpenProperties#___.._escape).ors");
     }
     EXPECT_EQ(files, 1);
-    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape).orp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape).ors"));
     std::filesystem::remove_all(dir);
 }
 
