@@ -28,6 +28,11 @@ COrvaneProjectFile::COrvaneProjectFile(std::unique_ptr<CProject> project) : m_pP
 
 COrvaneProjectFile::~COrvaneProjectFile() = default;
 
+CProjectServices* COrvaneProjectFile::GetProjectServices() const
+{
+    return m_pProject.get();
+}
+
 void COrvaneProjectFile::ResetProject(std::unique_ptr<CProject> project)
 {
     m_pProject = std::move(project);

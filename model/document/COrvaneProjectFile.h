@@ -13,6 +13,7 @@
 // format 5.
 #pragma once
 
+#include "model/display/CProjectServices.h"
 #include "model/document/COrvaneFile.h"
 
 #include <functional>
@@ -21,7 +22,7 @@
 class CProject;
 class IProjectHost;
 
-class COrvaneProjectFile : public COrvaneFile {
+class COrvaneProjectFile : public COrvaneFile, public CProjectFileContext {
 public:
     static constexpr DWORD kMagic = 0x004E4C41;
     static constexpr WORD kFileKind = 1;
@@ -40,6 +41,8 @@ public:
     ~COrvaneProjectFile() override;
 
     CProject* GetProject() const override { return m_pProject.get(); }
+    // The objects being read or written reach their project through this.
+    CProjectServices* GetProjectServices() const override;
     // Replaces the project (the old one is deleted); used when a failed read
     // leaves a half-read project behind.
     void ResetProject(std::unique_ptr<CProject> project);

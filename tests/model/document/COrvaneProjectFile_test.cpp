@@ -185,6 +185,8 @@ TEST(COrvaneProjectFile, DocumentConstructorMakesTheProject)
     ASSERT_NE(file.GetProject(), nullptr);
     EXPECT_EQ(file.GetProject()->GetDocument(), &document);
     EXPECT_EQ(file.GetDocument(), &document);
+    // the objects it reads find their project through the file
+    EXPECT_EQ(GetFileProject(&file), static_cast<CProjectServices*>(file.GetProject()));
 }
 
 }  // namespace
