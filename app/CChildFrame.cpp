@@ -1,13 +1,48 @@
 #include "app/CChildFrame.h"
 
+#include "app/COrvaneDoc.h"
 #include "app/CShellDocument.h"
+#include "app/view/COrvaneTabbedView.h"
+#include "app/view/CViewDocument.h"
 
 #include <QCloseEvent>
+
+namespace {
+
+// The views' side of a project document: its project and file path, and the
+// document's update hints passed on to every view.
+class CDocViewDocument : public CViewDocument {
+public:
+    explicit CDocViewDocument(COrvaneDoc* doc) : CViewDocument(doc->GetProject()), m_pDoc(doc) {}
+    CString GetPathName() const override { return m_pDoc->GetPathName(); }
+
+private:
+    COrvaneDoc* m_pDoc;
+};
+
+}  // namespace
 
 CChildFrame::CChildFrame(CShellDocument* doc, QWidget* parent) : QMdiSubWindow(parent), m_Doc(doc)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    // The schematic view takes this place when the project document is plugged in.
+    if (auto* projectDoc = dynamic_cast<COrvaneDoc*>(doc)) {
+        // A project document shows its schematic: one view per tab.
+        m_pViewDocument = std::make_unique<CDocViewDocument>(projectDoc);
+        auto* tabs = new COrvaneTabbedView(m_pViewDocument.get(), this);
+        tabs->m_CommandSink = [projectDoc](UINT id) { projectDoc->OnCommand(id); };
+        CViewDocument* views = m_pViewDocument.get();
+        connect(projectDoc, &COrvaneDoc::updateAllViews, tabs, [projectDoc, views, tabs](int hint) {
+            // A failed read can replace the document's project.
+            views->SetProject(projectDoc->GetProject());
+            if (hint == COrvaneDoc::kHintAll)
+                tabs->UpdateTabs();
+            views->UpdateAllViews(nullptr, hint);
+        });
+        setWidget(tabs);
+        UpdateTitle();
+        return;
+    }
+    // Other documents have no view of their own.
     auto* view = new QWidget(this);
     view->setAutoFillBackground(true);
     QPalette pal = view->palette();
@@ -32,4 +67,10 @@ void CChildFrame::closeEvent(QCloseEvent* event)
     emit closing();
     m_Doc = nullptr;
     QMdiSubWindow::closeEvent(event);
+}
+
+CChildFrame::~CChildFrame()
+{
+    // The views leave the views' document as they go, so they go first.
+    delete widget();
 }

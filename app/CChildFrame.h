@@ -3,13 +3,17 @@
 
 #include <QMdiSubWindow>
 
+#include <memory>
+
 class CShellDocument;
+class CViewDocument;
 
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 
 public:
     explicit CChildFrame(CShellDocument* doc, QWidget* parent = nullptr);
+    ~CChildFrame() override;
 
     CShellDocument* GetDocument() const { return m_Doc; }
     // The caption: the document's title, with "*" while it is modified.
@@ -23,4 +27,6 @@ protected:
 
 private:
     CShellDocument* m_Doc;
+    // The views' document of a project document; outlives the views it lists.
+    std::unique_ptr<CViewDocument> m_pViewDocument;
 };

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 bash tools/build.sh build
-example=data/examples/Example.orp
+example=build/bin/Examples/Example.orp
 if [ -f "$example" ]; then
   exec build/bin/orvane "$example"
 else
