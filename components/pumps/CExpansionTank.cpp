@@ -729,27 +729,11 @@ BOOL CExpansionTank::SelectAutomatically(int mode, BOOL showProperties)
     if (!CanSelect())
         return FALSE;
     CheckSelectionInput();
-    ExpansionTankSelectionData request;
-    BuildSelectionData(request);
-    ExpansionTankSpecificationData chosen;
-    std::memset(&chosen, 0, sizeof chosen);
-    if (GetSelectionStatus() == -1) {
-        std::vector<ExpansionTankSpecificationData> list;
-        RunSelection(list, request);
-        const int pick = ChooseExpansionTankCandidate(list);
-        if (pick >= 0) {
-            chosen = list[pick];
-            SetSelectionStatus(-1);
-        } else if (IsSelectionModuleFailure(GetSelectionStatus())) {
-            // A plug-in that cannot be asked says nothing about the catalogue:
-            // the tank keeps the model the user has.
-            return FALSE;
-        }
-    }
-    const BOOL changed = ApplySelection(chosen, request, mode != 0);
-    if (changed && showProperties)
-        EditProperties(nullptr, nullptr, 0x80000001);
-    return changed;
+    return pumpfamily::SelectFromPlugin<ExpansionTankSelectionData, ExpansionTankSpecificationData>(
+        *this, mode, showProperties, [this](auto& request) { BuildSelectionData(request); },
+        [this](auto& list, const auto& request) { RunSelection(list, request); },
+        [](const auto& list) { return ChooseExpansionTankCandidate(list); },
+        [this](const auto& chosen, const auto& request, BOOL undo) { return ApplySelection(chosen, request, undo); });
 }
 
 CString CExpansionTank::GetSelectionStatusMessage()

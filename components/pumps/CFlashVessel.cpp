@@ -657,26 +657,11 @@ BOOL CFlashVessel::NeedsReselection()
 BOOL CFlashVessel::SelectAutomatically(int mode, BOOL showProperties)
 {
     CheckSelectionInput();
-    FlashVesselSelectionData request;
-    FillSelectionData(request);
-    FlashVesselSpecificationData chosen;
-    std::memset(&chosen, 0, sizeof chosen);
-    if (GetSelectionStatus() == -1) {
-        std::vector<FlashVesselSpecificationData> list;
-        BuildSelectionList(list, request);
-        const int pick = ChooseFlashVesselCandidate(list);
-        if (pick >= 0) {
-            chosen = list[pick];
-            SetSelectionStatus(-1);
-        } else if (IsSelectionModuleFailure(GetSelectionStatus())) {
-            // The plug-in could not be asked: keep the vessel the user has.
-            return FALSE;
-        }
-    }
-    const BOOL changed = ApplySelection(chosen, request, mode != 0);
-    if (changed && showProperties)
-        EditProperties(nullptr, nullptr, 0x80000001);
-    return changed;
+    return pumpfamily::SelectFromPlugin<FlashVesselSelectionData, FlashVesselSpecificationData>(
+        *this, mode, showProperties, [this](auto& request) { FillSelectionData(request); },
+        [this](auto& list, const auto& request) { BuildSelectionList(list, request); },
+        [](const auto& list) { return ChooseFlashVesselCandidate(list); },
+        [this](const auto& chosen, const auto& request, BOOL undo) { return ApplySelection(chosen, request, undo); });
 }
 
 CString CFlashVessel::GetSelectionStatusMessage()

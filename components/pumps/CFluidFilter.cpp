@@ -616,27 +616,11 @@ BOOL CFluidFilter::NeedsReselection()
 BOOL CFluidFilter::SelectAutomatically(int mode, BOOL showProperties)
 {
     CheckSelectionInput();
-    FluidFilterSelectionData request;
-    FillSelectionData(request);
-    FluidFilterSpecificationData chosen;
-    std::memset(&chosen, 0, sizeof chosen);
-    if (GetSelectionStatus() == -1) {
-        std::vector<FluidFilterSpecificationData> list;
-        BuildSelectionList(list, request);
-        const int pick = ChooseFluidFilterCandidate(list);
-        if (pick >= 0) {
-            chosen = list[pick];
-            SetSelectionStatus(-1);
-        } else if (IsSelectionModuleFailure(GetSelectionStatus())) {
-            // Reselected at every calculation: a missing plug-in must not
-            // clear the filter the project holds.
-            return FALSE;
-        }
-    }
-    const BOOL changed = ApplySelection(chosen, request, mode != 0);
-    if (changed && showProperties)
-        EditProperties(nullptr, nullptr, 0x80000001);
-    return changed;
+    return pumpfamily::SelectFromPlugin<FluidFilterSelectionData, FluidFilterSpecificationData>(
+        *this, mode, showProperties, [this](auto& request) { FillSelectionData(request); },
+        [this](auto& list, const auto& request) { BuildSelectionList(list, request); },
+        [](const auto& list) { return ChooseFluidFilterCandidate(list); },
+        [this](const auto& chosen, const auto& request, BOOL undo) { return ApplySelection(chosen, request, undo); });
 }
 
 CString CFluidFilter::GetSelectionStatusMessage()

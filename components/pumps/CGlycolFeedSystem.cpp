@@ -558,27 +558,11 @@ BOOL CGlycolFeedSystem::NeedsReselection()
 BOOL CGlycolFeedSystem::SelectAutomatically(int mode, BOOL showProperties)
 {
     CheckSelectionInput();
-    GlycolFeedSystemSelectionData request;
-    BuildSelectionData(request);
-    GlycolFeedSystemSpecificationData chosen;
-    std::memset(&chosen, 0, sizeof chosen);
-    if (GetSelectionStatus() == -1) {
-        std::vector<GlycolFeedSystemSpecificationData> list;
-        RunSelection(list, request);
-        const int pick = ChooseGlycolFeedSystemCandidate(list);
-        if (pick >= 0) {
-            chosen = list[pick];
-            SetSelectionStatus(-1);
-        } else if (IsSelectionModuleFailure(GetSelectionStatus())) {
-            // The calculation reselects every time: a plug-in that is missing
-            // or fails must not clear the model the project holds.
-            return FALSE;
-        }
-    }
-    const BOOL changed = ApplySelection(chosen, request, mode != 0);
-    if (changed && showProperties)
-        EditProperties(nullptr, nullptr, 0x80000001);
-    return changed;
+    return pumpfamily::SelectFromPlugin<GlycolFeedSystemSelectionData, GlycolFeedSystemSpecificationData>(
+        *this, mode, showProperties, [this](auto& request) { BuildSelectionData(request); },
+        [this](auto& list, const auto& request) { RunSelection(list, request); },
+        [](const auto& list) { return ChooseGlycolFeedSystemCandidate(list); },
+        [this](const auto& chosen, const auto& request, BOOL undo) { return ApplySelection(chosen, request, undo); });
 }
 
 CString CGlycolFeedSystem::GetSelectionStatusMessage()

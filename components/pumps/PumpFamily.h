@@ -9,12 +9,14 @@
 // every kind identical.
 #pragma once
 
+#include "model/component/CComponent.h"
 #include "model/selection/CAPISelectionModule.h"
 #include "plugins/common/SelectionRecords.h"
 #include "platform/CString.h"
 #include "platform/Collections.h"
 #include "platform/Types.h"
 
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <span>
@@ -140,6 +142,37 @@ BOOL RunPluginSelection(WORD manufacturer, const std::vector<CString>& paths,
     CollectSelectionCandidates(SelectionModules<TModule>(), manufacturer, paths, request, out, status);
     std::erase_if(out, [](const TSpec& r) { return r.Manufacturer[0] == '\0' && r.Model[0] == '\0'; });
     return out.empty() ? FALSE : TRUE;
+}
+
+// The automatic selection of the family's selectable kinds, once the input
+// has been checked: the request is built, the plug-in asked when the input
+// allowed it (status -1), the chosen candidate taken through apply (which
+// answers whether anything changed), and the properties shown on a change
+// when asked. A plug-in that cannot be asked (missing, failing, no maker)
+// says nothing about the catalogue: the component keeps the model it has.
+template <class TRequest, class TSpec, class TFill, class TRun, class TChoose, class TApply>
+BOOL SelectFromPlugin(CComponent& component, int mode, BOOL showProperties, TFill fill, TRun run,
+                      TChoose choose, TApply apply)
+{
+    TRequest request;
+    fill(request);
+    TSpec chosen;
+    std::memset(&chosen, 0, sizeof chosen);
+    if (component.GetSelectionStatus() == -1) {
+        std::vector<TSpec> list;
+        run(list, request);
+        const int pick = choose(list);
+        if (pick >= 0) {
+            chosen = list[pick];
+            component.SetSelectionStatus(-1);
+        } else if (IsSelectionModuleFailure(component.GetSelectionStatus())) {
+            return FALSE;
+        }
+    }
+    const BOOL changed = apply(chosen, request, mode != 0 ? TRUE : FALSE);
+    if (changed && showProperties)
+        component.EditProperties(nullptr, nullptr, 0x80000001);
+    return changed;
 }
 
 // A zero-terminated text of a fixed-size record field (a plug-in that fills
