@@ -80,6 +80,17 @@ void CSchedulePage::Init(int nColumns, int nHeaderRows, const char* title)
     SetBorders(0, 1, 0, nColumns);
 }
 
+void CSchedulePage::SetColumns(std::span<CColumn> columns)
+{
+    for (size_t c = 0; c < columns.size(); ++c) {
+        CColumn& column = columns[c];
+        const int col = static_cast<int>(c);
+        if (column.unitKind)
+            FormatPairCell(col, column.lines, column.unitKind);
+        SetNoteCells(col, column.lines, column.width, column.wrap);
+    }
+}
+
 void CSchedulePage::SetNoteCells(int col, std::vector<CString>& lines, double dWidth, BYTE bWrap)
 {
     const int n = static_cast<int>(lines.size());

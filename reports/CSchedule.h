@@ -7,6 +7,7 @@
 #include "reports/CCoordinationType.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 // Sort key helper of the schedule kinds: larger values first.
@@ -79,6 +80,17 @@ public:
     void SetNoteCells(int col, std::vector<CString>& lines, double dWidth, BYTE bWrap);
     void MergeCells(int row, int firstCol, int nCols, const char* text, const char* text2);
     void FormatPairCell(int col, std::vector<CString>& lines, int unitKind1, int unitKind2 = 999999, int unitKind3 = 999999);
+    // One column heading of a page laid out from a table: its lines, the unit
+    // kind of its value (0 for a text column), its width in inches and wrap.
+    struct CColumn {
+        std::vector<CString> lines;
+        int unitKind;
+        double width;
+        BYTE wrap;
+    };
+    // The heading cells of the columns from the first on, each with the unit
+    // line of its unit kind when it has one.
+    void SetColumns(std::span<CColumn> columns);
     void MarkDualUnitColumn(int col);
     void AddRows(int n);
     void AddLines(int n);

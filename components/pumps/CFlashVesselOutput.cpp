@@ -27,12 +27,7 @@ void CFlashVessel::FillEquipmentSchedulePage(CEquipmentSchedulePage* page)
     if (page->BeginCell()) {
         page->SetHeadings("Flash Vessel", "Flash Vessel", "Flash Vessel");
         page->Init(8, 5, CSchedulePage::MakeTitle(page->m_pProject, "FLASH VESSEL SCHEDULE"));
-        struct SColumn {
-            std::vector<CString> lines;
-            int unitKind;
-            double width;
-            BYTE wrap;
-        } columns[] = {
+        CSchedulePage::CColumn columns[] = {
             {{"ID"}, 0, 0.75, 1},
             {{"MANUFACTURER", "AND", "MODEL NUMBER"}, 0, 1.75, 1},
             {{"LOCATION"}, 0, 1.5, 1},
@@ -42,11 +37,7 @@ void CFlashVessel::FillEquipmentSchedulePage(CEquipmentSchedulePage* page)
             {{"DIAMETER/", "HEIGHT"}, 801, 1.25, 0},
             {{"NOTES"}, 0, 0.75, 1},
         };
-        for (int c = 0; c < 8; ++c) {
-            if (columns[c].unitKind)
-                page->FormatPairCell(c, columns[c].lines, columns[c].unitKind);
-            page->SetNoteCells(c, columns[c].lines, columns[c].width, columns[c].wrap);
-        }
+        page->SetColumns(columns);
         page->MergeCells(1, 4, 2, "STEAM", nullptr);
         page->MergeCells(1, 6, 1, "PHYSICAL", nullptr);
     }

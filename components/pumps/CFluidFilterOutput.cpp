@@ -27,12 +27,7 @@ void CFluidFilter::FillEquipmentSchedulePage(CEquipmentSchedulePage* page)
     if (page->BeginCell()) {
         page->SetHeadings("Fluid Filter", "Fluid Filter", "Fluid Filter");
         page->Init(9, 5, CSchedulePage::MakeTitle(page->m_pProject, "FLUID FILTER SCHEDULE"));
-        struct SColumn {
-            std::vector<CString> lines;
-            int unitKind;
-            double width;
-            BYTE wrap;
-        } columns[] = {
+        CSchedulePage::CColumn columns[] = {
             {{"ID"}, 0, 0.75, 1},
             {{"MANUFACTURER", "AND", "MODEL NUMBER"}, 0, 1.75, 1},
             {{"LOCATION"}, 0, 2.25, 1},
@@ -43,11 +38,7 @@ void CFluidFilter::FillEquipmentSchedulePage(CEquipmentSchedulePage* page)
             {{"CONNECT", "SIZE"}, 800, 0.75, 0},
             {{"NOTES"}, 0, 0.75, 1},
         };
-        for (int c = 0; c < 9; ++c) {
-            if (columns[c].unitKind)
-                page->FormatPairCell(c, columns[c].lines, columns[c].unitKind);
-            page->SetNoteCells(c, columns[c].lines, columns[c].width, columns[c].wrap);
-        }
+        page->SetColumns(columns);
         page->MergeCells(1, 4, 3, "FLUID", nullptr);
         page->MergeCells(1, 7, 1, "PHYSICAL", nullptr);
     }

@@ -29,12 +29,7 @@ void CGlycolFeedSystem::FillEquipmentSchedulePage(CEquipmentSchedulePage* page)
     if (page->BeginCell()) {
         page->SetHeadings("Glycol Feed System", "Glycol Feed System", "Glycol Feed");
         page->Init(14, 6, CSchedulePage::MakeTitle(page->m_pProject, "GLYCOL FEED SYSTEM SCHEDULE"));
-        struct SColumn {
-            std::vector<CString> lines;
-            int unitKind;
-            double width;
-            BYTE wrap;
-        } columns[] = {
+        CSchedulePage::CColumn columns[] = {
             {{"ID"}, 0, 0.75, 1},
             {{"MANUFACTURER", "AND", "MODEL NUMBER"}, 0, 1.5, 1},
             {{"LOCATION"}, 0, 2.0, 1},
@@ -50,11 +45,7 @@ void CGlycolFeedSystem::FillEquipmentSchedulePage(CEquipmentSchedulePage* page)
             {{"TANK", "SIZE"}, 1001, 0.75, 0},
             {{"NOTES"}, 0, 0.5, 1},
         };
-        for (int c = 0; c < 14; ++c) {
-            if (columns[c].unitKind)
-                page->FormatPairCell(c, columns[c].lines, columns[c].unitKind);
-            page->SetNoteCells(c, columns[c].lines, columns[c].width, columns[c].wrap);
-        }
+        page->SetColumns(columns);
         page->MergeCells(1, 4, 4, "FLUID", nullptr);
         page->MergeCells(1, 8, 2, "ELECTRICAL", nullptr);
         page->MergeCells(1, 10, 3, "PHYSICAL", nullptr);

@@ -77,12 +77,7 @@ void CPumpCondensateMechanical::FillEquipmentSchedulePage(CEquipmentSchedulePage
     if (page->BeginCell()) {
         page->SetHeadings("Pump, Condensate, Mechanical", "Pump Condensate Mechanical", "Pump Cond Mech");
         page->Init(11, 6, CSchedulePage::MakeTitle(page->m_pProject, "MECHANICAL CONDENSATE PUMP SCHEDULE"));
-        struct SColumn {
-            std::vector<CString> lines;
-            int unitKind;
-            double width;
-            BYTE wrap;
-        } columns[] = {
+        CSchedulePage::CColumn columns[] = {
             {{"ID"}, 0, 0.75, 1},
             {{"MANUFACTURER", "AND", "MODEL NUMBER"}, 0, 1.75, 1},
             {{"LOCATION"}, 0, 1.0, 1},
@@ -97,11 +92,7 @@ void CPumpCondensateMechanical::FillEquipmentSchedulePage(CEquipmentSchedulePage
         };
         page->MergeCells(1, 4, 5, "STEAM", nullptr);
         page->MergeCells(1, 9, 1, "PHYSICAL", nullptr);
-        for (int c = 0; c < 11; ++c) {
-            if (columns[c].unitKind)
-                page->FormatPairCell(c, columns[c].lines, columns[c].unitKind);
-            page->SetNoteCells(c, columns[c].lines, columns[c].width, columns[c].wrap);
-        }
+        page->SetColumns(columns);
     }
     const int d = GetDesignScenario();
     const CScenarioData empty;

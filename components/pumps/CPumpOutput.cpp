@@ -245,13 +245,7 @@ void CPump::FillEquipmentSchedulePage(CEquipmentSchedulePage* page)
         else
             page->SetHeadings("Pump", "Pump", "Pump");
         page->Init(14, 5, CSchedulePage::MakeTitle(page->m_pProject, domestic ? "DOMESTIC PUMP SCHEDULE" : "PUMP SCHEDULE"));
-        struct SColumn {
-            std::vector<CString> lines;
-            int unitKind;  // 0: no units line
-            double width;
-            BYTE wrap;
-        };
-        std::vector<SColumn> columns = {
+        std::vector<CSchedulePage::CColumn> columns = {
             {{"ID"}, 0, 1.0, 1},
             {{"MANUFACTURER", "AND", "MODEL NUMBER"}, 0, 1.75, 1},
             {{"LOCATION"}, 0, 1.25, 1},
@@ -271,12 +265,7 @@ void CPump::FillEquipmentSchedulePage(CEquipmentSchedulePage* page)
         page->MergeCells(1, 4, 3, domestic ? "DOMESTIC" : "FLUID", nullptr);
         page->MergeCells(1, 7, 2, "PUMP", nullptr);
         page->MergeCells(1, 9, 4, "ELECTRICAL", nullptr);
-        for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-            SColumn& col = columns[static_cast<size_t>(c)];
-            if (col.unitKind)
-                page->FormatPairCell(c, col.lines, col.unitKind);
-            page->SetNoteCells(c, col.lines, col.width, col.wrap);
-        }
+        page->SetColumns(columns);
     }
 
     const int d = GetDesignScenario();

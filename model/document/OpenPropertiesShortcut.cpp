@@ -9,14 +9,6 @@ constexpr const char* kVerbOpen = "(OpenProperties#";
 constexpr const char* kShortcutExt = "ors";
 constexpr const char* kProjectExt = "orp";
 
-// The project path without its extension (folder + title).
-CString StripExtension(const CString& path)
-{
-    const int dot = path.ReverseFind('.');
-    const int slash = path.ReverseFind('/');
-    return dot > slash ? path.Left(dot) : path;
-}
-
 }  // namespace
 
 bool ParseOpenPropertiesShortcut(const CString& name, COpenPropertiesRequest& request)

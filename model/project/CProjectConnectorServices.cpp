@@ -190,7 +190,7 @@ void CProject::FindConnectorsAtPoint(const CPointD& point, CObArray& out, const 
     BYTE medium = 0;
     for (INT_PTR i = first; i < out.GetSize(); ++i) {
         CConnector* c = AsConnector(static_cast<CProjectDispObj*>(out[i]));
-        const BYTE m = c ? c->GetMediumType() : Medium_Unknown;
+        const BYTE m = c ? c->GetMediumType() : static_cast<BYTE>(Medium_Unknown);
         if (i == first) {
             medium = m;
         } else if (m != medium) {
