@@ -321,7 +321,7 @@ public:
     // ---- undo levels ---------------------------------------------------------
     void ResetUndo();
     void StartNewUndoLevel() { m_bStartNewUndoLevel = 1; }
-    void AddUndoItem(CUndoItem* item);
+    void AddUndoItem(CUndoItem* item) override;
     void CloseUndoLevel();
     BOOL CanUndo();
     BOOL CanRedo() const;
@@ -361,7 +361,9 @@ public:
     void RemovePhysicalConnectionAt(int index);
     void RemoveLinkedFileAt(int index);
 
-    void AddComponent(CComponent* obj, CComponent* before = nullptr);
+    // Components that add parts (tees, drives) reach this through their services.
+    void AddComponent(CComponent* obj) override { AddComponent(obj, nullptr); }
+    void AddComponent(CComponent* obj, CComponent* before);
     void AddConnector(CProjectDispObj* obj);
     void AddFloorPlanWall(CProjectDispObj* obj, CProjectDispObj* before = nullptr);
     void AddFloorPlanRoom(CProjectDispObj* obj, CProjectDispObj* before = nullptr);
@@ -937,7 +939,9 @@ public:
     // tolerance) becomes that rating: files written in metric keep 0.5 hp
     // instead of 0.4962 hp.
     void SnapMotorPowerToStandard(double& horsepower) const;
-    void SnapPipeSizeToStandard(double& inches) const;
+    // The nearest standard pipe size in metric projects (pipes read from
+    // metric files); inch-pound projects keep the size.
+    double SnapPipeSizeToStandard(double inches) const override;
     // Removes component, connector and floor-plan annotations without owner.
     void RemoveOrphanAnnotations();
     // Files before version 27: pairs of one-field project annotations joined.

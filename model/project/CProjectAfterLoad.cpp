@@ -104,11 +104,11 @@ void CProject::SnapMotorPowerToStandard(double& horsepower) const
     Snap(horsepower, kMotorRatings, kKilowattsPerHorsepower, 0.001);
 }
 
-void CProject::SnapPipeSizeToStandard(double& inches) const
+double CProject::SnapPipeSizeToStandard(double inches) const
 {
-    if (m_UnitFormatter.GetCurrentSystem() == UnitSystem_InchPound)
-        return;
-    Snap(inches, kPipeSizes, kMillimetresPerInch, 0.1);
+    if (m_UnitFormatter.GetCurrentSystem() != UnitSystem_InchPound)
+        Snap(inches, kPipeSizes, kMillimetresPerInch, 0.1);
+    return inches;
 }
 
 CString CProject::GetConversionNotice(DWORD bit)

@@ -161,6 +161,17 @@ TEST_F(ProjectArraysTest, AddBeforeAnAbsentObjectAppends)
     EXPECT_EQ(p->GetComponent(0), c);
 }
 
+TEST_F(ProjectArraysTest, ComponentAddedThroughTheComponentServicesJoinsTheProject)
+{
+    // Tees made while connecting reach the project through its component
+    // services; they must land in the project, not in a do-nothing default.
+    auto* tee = new TestComponent;
+    CComponentServices* services = p.get();
+    services->AddComponent(tee);
+    ASSERT_EQ(p->GetComponentCount(), 1);
+    EXPECT_EQ(p->GetComponent(0), tee);
+}
+
 TEST_F(ProjectArraysTest, BorrowingProjectKeepsOneEntryAndDeletesNothing)
 {
     auto* c = new TestComponent("P", {}, &deaths);

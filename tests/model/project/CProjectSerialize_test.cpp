@@ -320,9 +320,7 @@ TEST_F(ProjectFileTest, MetricFilesSnapToStandardRatings)
         EXPECT_DOUBLE_EQ(hp, c.expected) << c.stored;
     }
     for (const Case& c : {Case{0.6299, 0.6299}, Case{0.59, 0.5}, Case{1.0, 1.0}}) {
-        double in = c.stored;
-        p.SnapPipeSizeToStandard(in);
-        EXPECT_DOUBLE_EQ(in, c.expected) << c.stored;
+        EXPECT_DOUBLE_EQ(p.SnapPipeSizeToStandard(c.stored), c.expected) << c.stored;
     }
 }
 
