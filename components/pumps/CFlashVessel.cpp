@@ -67,14 +67,6 @@ constexpr pumpfamily::SStatusText kStatusTexts[] = {
     {0x8000000C, "Maximum system pressure is above the maximum accepted value."},
 };
 
-bool ListHas(const BYTE* list, BYTE type)
-{
-    for (; list && *list != 0xFF; ++list)
-        if (*list == type)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 // --- tables and rules --------------------------------------------------------------------------
@@ -99,10 +91,7 @@ const BYTE* GetFlashVesselManufacturerTypeList(WORD maker)
 
 WORD GetFlashVesselManufacturerOfType(BYTE type)
 {
-    for (const WORD* m = kMakers; *m != 0xFFFF; ++m)
-        if (ListHas(GetFlashVesselManufacturerTypeList(*m), type))
-            return *m;
-    return 0xFFFF;
+    return pumpfamily::FindMakerOfType(kMakers, &GetFlashVesselManufacturerTypeList, type);
 }
 
 double CalcFlashFraction(double hfIn, double hfOut, double hfg)
@@ -261,7 +250,7 @@ BOOL CFlashVessel::MatchTypeToManufacturer()
 {
     const WORD maker = GetManufacturer();
     BYTE type = m_Type;
-    if (!ListHas(GetFlashVesselManufacturerTypeList(maker), m_Type)) {
+    if (!pumpfamily::TypeListHas(GetFlashVesselManufacturerTypeList(maker), m_Type)) {
         if (maker == 0)
             type = FLASH_TYPE_BASIC;
         else if (maker == kMakerSpiraxSarco)

@@ -69,14 +69,6 @@ constexpr pumpfamily::SStatusText kStatusTexts[] = {
     {0x8000000E, "Pipe size is invalid."},
 };
 
-bool ListHas(const BYTE* list, BYTE type)
-{
-    for (; list && *list != 0xFF; ++list)
-        if (*list == type)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 // --- tables and rules --------------------------------------------------------------------------
@@ -101,10 +93,7 @@ const BYTE* GetFluidFilterManufacturerTypeList(WORD maker)
 
 WORD GetFluidFilterManufacturerForType(BYTE type)
 {
-    for (const WORD* m = kMakers; *m != 0xFFFF; ++m)
-        if (ListHas(GetFluidFilterManufacturerTypeList(*m), type))
-            return *m;
-    return 0xFFFF;
+    return pumpfamily::FindMakerOfType(kMakers, &GetFluidFilterManufacturerTypeList, type);
 }
 
 BOOL IsSameFluidFilterSelectionData(const FluidFilterSelectionData& a, const FluidFilterSelectionData& b)
@@ -274,7 +263,7 @@ void CFluidFilter::SetType(BYTE type)
 BOOL CFluidFilter::OnManufacturerChanged()
 {
     const WORD maker = GetManufacturer();
-    if (ListHas(GetFluidFilterManufacturerTypeList(maker), m_Type))
+    if (pumpfamily::TypeListHas(GetFluidFilterManufacturerTypeList(maker), m_Type))
         return FALSE;
     BYTE type = m_Type;
     if (maker == 0)

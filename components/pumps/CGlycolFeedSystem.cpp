@@ -104,14 +104,6 @@ constexpr pumpfamily::SStatusText kStatusTexts[] = {
                  "Contact the manufacturer for a custom solution."},
 };
 
-bool ListHas(const BYTE* list, BYTE type)
-{
-    for (; list && *list != 0xFF; ++list)
-        if (*list == type)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 // --- tables and rules --------------------------------------------------------------------------
@@ -132,10 +124,7 @@ const BYTE* GetGlycolFeedSystemManufacturerTypeList(WORD maker)
 
 WORD FindGlycolFeedSystemManufacturer(BYTE type)
 {
-    for (const WORD* maker = kMakers; *maker != 0xFFFF; ++maker)
-        if (ListHas(GetGlycolFeedSystemManufacturerTypeList(*maker), type))
-            return *maker;
-    return 0xFFFF;
+    return pumpfamily::FindMakerOfType(kMakers, &GetGlycolFeedSystemManufacturerTypeList, type);
 }
 
 WORD ValidateGlycolFeedSystemManufacturer(WORD maker)

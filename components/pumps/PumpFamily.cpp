@@ -49,4 +49,20 @@ const char* FindStatusText(std::span<const SStatusText> table, int status)
     return nullptr;
 }
 
+bool TypeListHas(const BYTE* types, BYTE type)
+{
+    for (; types && *types != 0xFF; ++types)
+        if (*types == type)
+            return true;
+    return false;
+}
+
+WORD FindMakerOfType(const WORD* makers, const BYTE* (*typesOf)(WORD maker), BYTE type)
+{
+    for (; makers && *makers != 0xFFFF; ++makers)
+        if (TypeListHas(typesOf(*makers), type))
+            return *makers;
+    return 0xFFFF;
+}
+
 }  // namespace pumpfamily

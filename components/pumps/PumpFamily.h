@@ -175,6 +175,11 @@ BOOL SelectFromPlugin(CComponent& component, int mode, BOOL showProperties, TFil
     return changed;
 }
 
+// A maker's list of types ends with 0xFF, the list of makers with 0xFFFF.
+bool TypeListHas(const BYTE* types, BYTE type);
+// The first maker whose type list holds the type; 0xFFFF when none does.
+WORD FindMakerOfType(const WORD* makers, const BYTE* (*typesOf)(WORD maker), BYTE type);
+
 // A zero-terminated text of a fixed-size record field (a plug-in that fills
 // the whole field without a terminator is read up to the field's end).
 template <size_t N>
