@@ -15,6 +15,7 @@ class CDocViewDocument : public CViewDocument {
 public:
     explicit CDocViewDocument(COrvaneDoc* doc) : CViewDocument(doc->GetProject()), m_pDoc(doc) {}
     CString GetPathName() const override { return m_pDoc->GetPathName(); }
+    CString GetOpenPropertiesRequest() const override { return m_pDoc->GetOpenPropertiesRequest(); }
 
 private:
     COrvaneDoc* m_pDoc;

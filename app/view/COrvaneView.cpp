@@ -318,6 +318,9 @@ void COrvaneView::OnUpdate(COrvaneView* sender, int hint, CObject* pHint)
     case HintSelectMode:
         SetMode(ModeSelect);
         break;
+    case HintOpenProperties:
+        OpenPendingProperties();
+        break;
     case HintClearMarks:
         m_HoverObjects.RemoveAll();
         m_HighlightedObjects.RemoveAll();
@@ -686,7 +689,7 @@ BOOL COrvaneView::OnCommand(UINT id)
         }
         return TRUE;
     }
-    return FALSE;
+    return OnProjectCommand(id);
 }
 
 BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
@@ -822,5 +825,5 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
         }
         return TRUE;
     }
-    return FALSE;
+    return OnUpdateProjectCommand(id, ui);
 }

@@ -21,6 +21,8 @@ class CProject;
 class CProjectServices;
 class CProjectShape;
 class CFloorPlanWall;
+class CPDFMapping;
+class CTypeGroup;
 class CViewDocument;
 
 // Mouse-event key flags.
@@ -131,6 +133,45 @@ public:
         ID_EDIT_CUT = 57635,
         ID_EDIT_PASTE = 57637,
         ID_SELECT_ALL = 57642,
+        // PDF backgrounds of the layout pages.
+        ID_PDF_PROPERTIES = 32940,
+        ID_PDF_INSERT = 32941,
+        ID_PDF_DELETE = 32942,
+        ID_PDF_MOVE = 32943,
+        ID_PDF_SCALING_MENU = 32944,
+        ID_PDF_SCALING = 32945,
+        ID_PDF_ROTATE_LEFT = 32946,
+        ID_PDF_ROTATE_RIGHT = 32947,
+        ID_SCHEMATIC_SCALING_FIRST = 41010,
+        ID_SCHEMATIC_SCALING_CUSTOM = 41021,
+        ID_SCHEMATIC_SCALING_LAST = 41029,
+        ID_FLOOR_PLAN_SCALING_FIRST = 41030,
+        ID_FLOOR_PLAN_SCALING_LAST = 41049,
+        // Editors and project-wide commands.
+        ID_PROJECT_ANNOTATION = 32800,
+        ID_TEXT_ANNOTATION = 32801,
+        ID_PROPERTIES_VIEW = 32813,
+        ID_SPREADSHEET_VIEW = 32814,
+        ID_MANUAL_RECALCULATION = 32839,
+        ID_RECALCULATE = 32840,
+        ID_SELECT_EQUIPMENT = 32849,
+        ID_FILE_INSERT = 32860,
+        ID_CONVERT_COMPONENTS = 32902,
+        ID_FIND_EQUIPMENT = 32913,
+        ID_FIND_UNCONNECTED = 32914,
+        ID_MERGE_PROJECT_PROPERTIES = 32964,
+        ID_SCENARIO_MANAGER = 33576,
+        ID_INDICATOR_RECALC = 32771,
+        ID_OPTIONS = 33200,
+        ID_FLUID_PROPERTIES = 33210,
+        ID_BOILER_FLUE_SIZE = 33211,
+        ID_PUMP_LAWS = 33212,
+        ID_AIR_PROPERTIES = 33220,
+        ID_MIXED_AIR = 33221,
+        ID_FAN_LAWS = 33222,
+        // Answers of the find dialogs that run a command on what they found.
+        ID_FIND_RESULT_PROPERTIES = 32900,
+        ID_FIND_RESULT_DELETE = 32901,
     };
     // Update hints of OnUpdate.
     enum Hint : int {
@@ -207,6 +248,10 @@ public:
     // One printed page (from 1) on a printing context whose origin is the
     // page's top-left corner on the paper.
     void OnPrint(CDC* dc, int page);
+    // Around a print job (not a preview): the PDF backgrounds are rendered
+    // for the printer once, and released afterwards.
+    void OnBeginPrinting(CDC* dc, bool preview);
+    void OnEndPrinting(bool preview);
 
     // ---- updates ---------------------------------------------------------
     void OnUpdate(COrvaneView* sender, int hint, CObject* pHint);
@@ -328,6 +373,29 @@ public:
     void OnMoveInOrder(BOOL forward, BOOL allTheWay);
     void NudgeSelection(UINT key, UINT repeat, BOOL shift);
 
+    // ---- PDF backgrounds ---------------------------------------------------
+    // Looks up the background of the layout page under a drawing point into
+    // m_pPDFMapping; FALSE when the point lies on no page.
+    BOOL SelectPdfPageAt(const CPointD& point);
+    void OnPdfCommand(UINT id);
+    void OnUpdatePdfCommand(UINT id, CCmdUIState& ui);
+    CPDFMapping* m_pPDFMapping = nullptr;
+
+    // ---- scaling -------------------------------------------------------------
+    // The scale of a Schematic Scaling entry; 0 for "Custom..." and the ids
+    // without an entry.
+    static double SchematicScaleOf(UINT id);
+    void OnSchematicScaling(UINT id);
+
+    // ---- editors and project-wide commands --------------------------------
+    // Properties View (spreadsheet FALSE) or Spreadsheet View of the selection.
+    void OnEditSelection(BOOL spreadsheet);
+    void OnAnnotationCommand(UINT id);
+    void OnFileInsert();
+    void OnFindCommand(UINT id);
+    BOOL OnProjectCommand(UINT id);
+    BOOL OnUpdateProjectCommand(UINT id, CCmdUIState& ui);
+
     // ---- commands --------------------------------------------------------
     // TRUE when the view handles the id.
     BOOL OnCommand(UINT id);
@@ -368,6 +436,11 @@ private:
     void FinishConnection();
     BOOL StartConnector(CComponent* component, int connectPoint, const CPointD& point);
     void OnSelectHover(const CPointD& point);
+    void OnPdfMoveStep(const CPoint& logical);
+    void OnAnnotationMouseMove(const CPointD& point);
+    void EditTypeGroups(BOOL spreadsheet);
+    void OpenPendingProperties();
+    void DrawPdfBackgrounds(CMyDC& dc, const CRect& clip);
     bool AutoScroll(const CPoint& client);
     void OnWallPress(const CPointD& point);
     void OnWallMove(const CPointD& point);
@@ -399,4 +472,6 @@ private:
     CString m_TipText;       // composed during a mouse event
     CString m_LastTipText;   // shown now
     CPoint m_LastTipPos{-1, -1};
+    // The PDF background drag has recorded its undo level.
+    bool m_bPdfMoveRecorded = false;
 };

@@ -3,6 +3,8 @@
 
 #include "app/view/CViewDocument.h"
 #include "app/view/CViewProjectAccess.h"
+#include "app/view/IPdfBackgroundPainter.h"
+#include "model/document/CPDF.h"
 #include "model/project/CProject.h"
 #include "platform/CDCObjects.h"
 #include "platform/numeric/Numeric.h"
@@ -64,6 +66,7 @@ void COrvaneView::OnDraw(CDC* dc)
             CPen* oldPen = static_cast<CPen*>(mdc.SelectStockObject(BLACK_PEN));
             mdc.Rectangle(DrawingToClientRect(CRectD(0.0, 0.0, across * page.cx, down * page.cy)));
             mdc.SelectObject(oldPen);
+            DrawPdfBackgrounds(mdc, clip);
 
             // Halos go under the objects, so they show around them.
             if (IsActive()) {
@@ -241,5 +244,38 @@ void COrvaneView::OnPrint(CDC* dc, int page)
     dc->SetViewportOrg(0, 0);
     dc->SetWindowOrg(GetPageSize(dc, page));
     CMyDC mdc(dc, 1.0);
+    CPDF* background = m_pDocument ? m_pDocument->GetPdfBackground() : nullptr;
+    IPdfBackgroundPainter* painter = m_pDocument ? m_pDocument->GetPdfPainter() : nullptr;
+    if (background && painter && background->m_mappingArray.GetSize() > 0) {
+        const int across = std::max(p->m_nPagesAcross, 1);
+        const CPointD o = p->GetPageOrigin(page);
+        const CSizeD size = p->GetPrintableSize();
+        const CRectD& m = p->m_PageMargins;
+        const CRectD area(o.x, o.y, o.x + size.cx, o.y + size.cy);
+        const CRectD paper(area.left - m.left, area.top - m.top, area.right + m.right, area.bottom + m.bottom);
+        painter->DrawPage(mdc, *background, (page - 1) % across + 1, (page - 1) / across + 1, mdc.ToDeviceRect(paper),
+                          mdc.ToDeviceRect(area));
+    }
     p->DrawPage(&mdc, page);
+}
+
+void COrvaneView::OnBeginPrinting(CDC* dc, bool preview)
+{
+    CPDF* background = m_pDocument ? m_pDocument->GetPdfBackground() : nullptr;
+    IPdfBackgroundPainter* painter = m_pDocument ? m_pDocument->GetPdfPainter() : nullptr;
+    if (preview || !background || !painter || background->m_mappingArray.GetSize() == 0)
+        return;
+    // The screen's renders are too coarse for paper: render once for the job.
+    CMyDC mdc(dc, 1.0);
+    painter->ReleaseRenders();
+    painter->Prepare(mdc, *background, m_pDocument->GetPathName());
+}
+
+void COrvaneView::OnEndPrinting(bool preview)
+{
+    CPDF* background = m_pDocument ? m_pDocument->GetPdfBackground() : nullptr;
+    IPdfBackgroundPainter* painter = m_pDocument ? m_pDocument->GetPdfPainter() : nullptr;
+    // The screen renders are made again on the next paint.
+    if (!preview && background && painter && background->m_mappingArray.GetSize() > 0)
+        painter->ReleaseRenders();
 }

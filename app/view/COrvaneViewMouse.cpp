@@ -47,6 +47,11 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
         m_DragStart = m_DragPoint = logical;
         OnInsertClick(LogicalToDrawing(logical));
         return;
+    case ModeInsertAnnotation:
+        // The annotation stays where the mouse left it.
+        m_DragStart = m_DragPoint = logical;
+        SetMode(ModeSelect);
+        return;
     case ModeDrawWall:
     case ModeDrawWallAlternate:
         if (m_pWindow)
@@ -111,6 +116,7 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
         break;
     case ModePdfMove:
         m_Mode = ModePdfMoveDrag;
+        m_bPdfMoveRecorded = false;
         break;
     case ModeZoomArea:
         m_Mode = ModeZoomAreaDrag;
@@ -381,6 +387,13 @@ void COrvaneView::OnMouseMove(UINT flags, CPoint client)
         m_rectZoom = CRect(m_rectZoom.left, m_rectZoom.top, logical.x, logical.y);
         InvalidateZoomRect();
         break;
+    case ModePdfMoveDrag:
+    case ModeMiddlePdfMove:
+        OnPdfMoveStep(logical);
+        break;
+    case ModeInsertAnnotation:
+        OnAnnotationMouseMove(LogicalToDrawing(logical));
+        break;
     default:
         break;
     }
@@ -485,6 +498,7 @@ void COrvaneView::OnMButtonDown(UINT flags, CPoint client)
         return;
     m_PrevMode = m_Mode;
     m_Mode = m_Mode == ModePdfMove ? ModeMiddlePdfMove : ModeMiddlePan;
+    m_bPdfMoveRecorded = false;
     UpdateCursor();
     if (m_pWindow)
         m_pWindow->SetMouseCapture(true);

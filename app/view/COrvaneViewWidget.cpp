@@ -365,13 +365,21 @@ bool COrvaneViewWidget::Print(QPrinter& printer)
         first = std::clamp(printer.fromPage(), 1, pages);
         last = std::clamp(printer.toPage() > 0 ? printer.toPage() : pages, first, pages);
     }
-    for (int n = first; n <= last; ++n) {
-        if (n > first && !printer.newPage())
-            return false;
+    {
+        CQtDC dc(&painter);
+        m_View.OnBeginPrinting(&dc, false);
+    }
+    bool ok = true;
+    for (int n = first; n <= last && ok; ++n) {
+        if (n > first && !printer.newPage()) {
+            ok = false;
+            break;
+        }
         CQtDC dc(&painter);
         m_View.OnPrint(&dc, n);
     }
-    return painter.end();
+    m_View.OnEndPrinting(false);
+    return painter.end() && ok;
 }
 
 bool COrvaneViewWidget::PrintWithDialog()

@@ -1,6 +1,7 @@
 #include "app/view/CViewDocument.h"
 
 #include "app/view/COrvaneView.h"
+#include "app/view/IViewEditors.h"
 
 #include <algorithm>
 
@@ -22,4 +23,10 @@ void CViewDocument::UpdateAllViews(COrvaneView* sender, int hint, CObject* pHint
     for (COrvaneView* view : views)
         if (view != sender)
             view->OnUpdate(sender, hint, pHint);
+}
+
+IViewEditors& CViewDocument::GetEditors() const
+{
+    static IViewEditors cancelled;
+    return m_pEditors ? *m_pEditors : cancelled;
 }

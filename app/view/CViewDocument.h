@@ -9,7 +9,10 @@
 #include <vector>
 
 class COrvaneView;
+class CPDF;
 class CProject;
+class IPdfBackgroundPainter;
+class IViewEditors;
 
 class CViewDocument {
 public:
@@ -30,9 +33,28 @@ public:
     void SetRunningWizard(bool running) { m_bRunningWizard = running; }
     // The folder of the document's file (PDF backgrounds are found from it).
     virtual CString GetPathName() const { return CString(); }
+    // The PDF pages laid under the project's pages (not owned); null while
+    // the document keeps none (the PDF commands are disabled then).
+    CPDF* GetPdfBackground() const { return m_pPdfBackground; }
+    void SetPdfBackground(CPDF* background) { m_pPdfBackground = background; }
+    // What renders them (not owned); null draws no backgrounds.
+    IPdfBackgroundPainter* GetPdfPainter() const { return m_pPdfPainter; }
+    void SetPdfPainter(IPdfBackgroundPainter* painter) { m_pPdfPainter = painter; }
+    // The identification whose properties a shortcut asked to open (empty:
+    // the project's own properties).
+    virtual CString GetOpenPropertiesRequest() const { return m_strOpenPropertiesRequest; }
+    void SetOpenPropertiesRequest(const CString& identification) { m_strOpenPropertiesRequest = identification; }
+    // The editors and dialogs the views' commands open; never null (the
+    // default answers as a cancelled dialog).
+    IViewEditors& GetEditors() const;
+    void SetEditors(IViewEditors* editors) { m_pEditors = editors; }
 
 private:
     CProject* m_pProject = nullptr;
     std::vector<COrvaneView*> m_Views;
     bool m_bRunningWizard = false;
+    IViewEditors* m_pEditors = nullptr;
+    CPDF* m_pPdfBackground = nullptr;
+    CString m_strOpenPropertiesRequest;
+    IPdfBackgroundPainter* m_pPdfPainter = nullptr;
 };

@@ -23,4 +23,12 @@ public:
     // The component of the named class (or a class derived from it) whose
     // bounds hold the centre of the component's bounds; null when none.
     static CComponent* FindContainingComponent(CProject& project, CComponent* component, const char* className);
+
+    // Makes scale the schematic scale and moves everything drawn by the
+    // ratio of the new scale to the old, about the drawing's origin (symbols
+    // follow the scale by themselves). Nothing for a scale of zero or less.
+    static void SetSchematicScale(CProject& project, double scale);
+    // Splits and joins the floor-plan walls where they cross; TRUE when
+    // anything changed. Nothing yet: the walls keep the shape they were drawn.
+    static BOOL MergeWalls(CProject& project) { return FALSE; }
 };

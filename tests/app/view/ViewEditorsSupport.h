@@ -1,0 +1,91 @@
+// Scripted answers of the editors and dialogs that the view's commands open,
+// and a PDF painter that records what it is asked to draw.
+#pragma once
+
+#include "app/view/IPdfBackgroundPainter.h"
+#include "app/view/IViewEditors.h"
+#include "model/display/CProjectDispObj.h"
+#include "model/values/CScenario.h"
+#include "platform/CMyDC.h"
+
+#include <functional>
+#include <vector>
+
+namespace viewtest {
+
+class ScriptedEditors : public IViewEditors {
+public:
+    BOOL EditProjectProperties(CProject&, int page) override
+    {
+        m_ProjectPages.push_back(page);
+        return m_bProjectOk;
+    }
+    CString AskOpenFileName(const CString& title, const CString&) override
+    {
+        m_Titles.push_back(title);
+        return m_OpenFile;
+    }
+    BOOL AskPdfBackgroundScaling(CProject&, double& scale) override
+    {
+        ++m_ScalingAsked;
+        scale = m_Scale;
+        return m_bScalingOk;
+    }
+    BOOL AskSchematicScaling(CProject&, double& scale) override
+    {
+        ++m_ScalingAsked;
+        scale = m_Scale;
+        return m_bScalingOk;
+    }
+    int SelectTypeToEdit(const CTypeGroupList& groups, int& chosen) override
+    {
+        m_GroupsOffered = static_cast<int>(groups.GetSize());
+        chosen = m_ChosenGroup;
+        return m_SelectTypeAnswer;
+    }
+    BOOL EditScenarioList(CProject&, CScenarioArray&) override { return FALSE; }
+    int RunFindDialog(UINT id, CProject&) override
+    {
+        m_FindIds.push_back(id);
+        if (m_OnFind)
+            m_OnFind();
+        return m_FindAnswer;
+    }
+    void ShowToolDialog(UINT id, CProject&) override { m_ToolIds.push_back(id); }
+
+    std::vector<int> m_ProjectPages;
+    BOOL m_bProjectOk = TRUE;
+    std::vector<CString> m_Titles;
+    CString m_OpenFile;
+    int m_ScalingAsked = 0;
+    double m_Scale = 1.0;
+    BOOL m_bScalingOk = TRUE;
+    int m_GroupsOffered = 0;
+    int m_ChosenGroup = 0;
+    int m_SelectTypeAnswer = SelectTypeCancel;
+    std::vector<UINT> m_FindIds;
+    int m_FindAnswer = 2;
+    // What the dialog finds and selects.
+    std::function<void()> m_OnFind;
+    std::vector<UINT> m_ToolIds;
+};
+
+class RecordingPdfPainter : public IPdfBackgroundPainter {
+public:
+    struct Drawn {
+        int column, row;
+        CRect paper, area;
+    };
+    void Prepare(CMyDC&, const CPDF&, const CString&) override { ++m_Prepared; }
+    void DrawPage(CMyDC&, const CPDF&, int column, int row, const CRect& paper, const CRect& area) override
+    {
+        m_Drawn.push_back({column, row, paper, area});
+    }
+    void ReleaseRenders() override { ++m_Released; }
+
+    int m_Prepared = 0;
+    int m_Released = 0;
+    std::vector<Drawn> m_Drawn;
+};
+
+}  // namespace viewtest
