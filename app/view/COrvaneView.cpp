@@ -559,6 +559,9 @@ BOOL COrvaneView::OnCommand(UINT id)
     CProject* p = GetProject();
     if (id >= ZoomCmd25 && id <= ZoomCmdLast)
         return OnZoomCommand(id) ? TRUE : FALSE;
+    // The Classification entries lie inside the insert-command range.
+    if (id >= ID_CLASSIFICATION_FIRST && id <= ID_CLASSIFICATION_LAST)
+        return OnDisplayCommand(id);
     if (id >= CInsertCommandTable::FirstId && id <= CInsertCommandTable::LastId) {
         OnInsertCommand(id);
         return TRUE;
@@ -696,6 +699,8 @@ BOOL COrvaneView::OnUpdateCommand(UINT id, CCmdUIState& ui)
 {
     const CProject* p = GetProject();
     const BOOL editable = p && p->IsEditable();
+    if (id >= ID_CLASSIFICATION_FIRST && id <= ID_CLASSIFICATION_LAST)
+        return OnUpdateDisplayCommand(id, ui);
     if (id >= CInsertCommandTable::FirstId && id <= CInsertCommandTable::LastId) {
         OnUpdateInsertCommand(id, ui);
         return TRUE;

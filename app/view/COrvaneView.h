@@ -15,6 +15,9 @@
 #include "platform/Collections.h"
 #include "platform/GeometryD.h"
 
+#include <utility>
+#include <vector>
+
 class CComponent;
 class CConnector;
 class CProject;
@@ -169,6 +172,12 @@ public:
         ID_AIR_PROPERTIES = 33220,
         ID_MIXED_AIR = 33221,
         ID_FAN_LAWS = 33222,
+        ID_SHOW_ASSOCIATED_EQUIPMENT = 32906,
+        ID_SHOW_CONTROL_POINTS = 32908,
+        ID_CLASSIFICATION_FIRST = 51590,
+        ID_CLASSIFICATION_LAST = 51599,
+        ID_SYSTEM_WIZARD_FIRST = 41000,
+        ID_SYSTEM_WIZARD_LAST = 41009,
         // Answers of the find dialogs that run a command on what they found.
         ID_FIND_RESULT_PROPERTIES = 32900,
         ID_FIND_RESULT_DELETE = 32901,
@@ -395,6 +404,18 @@ public:
     void OnFindCommand(UINT id);
     BOOL OnProjectCommand(UINT id);
     BOOL OnUpdateProjectCommand(UINT id, CCmdUIState& ui);
+
+    // ---- classification and display switches ----------------------------
+    void OnClassification(UINT id);
+    // The selection, else what is being inserted.
+    void OnShowControlPoints();
+    void OnShowAssociatedEquipment();
+    void OnSwapComponents();
+    // Pairs every connect point of a with one of b of the same medium and
+    // flow kind, in a's order; FALSE when no complete pairing exists.
+    static BOOL MatchConnectPoints(CComponent* a, CComponent* b, std::vector<std::pair<int, int>>& pairs);
+    BOOL OnDisplayCommand(UINT id);
+    BOOL OnUpdateDisplayCommand(UINT id, CCmdUIState& ui);
 
     // ---- commands --------------------------------------------------------
     // TRUE when the view handles the id.

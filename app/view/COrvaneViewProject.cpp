@@ -355,7 +355,7 @@ BOOL COrvaneView::OnProjectCommand(UINT id)
     case ID_MERGE_PROJECT_PROPERTIES:
         // Disabled until the project can merge chosen property groups.
         return TRUE;
-    default: return FALSE;
+    default: return OnDisplayCommand(id);
     }
 }
 
@@ -426,7 +426,7 @@ BOOL COrvaneView::OnUpdateProjectCommand(UINT id, CCmdUIState& ui)
     case ID_INDICATOR_RECALC: ui.Enable(p && p->IsCalculationPending()); return TRUE;
     case ID_CONVERT_COMPONENTS:
     case ID_MERGE_PROJECT_PROPERTIES: ui.Enable(FALSE); return TRUE;
-    default: return FALSE;
+    default: return OnUpdateDisplayCommand(id, ui);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "model/connectors/CConnector.h"
 #include "model/display/CAnnotation.h"
 #include "model/project/CProject.h"
+#include "model/undo/CUndoModify.h"
 #include "model/shapes/CProjectShape.h"
 #include "model/shapes/CProjectShapeGroup.h"
 #include "platform/CMyDC.h"
@@ -127,7 +128,7 @@ void CViewProjectAccess::SetSchematicScale(CProject& p, double scale)
     p.SuspendRoutes();
     // Each moved object records its state, so Undo puts the drawing back
     // together with the scale.
-    p.ForEachSelectable([ratio](CProjectDispObj* obj) {
+    p.ForEachSelectable([&p, ratio](CProjectDispObj* obj) {
         if (auto* component = dynamic_cast<CComponent*>(obj)) {
             // Parts sit inside their owner: the owner's arrangement places them.
             if (!component->GetOwner()) {
@@ -135,7 +136,7 @@ void CViewProjectAccess::SetSchematicScale(CProject& p, double scale)
                 component->ScalePosition(ratio, ratio);
             }
         } else if (auto* connector = dynamic_cast<CConnector*>(obj)) {
-            connector->PushUndoModify();
+            p.AddUndoItem(new CUndoConnectorModify(connector));
             connector->ScaleAbout(CPointD(0.0, 0.0), ratio);
         } else if (!obj->IsFloorPlanObject() && !obj->IsFloorPlanRoom() && !dynamic_cast<CFloorPlanWall*>(obj)) {
             // The floor plan keeps its own scale; shapes and annotations
