@@ -16,6 +16,8 @@ public:
     explicit CDocViewDocument(COrvaneDoc* doc) : CViewDocument(doc->GetProject()), m_pDoc(doc) {}
     CString GetPathName() const override { return m_pDoc->GetPathName(); }
     CString GetOpenPropertiesRequest() const override { return m_pDoc->GetOpenPropertiesRequest(); }
+    BOOL IsModified() const override { return m_pDoc->IsModified(); }
+    BOOL Save() override { return m_pDoc->DoFileSave(); }
 
 private:
     COrvaneDoc* m_pDoc;

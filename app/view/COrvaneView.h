@@ -178,6 +178,14 @@ public:
         ID_CLASSIFICATION_LAST = 51599,
         ID_SYSTEM_WIZARD_FIRST = 41000,
         ID_SYSTEM_WIZARD_LAST = 41009,
+        ID_MANAGE_SHORTCUTS = 32853,
+        ID_COORDINATION_OPTIONS = 32855,
+        ID_MANAGE_COORDINATION = 32859,
+        ID_UPDATE_DATA_LINKS = 32890,
+        ID_REVIT_CONNECTION = 33253,
+        ID_DOWNLOAD_RELATED_DOCUMENTS = 33543,
+        ID_OPEN_COORDINATION_FIRST = 57000,
+        ID_OPEN_COORDINATION_LAST = 57299,
         // Answers of the find dialogs that run a command on what they found.
         ID_FIND_RESULT_PROPERTIES = 32900,
         ID_FIND_RESULT_DELETE = 32901,
@@ -415,6 +423,13 @@ public:
     // flow kind, in a's order; FALSE when no complete pairing exists.
     static BOOL MatchConnectPoints(CComponent* a, CComponent* b, std::vector<std::pair<int, int>>& pairs);
     BOOL OnDisplayCommand(UINT id);
+    // ---- coordination, shortcuts and outside programs ----------------------
+    void OnManageCoordination();
+    void OnManageShortcuts();
+    // Makes sure Revit finds the files it links, then opens the manager.
+    void OnRevitConnection();
+    BOOL OnCoordinationCommand(UINT id);
+    BOOL OnUpdateCoordinationCommand(UINT id, CCmdUIState& ui);
     BOOL OnUpdateDisplayCommand(UINT id, CCmdUIState& ui);
 
     // ---- commands --------------------------------------------------------

@@ -230,7 +230,7 @@ BOOL COrvaneView::OnDisplayCommand(UINT id)
     case ID_SHOW_CONTROL_POINTS: OnShowControlPoints(); return TRUE;
     case ID_SHOW_ASSOCIATED_EQUIPMENT: OnShowAssociatedEquipment(); return TRUE;
     case ID_SWAP_COMPONENTS: OnSwapComponents(); return TRUE;
-    default: return FALSE;
+    default: return OnCoordinationCommand(id);
     }
 }
 
@@ -282,6 +282,6 @@ BOOL COrvaneView::OnUpdateDisplayCommand(UINT id, CCmdUIState& ui)
         ui.Enable(editable && components == 2);
         return TRUE;
     }
-    default: return FALSE;
+    default: return OnUpdateCoordinationCommand(id, ui);
     }
 }

@@ -44,6 +44,11 @@ public:
     // the project's own properties).
     virtual CString GetOpenPropertiesRequest() const { return m_strOpenPropertiesRequest; }
     void SetOpenPropertiesRequest(const CString& identification) { m_strOpenPropertiesRequest = identification; }
+    // The document has changes not yet saved.
+    virtual BOOL IsModified() const { return FALSE; }
+    // File Save of the document (which also writes the coordination files);
+    // TRUE when it was saved.
+    virtual BOOL Save() { return FALSE; }
     // The editors and dialogs the views' commands open; never null (the
     // default answers as a cancelled dialog).
     IViewEditors& GetEditors() const;

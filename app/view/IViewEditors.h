@@ -8,8 +8,19 @@
 #include "platform/Types.h"
 
 class CProject;
+class CProjectDispObj;
 class CScenarioArray;
 class CTypeGroupList;
+
+#include <vector>
+
+// One line of the coordination or shortcut dialogs: the project itself (a
+// null object) or one placed object, with what the user chose for it - the
+// coordination flag word, or whether it has a shortcut (0 or 1).
+struct CViewObjectChoice {
+    CProjectDispObj* m_pObject = nullptr;
+    DWORD m_dwValue = 0;
+};
 
 class IViewEditors {
 public:
@@ -44,4 +55,15 @@ public:
 
     // The tool dialogs of the Tools menu (options and calculators), modal.
     virtual void ShowToolDialog(UINT id, CProject& project) {}
+
+    // Manage Coordination and Manage Shortcuts: TRUE after OK with one line
+    // per entry of the dialog.
+    virtual BOOL ManageCoordination(CProject& project, std::vector<CViewObjectChoice>& result) { return FALSE; }
+    virtual BOOL ManageShortcuts(CProject& project, std::vector<CViewObjectChoice>& result) { return FALSE; }
+    // The related-documents download wizard, modal.
+    virtual void RunDownloadRelatedDocuments(CProject& project) {}
+    // The Revit manager window: runs the link until the user closes it.
+    virtual void ShowRevitManager(CProject& project) {}
+    // The linked data files, re-imported as the user picks them.
+    virtual void ShowLinkedFiles(CProject& project) {}
 };
