@@ -50,6 +50,8 @@ BOOL CInsertCommandTable::Decode(UINT id, CInsertCodes& codes)
             codes.codes[codes.count++] = rule.items[offset];
         else if (rule.add != CInsertRule::kNoItemCode)
             codes.codes[codes.count++] = static_cast<BYTE>(offset + rule.add);
+        for (int k = 0; k < rule.tailCount; ++k)
+            codes.codes[codes.count++] = rule.tail[k];
         return TRUE;
     }
     return FALSE;

@@ -30,7 +30,8 @@ struct CInsertBlock {
 
 // The ids first..last of one menu: the codes the menu fixes, then one item
 // code per id: items[id - first] when a list is given, else id - first + add;
-// kNoItemCode when the menu's items carry no code of their own.
+// kNoItemCode when the menu's items carry no code of their own; then the
+// codes the menu fixes after the item's (a package or two-pipe flag).
 struct CInsertRule {
     static constexpr short kNoItemCode = -1000;
     UINT first;
@@ -41,6 +42,8 @@ struct CInsertRule {
     short add;
     const BYTE* items;
     BYTE itemCount;
+    BYTE tail[2] = {};
+    BYTE tailCount = 0;
 };
 
 class CInsertCommandTable {

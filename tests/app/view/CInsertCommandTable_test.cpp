@@ -37,6 +37,25 @@ TEST(InsertCommandTable, EveryAcceptedIdLiesInItsKindsBlock)
     }
 }
 
+extern const CInsertRule kInsertRules[];
+extern const int kInsertRuleCount;
+
+// The decoder takes the first rule that covers an id: a rule typed over
+// another would silently hide it.
+TEST(InsertCommandTable, NoTwoRulesCoverOneId)
+{
+    for (int i = 0; i < kInsertRuleCount; ++i) {
+        const CInsertRule& a = kInsertRules[i];
+        EXPECT_LE(a.first, a.last) << a.first;
+        if (a.items)
+            EXPECT_EQ(a.itemCount, a.last - a.first + 1) << a.first;
+        for (int k = i + 1; k < kInsertRuleCount; ++k) {
+            const CInsertRule& b = kInsertRules[k];
+            EXPECT_TRUE(a.last < b.first || b.last < a.first) << a.first << " and " << b.first;
+        }
+    }
+}
+
 TEST(InsertCommandTable, DecodesIdsIntoCodes)
 {
     struct Case {
@@ -65,6 +84,22 @@ TEST(InsertCommandTable, DecodesIdsIntoCodes)
         {42781, "CDeaerator", {31}},
         {46422, "CFluidFilter", {2}},
         {52261, nullptr, {}},
+        // A code the menu fixes after the item's: package and two-pipe flags,
+        // the series of passive beams.
+        {42170, "CAirSeparator", {8, 1}},
+        {42166, "CAirSeparator", {6, 0}},
+        {46833, "COutdoorUnitHeatRecoveryARVRF", {3, 0}},
+        {43125, "CPassiveChilledBeam", {4, 5, 1}},
+        {43142, "CPassiveChilledBeam", {3, 2, 0}},
+        // Menus whose items are listed out of order or by their own ids.
+        {42041, "CChillerWC", {2}},
+        {42107, "CHeatSourceSink", {7}},
+        {48922, "CIndoorUnitVRF", {4, 1, 2, 5}},
+        {48954, "CIndoorUnitVRF", {2, 1, 2, 6}},
+        {43405, "CTerminalUnitSingleDuct", {7, 1, 7, 9}},
+        {43404, nullptr, {}},
+        {51459, "CFurnace", {3, 1, 2, 10}},
+        {43960, "CTerminalUnitDualDuct", {10}},
     };
     for (const auto& c : cases) {
         CInsertCodes codes;
