@@ -37,6 +37,10 @@ void CToolDialogDefaults::Reset(const SCatalogueLookups* pLookups)
     m_nCondensateNeutralizerType = 3;
     m_nGlycolFeedSystemType = 2;
     m_dGlycolFeedSystemStaticHeight = 20.0;
+    m_nFindEquipmentFilter = m_nManageCoordinationFilter = 513;
+    m_bManageShortcutsIncludeConnectors = 0;
+    for (CPoint& pt : m_ptObjectListPosition)
+        pt = CPoint(-1, -1);
     // Both kinds' catalogues list manufacturer 36 first, and it offers both
     // default types.
     m_nCondensateNeutralizerManufacturer = pLookups && pLookups->condensateNeutralizerManufacturerOfType

@@ -72,6 +72,16 @@ public:
     WORD m_nGlycolFeedSystemManufacturer = kNoManufacturer;
     double m_dGlycolFeedSystemStaticHeight = 20.0;  // "Static height above tank:", ft
 
+    // The object list dialogs: the "Include:" filter codes (513 all
+    // equipment), whether "Manage Shortcuts" lists pipes and ducts, and where
+    // each of "Find Equipment", "Find Unconnected Components", "Manage
+    // Coordination" and "Manage Shortcuts" was last closed ((-1, -1): not yet
+    // placed, so it opens at the main window's right edge).
+    int m_nFindEquipmentFilter = 513;
+    int m_nManageCoordinationFilter = 513;
+    BYTE m_bManageShortcutsIncludeConnectors = 0;
+    CPoint m_ptObjectListPosition[4] = {CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1)};
+
 private:
     CFluid m_Water;
 };
