@@ -28,6 +28,7 @@ CDuct::CDuct(const CDuct& other) = default;
 
 void CDuct::SyncDuctRecords()
 {
+    SyncScenarioRecords();
     const INT_PTR n = CConnector::m_ScenarioDataArray.GetSize();
     const INT_PTR old = m_ScenarioDataArray.GetSize();
     m_ScenarioDataArray.SetSize(n);

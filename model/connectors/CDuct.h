@@ -27,6 +27,7 @@
 
 #include "model/connectors/CConnector.h"
 #include "model/connectors/ConnectorFriction.h"
+#include "model/values/CPsychrometricData.h"
 
 class CDuct : public CConnector {
     DECLARE_DYNAMIC(CDuct)
@@ -64,7 +65,40 @@ public:
         DWORD m_nDuctStaticPressureStatus = 0;
         double m_dUnitStaticPressure = 0.0;
         DWORD m_nUnitStaticPressureStatus = 0;
+        CPsychrometricData m_AirState;
+        DWORD m_nAirStateStatus = 0;
+        DWORD m_nCFactorStatus[kFittingCategories] = {};
+        DWORD m_nEquivalentLengthStatus[kFittingCategories] = {};
+        DWORD m_nFittingStaticPressureStatus[kFittingCategories] = {};
+        double m_dFittingTotalStaticPressure[kFittingCategories] = {};  // quantity x one fitting, in. wg
+        double m_dFittingsStaticPressure = 0.0;                          // all fittings, in. wg
+        double m_dTotalStaticPressure = 0.0;                             // duct plus fittings, in. wg
+        DWORD m_nTotalStaticPressureStatus = 0;
     };
+
+    // Fitting groups, one kind and quantity each.
+    enum : BYTE {
+        DuctFittingCategory_Elbow1 = 0,
+        DuctFittingCategory_Elbow2,
+        DuctFittingCategory_JunctionBranch1,
+        DuctFittingCategory_JunctionBranch2,
+        DuctFittingCategory_JunctionMain1,
+        DuctFittingCategory_JunctionMain2,
+        DuctFittingCategory_Total
+    };
+    // How the fittings' static pressure is found.
+    enum : BYTE {
+        FittingMethod_Automatic = 1,
+        FittingMethod_FittingFactor = 6,
+        FittingMethod_CFactor = 7,
+        FittingMethod_StaticPressure = 8,
+        FittingMethod_EquivalentLength = 9,
+    };
+    // Rows of the standards table, by air type and supply position.
+    enum : int { StandardRow_None = -1 };
+    // Project flag: report the friction loss itself instead of at least the
+    // design loss of the length.
+    static constexpr DWORD kProjectFlagActualStaticPressure = 0x4000;
 
     explicit CDuct(CProjectServices* project = nullptr);
     CDuct(const CDuct& other);
@@ -76,6 +110,51 @@ public:
     BOOL DiffersFrom(const CDuct& other) const;
     CConnector* CreateCopy() const override { return new CDuct(*this); }
     CString GetTypeName() override { return "Duct"; }
+    CString GetFullTypeName() override;
+
+    // --- calculation pass -------------------------------------------------
+    // Asks the project for the air type and, per scenario, the airflow and
+    // the air state at the duct.
+    void PrepareCalculation() override;
+    // Takes the design limits from the standards row, sizes the fitting
+    // sections and the duct, then works out every scenario.
+    void Calculate() override;
+    void FinishCalculation() override;
+    // Fittings, duct and total static pressure of one scenario.
+    void CalcScenario(int scenario);
+    int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection) override;
+
+    // The standards row of an air type and supply position, or
+    // StandardRow_None for air types the table has no row for.
+    static int GetStandardRow(BYTE airType, BYTE supplyPosition);
+    static CString GetStandardRowText(int row);
+    static CString GetShapeText(BYTE shape);
+    static CString GetMaterialText(BYTE material, BOOL shortForm);
+    // Absolute roughness of an interior material, ft.
+    static double GetMaterialRoughness(BYTE material);
+    // The air-stream text of the duct's air type with the supply position's
+    // suffix.
+    CString GetAirTypeText(BOOL shortForm) const;
+
+    // --- fittings ---------------------------------------------------------
+    static CString GetFittingCategoryText(BYTE category);
+    static CString GetRectangularElbowText(BYTE code);
+    static CString GetRectangularJunctionText(BYTE code);
+    static CString GetRoundElbowText(BYTE code);
+    static CString GetRoundJunctionText(BYTE code);
+    // Display lists of the kinds, ended by 0xFF.
+    static const BYTE* GetRectangularElbowList();
+    static const BYTE* GetRectangularJunctionList();
+    static const BYTE* GetRoundElbowList();
+    static const BYTE* GetRoundJunctionList();
+    // The loss coefficient of one fitting of a category into the scenario's
+    // record; each returns FittingMethod_CFactor (the C factor is known).
+    BYTE CalcRectangularElbowC(int scenario, BYTE category, BYTE code);
+    BYTE CalcRectangularJunctionBranchC(int scenario, BYTE category, BYTE code);
+    BYTE CalcRectangularJunctionMainC(int scenario, BYTE category, BYTE code);
+    BYTE CalcRoundElbowC(int scenario, BYTE category, BYTE code);
+    BYTE CalcRoundJunctionBranchC(int scenario, BYTE category, BYTE code);
+    BYTE CalcRoundJunctionMainC(int scenario, BYTE category, BYTE code);
 
     void SyncDuctRecords();
     CMyArray<CScenarioData>& GetDuctData() { return m_ScenarioDataArray; }
@@ -125,6 +204,20 @@ public:
     double m_dRoughness = 0.0001;          // ft
     DWORD m_nRoughnessStatus = 0;
     double m_dKinematicViscosity = 1.64e-4; // ft2/s, air near 70 F
+    BYTE m_bAirType = 0;
+    DWORD m_nAirTypeStatus = 0;
+    BYTE m_bSupplyAirPosition = 0;
+    CString m_strAirType;
+    CString m_strAirTypeShort;
+    BYTE m_bMaterial = 5;
+    DWORD m_nMaterialStatus = 0;
+    // Sizes of the fitting sections: 0 common, 1 branch, 2 half branch, 3 main.
+    double m_dFittingDiameter[4] = {};
+    DWORD m_nFittingDiameterStatus[4] = {};
+    double m_dFittingWidth[4] = {};
+    DWORD m_nFittingWidthStatus[4] = {};
+    double m_dFittingHeight[4] = {};
+    DWORD m_nFittingHeightStatus[4] = {};
 
 private:
     BOOL AdjustSize(BYTE shape, BOOL exceeded, double& step, BYTE& grown, BYTE bit, double& diameter,
