@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 #include "app/COrvaneApp.h"
 #include "app/COrvaneDocManager.h"
+#include "app/CPopplerPDFRenderer.h"
 #include "app/CSingleInstance.h"
 
 #include "platform/Prompt.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     CQtSettingsStore settings(QString::fromUtf8(COrvaneApp::kCompanyKey), QString::fromUtf8(COrvaneApp::kAppName));
     ISettingsStore* previousSettings = SetSettingsStore(&settings);
     CQtDC::InstallDisplayIC();
+    CPopplerPDFRenderer::Install();
 
     // "--quit-after-show" (or ORVANE_QUIT_AFTER_SHOW=1 in the environment)
     // leaves the event loop as soon as the main window has been shown: the

@@ -511,6 +511,22 @@ BOOL CDCDevice::BitBlt(const CRect& dest, CDCDevice& src, CPoint srcPos, DWORD r
     return TRUE;
 }
 
+BOOL CDCDevice::StretchPixels(const CRect& dest, const CPixelImage& image, const CRect& src)
+{
+    // A source outside the image would read past the caller's pixels.
+    if (!image.bits || image.width <= 0 || image.height <= 0 || image.bytesPerRow < image.width * 4)
+        return FALSE;
+    if (src.left < 0 || src.top < 0 || src.right > image.width || src.bottom > image.height || src.left >= src.right
+        || src.top >= src.bottom)
+        return FALSE;
+    CRect n = dest;
+    n.NormalizeRect();
+    if (n.IsRectEmpty())
+        return FALSE;
+    DoStretchPixels(n, image, src);
+    return TRUE;
+}
+
 CSize CDCDevice::GetTextExtent(std::string_view text) const
 {
     const LOGFONT& lf = m_State.font.GetLogFont();
@@ -758,6 +774,11 @@ BOOL CDC::BitBlt(int x, int y, int cx, int cy, CDC* src, int srcX, int srcY, DWO
     if (!m_hDC || !src || !src->m_hDC)
         return FALSE;
     return m_hDC->BitBlt(CRect(x, y, x + cx, y + cy), *src->m_hDC, CPoint(srcX, srcY), rop);
+}
+
+BOOL CDC::StretchPixels(const CRect& dest, const CPixelImage& image, const CRect& src)
+{
+    return m_hDC ? m_hDC->StretchPixels(dest, image, src) : FALSE;
 }
 
 // --- CDisplayIC -------------------------------------------------------------------------

@@ -91,6 +91,15 @@ private:
 // (as a Latin-1 character), so no text is ever dropped.
 std::u32string DecodeUtf8(std::string_view text);
 
+// A 32-bit image held in memory, one word 0xAARRGGBB per pixel (alpha
+// ignored), rows top to bottom, bytesPerRow apart. The bits stay the owner's.
+struct CPixelImage {
+    int width = 0;
+    int height = 0;
+    int bytesPerRow = 0;
+    const BYTE* bits = nullptr;
+};
+
 // --- The device context proper ------------------------------------------------------
 
 class CDCDevice {
@@ -172,6 +181,9 @@ public:
     COLORREF SetPixel(CPoint p, COLORREF c);
     BOOL ExtTextOut(int x, int y, UINT options, const CRect* rc, std::string_view text, const int* dx);
     BOOL BitBlt(const CRect& dest, CDCDevice& src, CPoint srcPos, DWORD rop);
+    // Stretches the pixels src of image onto dest (logical units) with a plain
+    // copy; FALSE when src is empty or does not lie within the image.
+    BOOL StretchPixels(const CRect& dest, const CPixelImage& image, const CRect& src);
 
     // --- measuring
     CSize GetTextExtent(std::string_view text) const;
@@ -205,6 +217,9 @@ protected:
     virtual void DoTextOut(int x, int y, UINT options, const CRect* rc, const std::u32string& text,
                            const std::vector<int>& dx) = 0;
     virtual void DoBitBlt(const CRect& dest, CDCDevice& src, CPoint srcPos) = 0;
+    // dest normalized, src checked against the image; devices without
+    // pixels draw nothing.
+    virtual void DoStretchPixels(const CRect& /*dest*/, const CPixelImage& /*image*/, const CRect& /*src*/) {}
     // Called after the clip, origins or saved state changed.
     virtual void OnClipChanged() {}
 
@@ -338,6 +353,8 @@ public:
     // Copies the rectangle dest (logical units of this context) from src,
     // whose logical point srcX, srcY lands on dest's top-left.
     BOOL BitBlt(int x, int y, int cx, int cy, CDC* src, int srcX, int srcY, DWORD rop);
+    // Stretches the pixels src of image onto dest (logical units of this context).
+    BOOL StretchPixels(const CRect& dest, const CPixelImage& image, const CRect& src);
 
 protected:
     CDCDevice* m_hDC = nullptr;

@@ -207,6 +207,12 @@ protected:
         Log("BitBlt " + Rc(dest) + " from=" + Pt(srcPos));
     }
 
+    void DoStretchPixels(const CRect& dest, const CPixelImage& image, const CRect& src) override
+    {
+        Log("StretchPixels " + Rc(dest) + " src=" + Rc(src) + " of=" + std::to_string(image.width) + "x"
+            + std::to_string(image.height));
+    }
+
 private:
     std::shared_ptr<std::vector<std::string>> m_Lines;
     const CFontMetrics* m_Metrics;

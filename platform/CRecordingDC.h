@@ -19,6 +19,7 @@
 //   TextOut x,y "text" <font> color=#RRGGBB bk=transparent|#RRGGBB [opaque=l,t,r,b] [clip=l,t,r,b] dx=a,b,...
 //     (x, y: the left of the text and the top of its cell, after alignment)
 //   BitBlt l,t,r,b from=x,y
+//   StretchPixels l,t,r,b src=l,t,r,b of=WxH
 // where <pen> is "pen=null" or "pen=<style> [geometric <cap> <join>] w<width> #RRGGBB [dash=a,b,...]",
 // <brush> "brush=null" or "brush=#RRGGBB", <font> font="<face>" h<height> w<weight> [italic] [underline].
 // Operations drawn into a memory device made for a CMyDC bitmap start with "[mem] ".

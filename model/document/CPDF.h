@@ -11,6 +11,12 @@
 //   CPDFMapping 0x502 v1  v0: visible, column, row, file index, page,
 //                         shifts with their sign bytes, scaling;
 //                         v1: + rotation byte
+//
+// Drawing: pages are rendered once through IPDFRenderer into pixels kept in
+// a cache of their file (one for the screen at 200 dots per inch, one for the
+// printer at its resolution) and stretched onto the sheet at every redraw.
+// A file that is missing or damaged draws nothing; its reason is kept for
+// the user (CPDFFile::GetLoadError).
 #pragma once
 
 #include "platform/CArchive.h"
@@ -18,7 +24,56 @@
 #include "platform/Collections.h"
 #include "platform/Types.h"
 
+#include <memory>
+
+class CMyDC;
 class COrvaneFile;
+class IPDFRenderer;
+
+// One rendered page: the pixels of a page of a PDF file at one rotation and
+// scaling. The cache key is (page, rotation, scaling); the resolution is not
+// part of it, so a page rendered at a fallback resolution is reused as well.
+class CPDFPageRenderData {
+public:
+    // Dots per inch of screen renders, whatever the zoom: a page is rendered
+    // once and only stretched at every redraw.
+    static constexpr double kDefaultResolution = 200.0;
+    // The most pixels one render may hold (192 MB): a large sheet at a
+    // printer's resolution is rendered at the resolution that fits instead.
+    static constexpr double kMaxPixels = 48.0 * 1024 * 1024;
+
+    CPDFPageRenderData(int page, int rotation, double scaling) : m_nPage(page), m_nRotation(rotation), m_dScaling(scaling) {}
+    // Copies the key and the resolution; the copy is not rendered.
+    CPDFPageRenderData(const CPDFPageRenderData& other);
+    CPDFPageRenderData& operator=(const CPDFPageRenderData&) = delete;
+
+    bool Matches(int page, int rotation, double scaling) const
+    {
+        return m_nPage == page && m_nRotation == rotation && m_dScaling == scaling;
+    }
+    // Renders the page once; true when the pixels are held. Printing renders
+    // at the printer's resolution times the scaling; when that fails it tries
+    // 200 and then 100 dots per inch.
+    bool Render(IPDFRenderer& renderer, CMyDC* pDC);
+    // Stretches the part of the page that falls inside the drawing area
+    // (device units) onto it. sheet is the whole sheet of paper of the project
+    // page, area the part inside its margins; the shifts are signed inches.
+    void Draw(CMyDC* pDC, const CRect& sheet, const CRect& area, double verticalShift, double horizontalShift) const;
+    void FreePixels();
+    bool IsRendered() const { return m_bRendered; }
+
+    int m_nPage = 1;
+    int m_nRotation = 0;  // degrees: 0, 90, 180 or 270
+    double m_dScaling = 1.0;
+    double m_dResolution = kDefaultResolution;  // dots per inch
+    int m_nWidth = 0;                           // pixels
+    int m_nHeight = 0;                          // pixels
+
+private:
+    bool m_bRendered = false;
+    int m_nBytesPerRow = 0;
+    std::unique_ptr<BYTE[]> m_pBits;
+};
 
 class CPDFFile {
 public:
@@ -27,15 +82,39 @@ public:
 
     CPDFFile() = default;
     explicit CPDFFile(const CString& path) : m_strPath(path) {}
-    virtual ~CPDFFile() = default;
+    CPDFFile(const CPDFFile&) = delete;
+    CPDFFile& operator=(const CPDFFile&) = delete;
+    virtual ~CPDFFile();
 
-    void Assign(const CPDFFile& other) { m_strPath = other.m_strPath; }
+    // Takes the path; the caches start empty.
+    void Assign(const CPDFFile& other);
     // With the project's relative-paths option the path is stored relative
     // to the folder of the project file, and read back against the folder of
     // the file being read.
     virtual void Serialize(CArchive& ar, COrvaneFile* file);
 
+    // Renders the page into the cache of the context (print or screen) unless
+    // it is there already. rotation in degrees.
+    void RenderPage(IPDFRenderer& renderer, CMyDC* pDC, int page, int rotation, double scaling);
+    bool IsPageCached(CMyDC* pDC, int page, int rotation, double scaling) const;
+    // Draws the cached page; nothing when it is not in the context's cache.
+    void DrawPage(CMyDC* pDC, const CRect& sheet, const CRect& area, int page, int rotation, double verticalShift,
+                  double horizontalShift, double scaling) const;
+    void ClearPrintCache();
+    void ClearCaches();
+    // Why the file could not be read at the last attempt; empty once it was.
+    const CString& GetLoadError() const { return m_strLoadError; }
+    void SetLoadError(const CString& text) { m_strLoadError = text; }
+
+    CMyPtrArray<CPDFPageRenderData>& GetCache(const CMyDC* pDC);
+    const CMyPtrArray<CPDFPageRenderData>& GetCache(const CMyDC* pDC) const;
+
     CString m_strPath;
+
+private:
+    CMyPtrArray<CPDFPageRenderData> m_ScreenCache;
+    CMyPtrArray<CPDFPageRenderData> m_PrintCache;
+    CString m_strLoadError;
 };
 
 class CPDFMapping {
@@ -102,6 +181,18 @@ public:
     bool RemoveMapping(CPDFMapping* mapping);
     // (largest column, largest row) over the visible mappings; (0, 0) for none.
     void GetPageExtent(int& columns, int& rows) const;
+
+    // Renders every visible mapped page that the context's cache lacks, each
+    // file read once per call. A file not found at its path is looked for
+    // beside the project file (projectPath may be empty); its stored path
+    // stays as it is.
+    void RenderPages(CMyDC* pDC, const CString& projectPath);
+    // Draws the background of one project page: the first visible mapping of
+    // it whose file exists. sheet and area in device units as for
+    // CPDFPageRenderData::Draw.
+    void DrawPage(CMyDC* pDC, int column, int row, const CRect& sheet, const CRect& area) const;
+    // Frees the printer renders; called before every print job.
+    void ClearPrintCaches();
 
     virtual void Serialize(CArchive& ar, COrvaneFile* file);
 

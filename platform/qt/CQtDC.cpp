@@ -443,6 +443,16 @@ protected:
         m_pPainter->drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), *qsrc->Image(), from);
     }
 
+    void DoStretchPixels(const CRect& dest, const CPixelImage& image, const CRect& src) override
+    {
+        if (!Prepare())
+            return;
+        // Wraps the caller's pixels without copying them.
+        const QImage pixels(image.bits, image.width, image.height, image.bytesPerRow, QImage::Format_RGB32);
+        m_pPainter->drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), pixels,
+                              QRect(src.left, src.top, src.Width(), src.Height()));
+    }
+
 private:
     QPainter* m_pPainter = nullptr;
     std::unique_ptr<QImage> m_pImage;
