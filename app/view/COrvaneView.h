@@ -350,6 +350,16 @@ public:
     int OnContextMenu(CPoint client);
     static constexpr int kContextMenu = 20010;
 
+    // ---- touch gestures (client points) ------------------------------------
+    enum : UINT { GestureBegin = 0x1, GestureEnd = 0x4 };
+    // A pan that starts on a selected object drags the selection (as the
+    // left button with Shift would); elsewhere it scrolls. first is where the
+    // gesture began.
+    void OnGesturePan(CPoint from, CPoint to, CPoint first, UINT gestureFlags);
+    // Press-and-tap and two-finger tap open the context menu at the point;
+    // the menu to show (0 none).
+    int OnGestureTap(CPoint client);
+
     // ---- mouse feedback --------------------------------------------------------
     void SetHotConnectPoint(CProjectDispObj* component, int index);
     // Shows the composed tip beside the mouse, or hides it when there is none.

@@ -600,3 +600,28 @@ int COrvaneView::OnContextMenu(CPoint client)
         m_pWindow->UpdateNow();
     return kContextMenu;
 }
+
+void COrvaneView::OnGesturePan(CPoint from, CPoint to, CPoint first, UINT gestureFlags)
+{
+    if (!IsActive())
+        return;
+    const CPointD at = LogicalToDrawing(ToLogical(from));
+    const CRectD pick(at.x, at.y, at.x + 0.01, at.y + 0.01);
+    bool onSelection = false;
+    for (CProjectDispObj* obj : m_Selection)
+        onSelection = onSelection || obj->Intersects(pick);
+    if (!onSelection) {
+        CViewScrollZoom::OnGesturePan(from, to);
+        return;
+    }
+    if (gestureFlags & (GestureBegin | GestureEnd)) {
+        m_DragPoint = ToLogical(first);
+        m_DragStart = ToLogical(from);
+        OnLButtonDown(0, to);
+    }
+    OnMouseMove(MK_LBUTTON | MK_SHIFT, to);
+    if (gestureFlags & GestureEnd)
+        OnLButtonUp(0, to);
+}
+
+int COrvaneView::OnGestureTap(CPoint client) { return IsActive() ? OnContextMenu(client) : 0; }

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QGestureEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPageSize>
@@ -53,6 +54,10 @@ COrvaneViewWidget::COrvaneViewWidget(CViewDocument* document, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Touch screens: a pan drags the selection or scrolls, a held tap opens
+    // the context menu.
+    viewport()->grabGesture(Qt::PanGesture);
+    viewport()->grabGesture(Qt::TapAndHoldGesture);
     for (bool horizontal : {true, false}) {
         QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
         connect(bar, &QScrollBar::valueChanged, this, [this, horizontal](int v) { OnBarValue(horizontal, v); });
@@ -185,6 +190,37 @@ int COrvaneViewWidget::GetLogPixels() const
 }
 
 // ---- events ----------------------------------------------------------------------
+
+bool COrvaneViewWidget::viewportEvent(QEvent* e)
+{
+    if (e->type() != QEvent::Gesture)
+        return QAbstractScrollArea::viewportEvent(e);
+    auto* ge = static_cast<QGestureEvent*>(e);
+    if (auto* pan = static_cast<QPanGesture*>(ge->gesture(Qt::PanGesture))) {
+        const QPointF to = viewport()->mapFromGlobal(pan->hotSpot().toPoint()) + pan->offset();
+        const QPointF from = to - pan->delta();
+        const QPointF first = to - pan->offset();
+        UINT flags = 0;
+        if (pan->state() == Qt::GestureStarted)
+            flags |= COrvaneView::GestureBegin;
+        if (pan->state() == Qt::GestureFinished || pan->state() == Qt::GestureCanceled)
+            flags |= COrvaneView::GestureEnd;
+        m_View.OnGesturePan(CPoint(qRound(from.x()), qRound(from.y())), CPoint(qRound(to.x()), qRound(to.y())),
+                            CPoint(qRound(first.x()), qRound(first.y())), flags);
+        ge->accept(pan);
+    }
+    if (auto* hold = static_cast<QTapAndHoldGesture*>(ge->gesture(Qt::TapAndHoldGesture));
+        hold && hold->state() == Qt::GestureFinished) {
+        const QPoint at = viewport()->mapFromGlobal(hold->position().toPoint());
+        if (m_View.OnGestureTap(CPoint(at.x(), at.y())) != 0) {
+            QMenu menu(this);
+            FillCommandMenu(&menu, GetViewContextMenu());
+            menu.exec(hold->position().toPoint());
+        }
+        ge->accept(hold);
+    }
+    return true;
+}
 
 bool COrvaneViewWidget::event(QEvent* e)
 {

@@ -371,3 +371,35 @@ TEST_F(ViewTest, RubberBandPastTheEdgeScrollsAndStaysAnchored)
     EXPECT_EQ(m_pView->m_DragStart, start);
     m_pView->OnLButtonUp(0, CPoint(850, 300));
 }
+
+TEST_F(ViewTest, PanGestureDragsTheSelectionOrScrolls)
+{
+    CProjectShapeRect* rect = AddRect(1, 1, 2, 2);
+    m_pView->Select(rect, FALSE);
+    const CPoint start = ClientOf(1.5, 1.5);
+    m_pView->OnGesturePan(start, start, start, COrvaneView::GestureBegin);
+    m_pView->OnGesturePan(start, CPoint(start.x + 48, start.y), start, 0);
+    m_pView->OnGesturePan(CPoint(start.x + 48, start.y), CPoint(start.x + 96, start.y), start, 0);
+    const CPoint last(start.x + 96, start.y);
+    m_pView->OnGesturePan(last, last, start, COrvaneView::GestureEnd);
+    CRectD b = rect->GetBounds();
+    b.Normalize();
+    EXPECT_NEAR(b.left, 2.0, 0.02);
+    EXPECT_EQ(m_pView->GetMode(), COrvaneView::ModeSelect);
+
+    // Off the selection the gesture scrolls the drawing.
+    SetPages(3, 3);
+    m_pView->SetZoom(4.0, false);
+    m_pView->UpdateScrollBars(FALSE);
+    const CPoint before = m_pView->GetScrollPosition();
+    m_pView->OnGesturePan(CPoint(100, 100), CPoint(50, 60), CPoint(100, 100), COrvaneView::GestureBegin);
+    EXPECT_EQ(m_pView->GetScrollPosition(), CPoint(before.x + 50, before.y + 40));
+}
+
+TEST_F(ViewTest, TapGestureOpensTheContextMenuOnWhatItHits)
+{
+    CProjectShapeRect* rect = AddRect(1, 1, 2, 2);
+    EXPECT_EQ(m_pView->OnGestureTap(ClientOf(1.5, 1.5)), COrvaneView::kContextMenu);
+    ASSERT_EQ(m_pView->GetSelection().GetSize(), 1);
+    EXPECT_EQ(m_pView->GetSelection()[0], rect);
+}
