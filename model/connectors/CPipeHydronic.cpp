@@ -18,7 +18,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kGallonsPerFt3 = 7.48;
 // K of one fitting per Darcy friction factor when no table gives its
 // equivalent length: elbow 90, elbow 45, tee line, tee branch, coupling.
-constexpr double kFrictionMultiples[PipeHydronicFitting_Total] = {30.0, 16.0, 20.0, 60.0, 1.0};
 
 }  // namespace
 
@@ -345,13 +344,8 @@ void CPipeHydronic::CalculateFittings(int scenario)
     DWORD fittingStatus = 0;
     for (int i = 0; i < PipeHydronicFitting_Total; ++i) {
         BYTE method = m_bFittingMethod;
-        if (method == FittingMethod_Automatic || method == FittingMethod_Factor) {
-            // Without an equivalent-length table row the K factor follows
-            // from the friction factor.
-            r.m_dK[i] = r.m_dFrictionFactor * kFrictionMultiples[i];
-            r.m_nKStatus[i] = r.m_nFrictionFactorStatus | VALUE_CALCULATED;
-            method = FittingMethod_K;
-        }
+        if (method == FittingMethod_Automatic || method == FittingMethod_Factor)
+            method = GetAutomaticFittingData(scenario, i);
         switch (method) {
         case FittingMethod_HeadLoss:
             r.m_nFittingHeadLossStatus[i] = VALUE_CALCULATED;

@@ -116,6 +116,17 @@ public:
     static const BYTE* GetAllowedConnectionTypes(BYTE material);
     static PipeSizeTable GetPipeSizeTable(BYTE material);
     static CString GetFittingText(BYTE fitting);
+    // Equivalent lengths of fittings (ft) in a table of rows of `columns`
+    // values (nominal size, then one per fitting kind) ended by a row whose
+    // size is not positive: the value of `column` in the row of the nominal
+    // size, 0 when there is none.
+    static double GetEquivalentLengthFromTable(double nominal, const double* table, int columns, int column);
+    // The fitting maker's table of a connection type and material, or null.
+    static const double* GetEquivalentLengthTable(BYTE connectionType, BYTE material);
+    // Automatic data of one fitting kind in a scenario: the equivalent length
+    // from the connection's table (returns FittingMethod_EquivalentLength),
+    // else a K factor from the friction factor (returns FittingMethod_K).
+    BYTE GetAutomaticFittingData(int scenario, int fitting);
 
     // --- size lookups on the material's table -----------------------------------
     double GetInsideDiameter(double nominal) const;
