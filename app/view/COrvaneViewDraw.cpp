@@ -3,7 +3,6 @@
 
 #include "app/view/CViewDocument.h"
 #include "app/view/CViewProjectAccess.h"
-#include "app/view/IPdfBackgroundPainter.h"
 #include "model/document/CPDF.h"
 #include "model/project/CProject.h"
 #include "platform/CDCObjects.h"
@@ -245,16 +244,15 @@ void COrvaneView::OnPrint(CDC* dc, int page)
     dc->SetWindowOrg(GetPageSize(dc, page));
     CMyDC mdc(dc, 1.0);
     CPDF* background = m_pDocument ? m_pDocument->GetPdfBackground() : nullptr;
-    IPdfBackgroundPainter* painter = m_pDocument ? m_pDocument->GetPdfPainter() : nullptr;
-    if (background && painter && background->m_mappingArray.GetSize() > 0) {
+    if (background && background->m_mappingArray.GetSize() > 0) {
         const int across = std::max(p->m_nPagesAcross, 1);
         const CPointD o = p->GetPageOrigin(page);
         const CSizeD size = p->GetPrintableSize();
         const CRectD& m = p->m_PageMargins;
         const CRectD area(o.x, o.y, o.x + size.cx, o.y + size.cy);
         const CRectD paper(area.left - m.left, area.top - m.top, area.right + m.right, area.bottom + m.bottom);
-        painter->DrawPage(mdc, *background, (page - 1) % across + 1, (page - 1) / across + 1, mdc.ToDeviceRect(paper),
-                          mdc.ToDeviceRect(area));
+        background->DrawPage(&mdc, (page - 1) % across + 1, (page - 1) / across + 1, mdc.ToDeviceRect(paper),
+                             mdc.ToDeviceRect(area));
     }
     p->DrawPage(&mdc, page);
 }
@@ -262,20 +260,18 @@ void COrvaneView::OnPrint(CDC* dc, int page)
 void COrvaneView::OnBeginPrinting(CDC* dc, bool preview)
 {
     CPDF* background = m_pDocument ? m_pDocument->GetPdfBackground() : nullptr;
-    IPdfBackgroundPainter* painter = m_pDocument ? m_pDocument->GetPdfPainter() : nullptr;
-    if (preview || !background || !painter || background->m_mappingArray.GetSize() == 0)
+    if (preview || !background || background->m_mappingArray.GetSize() == 0)
         return;
     // The screen's renders are too coarse for paper: render once for the job.
     CMyDC mdc(dc, 1.0);
-    painter->ReleaseRenders();
-    painter->Prepare(mdc, *background, m_pDocument->GetPathName());
+    background->ClearPrintCaches();
+    background->RenderPages(&mdc, m_pDocument->GetPathName());
 }
 
 void COrvaneView::OnEndPrinting(bool preview)
 {
     CPDF* background = m_pDocument ? m_pDocument->GetPdfBackground() : nullptr;
-    IPdfBackgroundPainter* painter = m_pDocument ? m_pDocument->GetPdfPainter() : nullptr;
-    // The screen renders are made again on the next paint.
-    if (!preview && background && painter && background->m_mappingArray.GetSize() > 0)
-        painter->ReleaseRenders();
+    // The printer's renders are large: they go with the job.
+    if (!preview && background)
+        background->ClearPrintCaches();
 }

@@ -5,7 +5,6 @@
 
 #include "app/view/CUndoPdfBackground.h"
 #include "app/view/CViewDocument.h"
-#include "app/view/IPdfBackgroundPainter.h"
 #include "app/view/IViewEditors.h"
 #include "model/document/CPDF.h"
 #include "model/project/CProject.h"
@@ -180,10 +179,10 @@ void COrvaneView::DrawPdfBackgrounds(CMyDC& dc, const CRect& clip)
 {
     CProject* p = GetProject();
     CPDF* background = m_pDocument ? m_pDocument->GetPdfBackground() : nullptr;
-    IPdfBackgroundPainter* painter = m_pDocument ? m_pDocument->GetPdfPainter() : nullptr;
-    if (!p || !background || !painter || background->m_mappingArray.GetSize() == 0)
+    if (!p || !background || background->m_mappingArray.GetSize() == 0)
         return;
-    painter->Prepare(dc, *background, m_pDocument->GetPathName());
+    // Renders what this context's cache lacks; later paints reuse them.
+    background->RenderPages(&dc, m_pDocument->GetPathName());
     const CSizeD size = p->GetPrintableSize();
     const CRectD& m = p->m_PageMargins;
     const int across = std::max(p->m_nPagesAcross, 1), down = std::max(p->m_nPagesDown, 1);
@@ -195,6 +194,6 @@ void COrvaneView::DrawPdfBackgrounds(CMyDC& dc, const CRect& clip)
             const CRect paper = dc.ToDeviceRect(paperD);
             CRect meet;
             if (meet.IntersectRect(paper, clip))
-                painter->DrawPage(dc, *background, c + 1, r + 1, paper, dc.ToDeviceRect(area));
+                background->DrawPage(&dc, c + 1, r + 1, paper, dc.ToDeviceRect(area));
         }
 }

@@ -11,7 +11,6 @@
 class COrvaneView;
 class CPDF;
 class CProject;
-class IPdfBackgroundPainter;
 class IViewEditors;
 
 class CViewDocument {
@@ -37,9 +36,6 @@ public:
     // the document keeps none (the PDF commands are disabled then).
     CPDF* GetPdfBackground() const { return m_pPdfBackground; }
     void SetPdfBackground(CPDF* background) { m_pPdfBackground = background; }
-    // What renders them (not owned); null draws no backgrounds.
-    IPdfBackgroundPainter* GetPdfPainter() const { return m_pPdfPainter; }
-    void SetPdfPainter(IPdfBackgroundPainter* painter) { m_pPdfPainter = painter; }
     // The identification whose properties a shortcut asked to open (empty:
     // the project's own properties).
     virtual CString GetOpenPropertiesRequest() const { return m_strOpenPropertiesRequest; }
@@ -61,5 +57,4 @@ private:
     IViewEditors* m_pEditors = nullptr;
     CPDF* m_pPdfBackground = nullptr;
     CString m_strOpenPropertiesRequest;
-    IPdfBackgroundPainter* m_pPdfPainter = nullptr;
 };

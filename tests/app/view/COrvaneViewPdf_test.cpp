@@ -2,12 +2,36 @@
 #include "tests/app/view/ViewEditorsSupport.h"
 
 #include "model/document/CPDF.h"
+#include "model/document/IPDFRenderer.h"
 #include "platform/CRecordingDC.h"
 #include "platform/Prompt.h"
 
 using namespace viewtest;
 
 namespace {
+
+// Every file holds one letter page; renders are counted.
+class PageRenderer : public IPDFRenderer {
+public:
+    explicit PageRenderer(int& renders) : m_Renders(renders) {}
+    bool LoadFromFile(const CString&) override { return true; }
+    int LastErrorCode() const override { return kErrorNone; }
+    CString LastErrorText() const override { return CString(); }
+    int GetPageCount() const override { return 1; }
+    bool SelectPage(int page) override { return page == 1; }
+    int GetPageRotation() const override { return 0; }
+    bool RotatePage(int) override { return true; }
+    double GetPageWidth() const override { return 8.5; }
+    double GetPageHeight() const override { return 11.0; }
+    bool RenderPage(double, int, int, BYTE*, int) override
+    {
+        ++m_Renders;
+        return true;
+    }
+
+private:
+    int& m_Renders;
+};
 
 class PdfViewTest : public ViewTest {
 protected:
@@ -16,12 +40,13 @@ protected:
         ViewTest::SetUp();
         m_Document.SetEditors(&m_Editors);
         m_Document.SetPdfBackground(&m_Background);
-        m_Document.SetPdfPainter(&m_Painter);
+        IPDFRenderer::SetFactory([this] { return std::make_unique<PageRenderer>(m_Renders); });
         m_Editors.m_OpenFile = "/plans/level1.pdf";
     }
     void TearDown() override
     {
         m_Document.SetEditors(nullptr);
+        IPDFRenderer::SetFactory({});
         ViewTest::TearDown();
     }
     // The commands act where the mouse was last pressed.
@@ -34,7 +59,7 @@ protected:
     }
 
     ScriptedEditors m_Editors;
-    RecordingPdfPainter m_Painter;
+    int m_Renders = 0;
     CPDF m_Background;
     CScriptedPrompt m_Prompt;
     CPromptServiceScope m_PromptScope{&m_Prompt};
@@ -196,35 +221,30 @@ TEST_F(PdfViewTest, DraggingOffThePagesMovesNothing)
     EXPECT_EQ(m_pProject->GetUndoIndex(), levels);
 }
 
-TEST_F(PdfViewTest, BackgroundsAreDrawnPerPageOnScreenAndPaper)
+TEST_F(PdfViewTest, BackgroundsRenderForTheScreenOnceAndForEachPrintJob)
 {
     SetPages(2, 2);
     PressAt(8.0, 11.0);  // page 4: column 2, row 2
     m_pView->OnCommand(COrvaneView::ID_PDF_INSERT);
-    m_Painter.m_Drawn.clear();
     m_pView->UpdateScrollBars(FALSE);
+    m_Renders = 0;
     CRecordingDC screen;
     m_pView->OnPaint(&screen);
-    // Every page meeting the paint is offered; the painter draws those with
-    // a background.
-    EXPECT_GE(m_Painter.m_Prepared, 1);
-    EXPECT_FALSE(m_Painter.m_Drawn.empty());
+    EXPECT_EQ(m_Renders, 1);
+    m_pView->OnPaint(&screen);
+    EXPECT_EQ(m_Renders, 1);
 
-    m_Painter = RecordingPdfPainter();
     CRecordingDC paper;
     paper.SetPrinting(TRUE);
-    m_pView->OnBeginPrinting(&paper, false);
-    m_pView->OnPrint(&paper, 4);
-    m_pView->OnPrint(&paper, 1);
-    m_pView->OnEndPrinting(false);
-    EXPECT_EQ(m_Painter.m_Prepared, 1);
-    EXPECT_EQ(m_Painter.m_Released, 2);
-    ASSERT_EQ(m_Painter.m_Drawn.size(), 2u);
-    EXPECT_EQ(m_Painter.m_Drawn[0].column, 2);
-    EXPECT_EQ(m_Painter.m_Drawn[0].row, 2);
     // A preview keeps the screen's renders.
-    m_Painter = RecordingPdfPainter();
     m_pView->OnBeginPrinting(&paper, true);
     m_pView->OnEndPrinting(true);
-    EXPECT_EQ(m_Painter.m_Prepared + m_Painter.m_Released, 0);
+    EXPECT_EQ(m_Renders, 1);
+    for (int job = 1; job <= 2; ++job) {
+        m_pView->OnBeginPrinting(&paper, false);
+        for (int page = 1; page <= 4; ++page)
+            m_pView->OnPrint(&paper, page);
+        m_pView->OnEndPrinting(false);
+        EXPECT_EQ(m_Renders, 1 + job);
+    }
 }

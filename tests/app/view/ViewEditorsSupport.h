@@ -1,12 +1,9 @@
-// Scripted answers of the editors and dialogs that the view's commands open,
-// and a PDF painter that records what it is asked to draw.
+// Scripted answers of the editors and dialogs that the view's commands open.
 #pragma once
 
-#include "app/view/IPdfBackgroundPainter.h"
 #include "app/view/IViewEditors.h"
 #include "model/display/CProjectDispObj.h"
 #include "model/values/CScenario.h"
-#include "platform/CMyDC.h"
 
 #include <functional>
 #include <vector>
@@ -68,24 +65,6 @@ public:
     // What the dialog finds and selects.
     std::function<void()> m_OnFind;
     std::vector<UINT> m_ToolIds;
-};
-
-class RecordingPdfPainter : public IPdfBackgroundPainter {
-public:
-    struct Drawn {
-        int column, row;
-        CRect paper, area;
-    };
-    void Prepare(CMyDC&, const CPDF&, const CString&) override { ++m_Prepared; }
-    void DrawPage(CMyDC&, const CPDF&, int column, int row, const CRect& paper, const CRect& area) override
-    {
-        m_Drawn.push_back({column, row, paper, area});
-    }
-    void ReleaseRenders() override { ++m_Released; }
-
-    int m_Prepared = 0;
-    int m_Released = 0;
-    std::vector<Drawn> m_Drawn;
 };
 
 }  // namespace viewtest
