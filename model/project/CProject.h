@@ -31,12 +31,14 @@
 #include "model/display/CControlPoint.h"
 #include "model/document/COrvaneFont.h"
 #include "model/document/CLinkedFile.h"
+#include "model/document/CPDF.h"
 #include "model/equipment/CEquipmentServices.h"
 #include "model/paths/CNetworkPathServices.h"
 #include "model/undo/CUndoLevel.h"
 #include "model/undo/CUndoServices.h"
 #include "model/units/CUnitFormatter.h"
 #include "model/update/CUpdateServices.h"
+#include "model/values/CFluid.h"
 #include "model/values/CNote.h"
 #include "model/values/CPsychrometricData.h"
 #include "model/values/CRelatedDocument.h"
@@ -948,6 +950,10 @@ public:
     void MergeOldProjectAnnotations();
     // The steps that bring a just-read project into a consistent state.
     void AfterLoad();
+    // Airflow control valves whose air side is not set yet take it from the
+    // air devices on either side (CProjectCalculate.cpp); TRUE when any
+    // valve changed.
+    BOOL ResolveAirflowValveSides();
     // The notices of the conversion word, in the order they are shown.
     static CString GetConversionNotice(DWORD bit);
 
@@ -959,6 +965,11 @@ public:
     // held as their two stored bytes until the ventilation record joins the
     // project.
     BYTE m_nASHRAE62DistributionHeating = 2, m_nASHRAE62DistributionCooling = 0;
+    // The PDF pages laid under the schematic (files and page placements).
+    CPDF m_PDFBackground;
+    // The fluid of each network, valid where m_NetworkFluidStatusArray holds
+    // a status (sized on first use).
+    std::vector<CFluid> m_NetworkFluidArray;
     // ==== calculation driver and update queue (CProjectCalculate.cpp,
     // CProjectUpdateQueue.cpp, CProjectUpdate.cpp) ===========================================
     // Brings every derived value up to date. Without force, a project in
@@ -972,6 +983,11 @@ public:
     BOOL IsCalculationPending() const { return m_bCalculationPending != 0; }
     // TRUE when cancelled.
     BOOL ResetAndComputeFlowSplits();
+    // Pumps and control valves whose options ask for it remember the
+    // equipment they serve: the first scenario that finds one decides; when
+    // none does, what they held stays.
+    void LinkPumpsToServedEquipment();
+    void LinkValvesToServedEquipment();
     // "Select equipment": reselects what needs it, at most kMaxSelectionPasses
     // times, recalculating after each pass that changed a selection.
     void SelectAllEquipment();
@@ -987,6 +1003,19 @@ public:
     // The network passes the pass flags name; each clears its bit. TRUE when
     // the pass reports a cancel. Passes of kinds not built yet only clear.
     BOOL RunCalculationPass(DWORD bit);
+    // The path passes (CProjectCalculatePasses.cpp): each gathers the path
+    // records the components hand out for its code and drives them through
+    // their steps in lock step; TRUE when cancelled.
+    BOOL CalculateHydronicHeadPaths();
+    BOOL CalculateDomesticPressureDropPaths();
+    BOOL CalculateFanStaticPressurePaths();
+    BOOL CalculateDownstreamStaticPressurePaths();
+    BOOL CalculateSteamBackPressurePaths();
+    BOOL CalculateSteamDripTrapFlowPaths();
+    // Clears the pass's bit and hands visit every record a component answers
+    // for code, node by node and scenario by scenario; TRUE when cancelled.
+    template <class RECORD, class VISIT>
+    BOOL GatherPathRecords(DWORD bit, DWORD code, VISIT&& visit);
     static constexpr int kMaxQueueIterations = 51;
     static constexpr int kMaxRunRestarts = 100;
     static constexpr int kMaxGroupRestarts = 10;

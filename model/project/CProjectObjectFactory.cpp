@@ -122,7 +122,53 @@ constexpr WORD kRetiredComponentCodes[] = {0x1039, 0x103D, 0x1043, 0x105A, 0x107
 constexpr WORD kFirstComponentCode = 0x1000;
 constexpr WORD kLastComponentCode = 0x10B8;
 
+// Chemical feed system (to glycol feed system), control accessory (to
+// miscellaneous sensor), combined fire/smoke damper (to fire, smoke or
+// fire-smoke damper), fluid-to-fluid heat pump group (to the single heat
+// pump), imposed cooling and heating loads (to imposed load), the old
+// indirect tank heater (to the indirect tank heater).
+struct SReplacement {
+    WORD storedCode;
+    ComponentReplaceFn replace;
+};
+
+SReplacement g_Replacements[] = {
+    {0x1004, nullptr}, {0x1076, nullptr}, {0x1035, nullptr}, {0x1024, nullptr},
+    {0x1021, nullptr}, {0x1020, nullptr}, {0x1069, nullptr},
+};
+
+SReplacement* FindReplacement(WORD code)
+{
+    for (SReplacement& r : g_Replacements)
+        if (r.storedCode == code)
+            return &r;
+    return nullptr;
+}
+
 }  // namespace
+
+bool IsReplacedComponentCode(WORD code) { return FindReplacement(code) != nullptr; }
+
+bool RegisterComponentReplacement(WORD storedCode, ComponentReplaceFn replace)
+{
+    SReplacement* r = FindReplacement(storedCode);
+    if (!r)
+        return false;
+    r->replace = replace;
+    return true;
+}
+
+CComponent* ReplaceReadComponent(CProjectServices* project, CComponent* read)
+{
+    const SReplacement* r = read ? FindReplacement(read->GetObjectType()) : nullptr;
+    return r && r->replace ? r->replace(project, read) : nullptr;
+}
+
+void ResetComponentReplacements()
+{
+    for (SReplacement& r : g_Replacements)
+        r.replace = nullptr;
+}
 
 bool IsRetiredComponentCode(WORD code)
 {

@@ -39,6 +39,25 @@ CLinkedFile* CreateLinkedFile(WORD code);
 // kind answers them.
 bool IsRetiredComponentCode(WORD code);
 
+// Old component kinds that reading replaces by their successors: the object
+// is read as stored, then the family of the successor builds the replacement
+// from it (a fire/smoke damper of one kind becomes a fire, a smoke or a
+// fire-smoke damper; an imposed heating or cooling load an imposed load ...).
+// The read object is deleted; the replacement takes its place in the array
+// and is not read again. A stored code whose old kind is not registered is
+// refused like any unknown code.
+using ComponentReplaceFn = CComponent* (*)(CProjectServices* project, CComponent* read);
+// The stored codes that have a successor.
+bool IsReplacedComponentCode(WORD code);
+// Registers the conversion of a stored code; FALSE, and nothing registered,
+// for a code without a successor.
+bool RegisterComponentReplacement(WORD storedCode, ComponentReplaceFn replace);
+// The replacement of a read component, or null to keep it as read (no
+// conversion registered, or the conversion keeps it).
+CComponent* ReplaceReadComponent(CProjectServices* project, CComponent* read);
+// Forgets every registered conversion (tests).
+void ResetComponentReplacements();
+
 // Fixed codes of the single-class arrays.
 constexpr WORD kPhysicalConnectionCode = 0x21;
 constexpr WORD kCostDataCode = 0x27;

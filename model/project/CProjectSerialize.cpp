@@ -41,10 +41,8 @@ constexpr const char* kClass = "CProject";
 // The hidden-annotation record of the option table.
 constexpr WORD kAnnotationTypeHiddenClassId = 23;
 constexpr WORD kAnnotationTypeHiddenVersion = 0;
-// Stand-ins of two member records until their classes join the project: an
-// empty PDF background and the two zone air-distribution bytes.
-constexpr WORD kPDFClassId = 0x500;
-constexpr WORD kPDFVersion = 0;
+// Stand-in of a member record until its class joins the project: the two
+// zone air-distribution bytes.
 constexpr WORD kASHRAE62ProjectClassId = 0x0A01;
 constexpr WORD kASHRAE62ProjectVersion = 0;
 // Coordination exports known to this program (codes 0 to 21).
@@ -564,26 +562,23 @@ void SerializePipeService(Context& c, EPipeService kind)
     }
 }
 
-// ---- stand-ins of the PDF background and ventilation records -------------------------------
+// ---- PDF background and the stand-in of the ventilation record -------------------------------
 
 namespace {
 
 void SerializePDFBackground(Context& c)
 {
-    if (c.Storing()) {
-        c.file->SetVersion(kPDFClassId, kPDFVersion);
-        c.ar << static_cast<int>(0) << static_cast<int>(0);
-        return;
+    c.p.m_PDFBackground.Serialize(c.ar, c.file);
+    if (!c.Storing()) {
+        // The page grid the background covers counts toward the printed extent.
+        // A damaged column or row number must not make the page layout count
+        // billions of pages: the span is held to a sheet no plotter prints.
+        constexpr int kMaxBackgroundPages = 100;
+        int columns = 0, rows = 0;
+        c.p.m_PDFBackground.GetPageExtent(columns, rows);
+        c.p.m_BackgroundPageSpan = CSize(std::clamp(columns, 0, kMaxBackgroundPages),
+                                         std::clamp(rows, 0, kMaxBackgroundPages));
     }
-    ReadClassVersion(c.ar, c.file, kPDFClassId, kPDFVersion, "CPDF");
-    int files = 0;
-    c.ar >> files;
-    if (files != 0)
-        c.file->ThrowFileFormatError(c.ar, kPDFVersion, kPDFVersion, "CPDF: m_fileArray: Unsupported Object Type");
-    int mappings = 0;
-    c.ar >> mappings;
-    if (mappings != 0)
-        c.file->ThrowFileFormatError(c.ar, kPDFVersion, kPDFVersion, "CPDF: m_mappingArray: Unsupported Object Type");
 }
 
 void SerializeVentilationData(Context& c)
@@ -994,6 +989,12 @@ void CProject::SerializeAtVersion(CArchive& ar, COrvaneFile* file, WORD writeVer
     };
     SerializeObjectArray<CComponent>(ar, file, m_ComponentArray, kClass, "ComponentArray", dispCode,
                                      [this](WORD code) { return F::CreateComponent(this, code); });
+    if (!storing)
+        for (INT_PTR i = 0; i < m_ComponentArray.GetSize(); ++i)
+            if (CComponent* replacement = F::ReplaceReadComponent(this, m_ComponentArray[i])) {
+                delete m_ComponentArray[i];
+                m_ComponentArray.SetAt(i, replacement);
+            }
     SerializeObjectArray<CProjectDispObj>(ar, file, m_ConnectorArray, kClass, "ConnectorArray", dispCode,
                                           [this](WORD code) { return F::CreateConnector(this, code); });
     if (V >= 29 && V <= 72)

@@ -53,6 +53,11 @@ std::vector<std::pair<std::string, std::vector<BYTE>>> MakeProjectSamples()
         p.m_ElectricalDataArray.Add(new CElectricalData);
         p.m_ControlPointArray.Add(new CControlPoint);
         p.m_NoteArray.Add(new CNote("Flush before start-up", 3));
+        p.m_PDFBackground.AddFile()->m_strPath = "/plans/mechanical.pdf";
+        CPDFMapping* page = p.m_PDFBackground.AddMapping();
+        page->m_nColumn = 2;
+        page->m_nRow = 2;
+        page->SetVerticalShift(0.25);
         out.emplace_back("every-array", WriteProjectImage(p));
         // The same project in the layouts of older versions, so that the
         // fuzzer starts inside the older readers too.

@@ -72,6 +72,12 @@ protected:
         p.m_ElectricalDataArray.Add(new CElectricalData);
         p.m_ControlPointArray.Add(new CControlPoint);
         p.m_NoteArray.Add(new CNote("Check the pump", 1));
+        p.m_PDFBackground.AddFile()->m_strPath = "/plans/level-1.pdf";
+        CPDFMapping* page = p.m_PDFBackground.AddMapping();
+        page->m_nColumn = 2;
+        page->m_nPage = 3;
+        page->SetHorizontalShift(-1.5);
+        page->m_bRotation = 1;
     }
 
     // Runs the reader on bytes and returns the text the failure carried; empty
@@ -156,10 +162,23 @@ TEST_F(ProjectFileTest, SecondSaveIsByteIdenticalAndKeepsEveryObject)
             EXPECT_EQ(typeid(*a->GetAt(i)), typeid(*b->GetAt(i))) << i;
     }
     EXPECT_EQ(loaded.m_NoteArray.GetSize(), 1);
+    EXPECT_FALSE(loaded.m_PDFBackground.IsDifferent(original.m_PDFBackground));
+    EXPECT_EQ(loaded.m_BackgroundPageSpan, CSize(2, 1));
     EXPECT_EQ(loaded.m_ElectricalDataArray.GetSize(), 1);
     EXPECT_EQ(loaded.m_CostDataArray.GetSize(), 1);
     EXPECT_EQ(loaded.GetUndoLevelCount(), 1);
     EXPECT_FALSE(loaded.CanRedo());
+}
+
+TEST_F(ProjectFileTest, DamagedBackgroundPlacementCannotSpreadThePageGrid)
+{
+    CProject original(Document());
+    original.m_PDFBackground.AddFile()->m_strPath = "/plans/site.pdf";
+    original.m_PDFBackground.AddMapping()->m_nColumn = 2000000000;
+    CProject loaded(Document());
+    ReadProjectImage(loaded, WriteProjectImage(original));
+    EXPECT_EQ(loaded.m_PDFBackground.m_mappingArray.GetSize(), 1);
+    EXPECT_EQ(loaded.m_BackgroundPageSpan, CSize(100, 1));
 }
 
 TEST_F(ProjectFileTest, EmptyProjectReadsBackEmpty)
