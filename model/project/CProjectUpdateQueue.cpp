@@ -34,14 +34,6 @@ constexpr DWORD kFinalPasses[] = {0x1, 0x2, 0x10, 0x20, 0x100, 0x200, 0x1000, 0x
 
 }  // namespace
 
-BOOL CProject::RunCalculationPass(DWORD bit)
-{
-    m_CalcPassFlags &= ~bit;
-    // The path passes and the pipe-unit passes belong to the component and
-    // pipe families; until a family provides its pass the bit only clears.
-    return CheckCancelCalculation();
-}
-
 void CProject::MoveQueuedRecord(int to, int from)
 {
     if (from == to)

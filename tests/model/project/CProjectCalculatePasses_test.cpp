@@ -1,0 +1,132 @@
+#include "ProjectTestSupport.h"
+
+#include "model/paths/CDomesticPressureDropInfo.h"
+#include "model/paths/CHydronicHeadInfo.h"
+#include "model/paths/CSteamPathInfo.h"
+
+#include <deque>
+
+using namespace projecttest;
+
+namespace {
+
+// A component that keeps one path record of each kind for every scenario and
+// connection, as pumps and traps do, and counts how often a finished record
+// lets it calculate again.
+class PathRecordComponent : public TestComponent {
+public:
+    PathRecordComponent() { WithPoints({0, 0}); }
+    void InitRecords(CProject& p)
+    {
+        CNetworkPathServices* net = &p.GetNetworkPathServices();
+        m_head.Init(0, this, 0, 1, true, net);
+        m_domestic.Init(0, this, 0, 1, true, net);
+        m_back.Init(0, this, 1, true, net);
+        m_drip.Init(0, this, 0, true, net);
+    }
+    int QueryValue(void* out, DWORD code, int scenario, int point) override
+    {
+        void* record = code == 0x06150000   ? static_cast<void*>(&m_head)
+                       : code == 0x0B180000 ? static_cast<void*>(&m_domestic)
+                       : code == 0x08170000 ? static_cast<void*>(&m_back)
+                       : code == 0x08180000 ? static_cast<void*>(&m_drip)
+                                            : nullptr;
+        if (!record || scenario != 0)
+            return TestComponent::QueryValue(out, code, scenario, point);
+        *static_cast<void**>(out) = record;
+        return 2;
+    }
+    void Calculate() override { ++recalculated; }
+
+    CHydronicHeadInfo m_head;
+    CDomesticPressureDropInfo m_domestic;
+    CSteamBackPressureInfo m_back;
+    CSteamDripTrapFlowInfo m_drip;
+    int recalculated = 0;
+};
+
+class EscapeHost : public RecordingHost {
+public:
+    int PollCalculationInput() override
+    {
+        if (inputs.empty())
+            return kCalcInputNone;
+        const int next = inputs.front();
+        inputs.pop_front();
+        return next;
+    }
+    std::deque<int> inputs;
+};
+
+class PathPassTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        m_scope = std::make_unique<CPromptServiceScope>(&m_prompt);
+        p = std::make_unique<CProject>(Document(), TRUE, &m_host);
+        pump = new PathRecordComponent;
+        auto* other = new TestComponent;
+        other->WithPoints({0, 0});
+        p->AddComponent(pump);
+        p->AddComponent(other);
+        // Both points piped, so the pump is met at two nodes.
+        p->AddConnector(new TestConnector(pump, other, nullptr, 0, 0));
+        p->AddConnector(new TestConnector(pump, other, nullptr, 1, 1));
+        p->RebuildConnectionGraph(FALSE);
+        pump->InitRecords(*p);
+    }
+    void TearDown() override
+    {
+        p.reset();
+        m_scope.reset();
+        ProjectTest::TearDown();
+    }
+    CScriptedPrompt m_prompt;
+    std::unique_ptr<CPromptServiceScope> m_scope;
+    EscapeHost m_host;
+    std::unique_ptr<CProject> p;
+    PathRecordComponent* pump = nullptr;
+};
+
+TEST_F(PathPassTest, EachPassFinishesEveryRecordOnceAndClearsItsBit)
+{
+    struct Case {
+        DWORD bit;
+        const char* name;
+    };
+    for (const Case& c : {Case{0x1, "hydronic head"}, Case{0x2, "domestic pressure drop"},
+                          Case{0x100, "steam back pressure"}, Case{0x200, "drip-trap flow"}}) {
+        pump->InitRecords(*p);
+        pump->recalculated = 0;
+        p->m_CalcPassFlags = c.bit | 0x4000;
+        EXPECT_FALSE(p->RunCalculationPass(c.bit)) << c.name;
+        EXPECT_EQ(p->m_CalcPassFlags, 0x4000u) << c.name;
+        // The record is answered at two nodes: it is traced and finished once,
+        // and its finishing lets the pump calculate again.
+        EXPECT_EQ(pump->recalculated, 1) << c.name;
+    }
+}
+
+TEST_F(PathPassTest, AProjectWithoutRecordsGathersNothingButClearsTheBit)
+{
+    for (DWORD bit : {0x1u, 0x2u, 0x10u, 0x20u, 0x100u, 0x200u}) {
+        CProject empty(Document());
+        empty.m_CalcPassFlags = bit;
+        EXPECT_FALSE(empty.RunCalculationPass(bit));
+        EXPECT_EQ(empty.m_CalcPassFlags, 0u) << bit;
+    }
+}
+
+TEST_F(PathPassTest, ACancelDuringGatheringLeavesRecordsTracedButUnfinished)
+{
+    pump->recalculated = 0;
+    m_host.inputs = {IProjectHost::kCalcInputEscape};
+    p->m_CalcPassFlags = 0x1;
+    EXPECT_TRUE(p->RunCalculationPass(0x1));
+    EXPECT_TRUE(pump->m_head.IsBuilt());
+    EXPECT_EQ(pump->recalculated, 0);
+    EXPECT_TRUE(p->IsManualCalculation());
+}
+
+}  // namespace
