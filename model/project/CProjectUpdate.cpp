@@ -7,6 +7,7 @@
 #include "model/project/CProject.h"
 
 #include "model/connectors/CConnector.h"
+#include "model/project/CProjectUpdateRules.h"
 #include "model/update/CUpdateInfo.h"
 #include "model/update/UpdateCodeTable.h"
 #include "model/values/CFluid.h"
@@ -175,9 +176,16 @@ constexpr int kFilters = 3;  // the usual continuation: dual points and points w
 constexpr SWalkRow kWalkRules[] = {
     {0x00140000, EWalk::FirstAnswerNoCheck, 0, TRUE},  // usage of the unit a branch unit serves
     {0x02010000, EWalk::SumFirst, kFilters, FALSE},
+    {0x02020000, EWalk::SumFirst, kFilters, FALSE},
     {0x020B0000, EWalk::SumFirst, kFilters, FALSE},
     {0x020E0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
     {0x020F0000, EWalk::SumFirst, kFilters, FALSE},
+    {0x02100000, EWalk::SumFirst, kFilters, FALSE},
+    {0x02110000, EWalk::SumFirst, kFilters, FALSE},
+    {0x02130000, EWalk::SumFirst, kFilters, FALSE},
+    {0x02140000, EWalk::SumFirst, kFilters, FALSE},
+    {0x02150000, EWalk::SumFirst, kFilters, FALSE},
+    {0x02160000, EWalk::SumFirst, kFilters, FALSE},
     {0x02190000, EWalk::FirstAnswer, kFilters, FALSE},
     {0x021A0000, EWalk::FirstAnswer, kFilters, FALSE},
     {0x021B0000, EWalk::FirstAnswer, kFilters, FALSE},
@@ -194,7 +202,6 @@ constexpr SWalkRow kWalkRules[] = {
     {0x07080000, EWalk::FirstAnswer, kFilters, FALSE},
     {0x07090000, EWalk::FirstAnswer, kFilters, FALSE},
     {0x070C0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
-    {0x070E0000, EWalk::MinFirst, kFilters, FALSE},
     {0x070F0000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
     {0x07100000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
     {0x07140000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
@@ -216,12 +223,27 @@ constexpr SWalkRow kWalkRules[] = {
     {0x0C020000, EWalk::FirstAnswer, kFilters, FALSE},
     {0x0D000000, EWalk::MaxFirst, kFilters, FALSE},
     {0x0D010000, EWalk::MaxFirst, kFilters, FALSE},
+    {0x0E020000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x0E030000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x0E040000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x10020000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x10030000, EWalk::FirstAnswer, kFilters, FALSE},
+    {0x10040000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x12020000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x12030000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x13020000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
+    {0x13030000, EWalk::FirstAnswerByFlow, kFilters, FALSE},
 };
 
 bool IsFirstAnswerRule(EWalk rule)
 {
     return rule == EWalk::FirstAnswer || rule == EWalk::FirstAnswerNoCheck || rule == EWalk::FirstAnswerByFlow;
 }
+
+static_assert(std::is_sorted(std::begin(kDirectRules), std::end(kDirectRules),
+                             [](const SDirectRow& a, const SDirectRow& b) { return a.code < b.code; }));
+static_assert(std::is_sorted(std::begin(kWalkRules), std::end(kWalkRules),
+                             [](const SWalkRow& a, const SWalkRow& b) { return a.code < b.code; }));
 
 template <class ROW, size_t N>
 const ROW* FindRow(const ROW (&rows)[N], DWORD code)
@@ -238,6 +260,10 @@ void CProject::ProcessUpdate(CUpdateInfo& r)
     r.PropagateStatus();
     if (const SDirectRow* direct = FindRow(kDirectRules, r.m_nCode)) {
         direct->rule(*this, r);
+        return;
+    }
+    if (UpdateRules::DirectRule direct = UpdateRules::FindDirect(r.m_nCode)) {
+        direct(*this, r);
         return;
     }
 
@@ -278,6 +304,8 @@ void CProject::ProcessUpdate(CUpdateInfo& r)
                                      : walk->rule == EWalk::MaxFirst           ? 5
                                                                                : 6,
                     walk->filters, walk->teeMode);
+    else if (UpdateRules::GraphRule rule = UpdateRules::FindGraph(r.m_nCode))
+        rule(*this, r, path, starts);
     // Results nobody answered say so.
     r.SetDefaultStatus(UPDSTAT_NotAnswered);
 }
@@ -293,10 +321,12 @@ void CProject::RunWalkRule(CUpdateInfo& r, CMyArray<int>& path, int starts, int 
     const UpdateCodeRow* row = FindUpdateCode(r.m_nCode);
     const UpdateValue valueType = row ? row->m_value : UpdateValue::RecordNoDefault;
 
-    int appended = 0;
+    // The step answers -1, -2 or an index, not a count: what it appended is
+    // told by the path's length.
+    const INT_PTR before = path.GetSize();
     for (int i = 0; i < starts; ++i)
-        appended += AdvancePath(path, i);
-    if (appended == 0 && r.m_Children.IsEmpty()) {
+        AdvancePath(path, i);
+    if (path.GetSize() == before && r.m_Children.IsEmpty()) {
         // A target without connections answers its default.
         r.SetStatus(0, UPDSTAT_Answered);
         return;
