@@ -253,14 +253,16 @@ void RebuildFloorPlanRooms(CFloorPlanProject& project)
     }
 
     // 4: rooms left over no longer exist.
+    // The views hear of them before they go: a removal outside undo
+    // recording deletes the room, and a notice afterwards would reach freed
+    // memory.
     CFloorPlanObjList gone;
-    for (int j = project.GetFloorPlanRoomCount() - 1; j >= static_cast<int>(found.size()); --j) {
-        CFloorPlanRoom* r = project.GetFloorPlanRoom(j);
-        gone.Add(r);
-        project.RemoveObject(r);
-    }
+    for (int j = project.GetFloorPlanRoomCount() - 1; j >= static_cast<int>(found.size()); --j)
+        gone.Add(project.GetFloorPlanRoom(j));
     if (gone.GetSize() > 0)
         project.NotifyObjectsRemoved(gone);
+    for (CFloorPlanObj* r : gone)
+        project.RemoveObject(r);
 
     // 5: exterior flags and levels.
     const int roomCount = project.GetFloorPlanRoomCount();

@@ -42,6 +42,10 @@ public:
     // Raised by a tee whenever it sets a port's flow kind in every scenario;
     // the project's tee settling clears it and repeats while it comes back.
     BOOL m_bTeeFlowKindsChanged = FALSE;
+    // Raised by the document manager while it opens the project file its
+    // file dialog chose; a project read meanwhile forgets its printer and
+    // paper, which belonged to another machine.
+    BYTE m_bPrinterResetOnOpen = 0;
 
     CToolDialogDefaults m_ToolDialogs;
     CProgramDefaults m_Defaults;

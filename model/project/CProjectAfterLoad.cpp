@@ -5,6 +5,7 @@
 #include "model/project/CProject.h"
 
 #include "model/annotations/CAnnotationKinds.h"
+#include "model/globals/COrvaneGlobals.h"
 #include "platform/numeric/Numeric.h"
 
 #include <cmath>
@@ -155,10 +156,28 @@ void CProject::AfterLoad()
         }
     }
     RemoveOrphanAnnotations();
+    if (OrvaneGlobals().m_bPrinterResetOnOpen) {
+        m_strPrinterName.Empty();
+        m_nPaperSize = 0;
+    }
     UpdatePageLayout(TRUE);
     m_dwCoordinationMask = kKnownCoordinationBits;
     PurgeInvalidComponents();
     Calculate(0);
+    // Components settle their geometry and what hangs on them, last first.
+    for (INT_PTR i = m_ComponentArray.GetSize() - 1; i >= 0; --i)
+        if (CComponent* c = m_ComponentArray.GetAt(i))
+            c->RecalcGeometry(TRUE, TRUE);
+    // Airflow valves read before their air side was stored learn it now;
+    // components then correct flow directions the old data left reversed.
+    BOOL again = ResolveAirflowValveSides();
+    for (int n = 0; n < GetConnectInfoCount(); ++n) {
+        const CConnectInfo& node = m_ConnectInfoArray[n];
+        if (auto* c = dynamic_cast<CComponent*>(node.m_pOwner); c && node.m_pConnector)
+            again = c->CorrectFlowDirection() || again;
+    }
+    if (again)
+        Calculate(0);
     ResumeUndo();
 
     SetModifiedFlag();

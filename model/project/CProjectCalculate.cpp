@@ -5,7 +5,13 @@
 // no command can reach the model in the middle of a calculation.
 #include "model/project/CProject.h"
 
+#include "model/project/CCalculationHooks.h"
+#include "model/update/CUpdateInfo.h"
+#include "model/project/ProjectObjectTypes.h"
 #include "platform/Prompt.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -15,6 +21,30 @@ constexpr const char* kSwitchedToManual =
     "Shift-F9 to enable automatic calculations.";
 constexpr const char* kSelectionIncomplete =
     "Since project calculations were cancelled before completion,\nEquipment selection will not be completed.";
+
+// How each kind of valve finds what it serves: its type code, the option
+// bits of which any asks for the link, the ports searched from (-1: none),
+// and whether it looks for its serving pump or allows several items of
+// equipment (the one whose identification sorts first is taken).
+struct SValveLink {
+    WORD type;
+    DWORD options;
+    int ports[3];
+    bool servingPump;
+    bool severalAllowed;
+};
+
+constexpr SValveLink kValveLinks[] = {
+    {0x102A, 0x02 | 0x04, {0, 1, -1}, false, false},  // control valve, 2-way
+    {0x103A, 0x02 | 0x04, {0, 1, 2}, false, false},   // control valve, 3-way (second option byte)
+    {0x109A, 0x02 | 0x04, {0, 1, -1}, false, false},  // control valve, pressure independent
+    {0x1029, 0x02, {0, 1, -1}, false, false},         // balancing valve
+    {0x102C, 0x02, {0, 1, -1}, true, false},          // multiple-purpose valve
+    {0x1068, 0x04, {0, 1, -1}, false, true},          // Vestra mixing block
+};
+
+// The pump option that asks for the served equipment.
+constexpr DWORD kPumpLinksServedEquipment = 0x08;
 
 // View hints sent after a calculation.
 constexpr int kHintDropMarks = 7;
@@ -57,6 +87,79 @@ BOOL CProject::ResetAndComputeFlowSplits()
     return FALSE;
 }
 
+void CProject::LinkPumpsToServedEquipment()
+{
+    for (INT_PTR i = 0; i < m_ComponentArray.GetSize(); ++i) {
+        CComponent* c = m_ComponentArray.GetAt(i);
+        auto* link = dynamic_cast<IServedEquipmentLink*>(c);
+        if (!link || !objtype::Is(c, objtype::Pump) || !(link->GetServedEquipmentOptions() & kPumpLinksServedEquipment))
+            continue;
+        for (int s = 0; s < GetScenarioCount(); ++s) {
+            int point = -1;
+            if (auto* served = dynamic_cast<CComponent*>(FindEquipmentServedByPump(s, c, &point))) {
+                link->SetServedEquipment(served, point);
+                break;
+            }
+        }
+    }
+}
+
+void CProject::LinkValvesToServedEquipment()
+{
+    for (INT_PTR i = 0; i < m_ComponentArray.GetSize(); ++i) {
+        CComponent* c = m_ComponentArray.GetAt(i);
+        auto* link = dynamic_cast<IServedEquipmentLink*>(c);
+        if (!link)
+            continue;
+        const WORD type = objtype::TypeOf(c);
+        const auto row = std::find_if(std::begin(kValveLinks), std::end(kValveLinks),
+                                      [type](const SValveLink& v) { return v.type == type; });
+        if (row == std::end(kValveLinks) || !(link->GetServedEquipmentOptions() & row->options))
+            continue;
+        for (int s = 0; s < GetScenarioCount(); ++s) {
+            CComponent* found = nullptr;
+            int point = -1;
+            if (row->servingPump)
+                FindServingPump(s, found, c, row->ports[0], row->ports[1]);
+            else
+                FindServedEquipment(s, found, point, c, row->ports[0], row->ports[1], row->ports[2],
+                                    row->severalAllowed);
+            if (found) {
+                link->SetServedEquipment(found, point);
+                break;
+            }
+        }
+    }
+}
+
+BOOL CProject::ResolveAirflowValveSides()
+{
+    constexpr WORD kValveControlAirflow = 0x1061;
+    constexpr DWORD kAirSideCode = 0x021C0000;
+    BOOL changed = FALSE;
+    for (INT_PTR i = 0; i < m_ComponentArray.GetSize(); ++i) {
+        CComponent* c = m_ComponentArray.GetAt(i);
+        auto* valve = dynamic_cast<IAirflowValveSide*>(c);
+        if (!valve || !objtype::Is(c, kValveControlAirflow) || valve->GetAirSide() != 0)
+            continue;
+        auto sideAt = [&](int point) {
+            CUpdateInfo r(kAirSideCode, -1, c, point);
+            BYTE side = 0;
+            DWORD status = 0;
+            r.AddResult(0, &side, &status);
+            ProcessUpdate(r);
+            return side;
+        };
+        const BYTE a = sideAt(0), b = sideAt(1);
+        BYTE side = b == 0 || a == b ? a : a == 0 ? b : 2;
+        if (side == 0)
+            side = 2;
+        valve->SetAirSide(side);
+        changed = TRUE;
+    }
+    return changed;
+}
+
 void CProject::Calculate(BYTE force)
 {
     // The arrays every pass walks, floor-plan objects before rooms.
@@ -75,6 +178,7 @@ void CProject::Calculate(BYTE force)
 
     RefreshDerivedSettings();
     ClearUpdateQueue();
+    RebuildFloorPlanRooms();
     if (!force && IsManualCalculation()) {
         RebuildConnectionGraph(FALSE);
         m_bCalculationPending = 1;
@@ -86,6 +190,9 @@ void CProject::Calculate(BYTE force)
                 o.PrepareCalculation();
                 o.Calculate();
             });
+        // Also after a cancel: the links only read the graph.
+        LinkPumpsToServedEquipment();
+        LinkValvesToServedEquipment();
         if (cancelled) {
             m_bCalculationPending = 1;
         } else {

@@ -332,3 +332,107 @@ TEST_F(DispatcherWalkTest, TracedFirstAnswerWithoutTheSettledBitAsksForARerun)
 }
 
 }  // namespace
+
+#include "model/project/CCalculationHooks.h"
+
+namespace {
+
+// Answers one byte code with a fixed byte.
+class ByteAnswer : public TestComponent {
+public:
+    ByteAnswer(DWORD code, BYTE value) : m_code(code), m_value(value) { WithPoints({0, 0}); }
+    int QueryValue(void* out, DWORD code, int, int) override
+    {
+        if (code != m_code)
+            return UPDSTAT_NotAnswered;
+        *static_cast<BYTE*>(out) = m_value;
+        return UPDSTAT_Answered;
+    }
+    DWORD m_code;
+    BYTE m_value;
+};
+
+// A valve of a given kind that remembers what it serves and its air side.
+class LinkedValve : public TestComponent, public IServedEquipmentLink, public IAirflowValveSide {
+public:
+    LinkedValve(WORD type, DWORD options) : m_options(options)
+    {
+        SetObjectType(type);
+        WithPoints({0, 0});
+    }
+    DWORD GetServedEquipmentOptions() const override { return m_options; }
+    void SetServedEquipment(CComponent* equipment, int point) override
+    {
+        served = equipment;
+        servedPoint = point;
+    }
+    BYTE GetAirSide() const override { return side; }
+    void SetAirSide(BYTE s) override { side = s; }
+    DWORD m_options;
+    CComponent* served = nullptr;
+    int servedPoint = -2;
+    BYTE side = 0;
+};
+
+class ValveLinkTest : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        p = std::make_unique<CProject>(Document());
+    }
+    void TearDown() override
+    {
+        p.reset();
+        ProjectTest::TearDown();
+    }
+    template <class T>
+    T* Add(T* c)
+    {
+        p->AddComponent(c);
+        return c;
+    }
+    void Pipe(CProjectDispObj* a, int pa, CProjectDispObj* b, int pb)
+    {
+        p->AddConnector(new TestConnector(a, b, nullptr, pa, pb));
+    }
+    std::unique_ptr<CProject> p;
+};
+
+TEST_F(ValveLinkTest, BalancingValveLinksTheCircuitEndItServesWhenItsOptionAsks)
+{
+    for (DWORD options : {0x02u, 0x04u}) {
+        p = std::make_unique<CProject>(Document());
+        auto* valve = Add(new LinkedValve(0x1029, options));
+        auto* coil = Add(new ByteAnswer(0x03000000, 1));
+        Pipe(valve, 0, coil, 0);
+        p->Calculate(1);
+        if (options == 0x02) {
+            EXPECT_EQ(valve->served, coil);
+            EXPECT_EQ(valve->servedPoint, 0);
+        } else {
+            EXPECT_EQ(valve->served, nullptr) << "a balancing valve links on option 0x02 only";
+            EXPECT_EQ(valve->servedPoint, -2);
+        }
+    }
+}
+
+TEST_F(ValveLinkTest, AirflowValveSideFromTheTwoDirections)
+{
+    struct Case {
+        BYTE a, b, expected;
+    };
+    for (const Case& c : {Case{1, 0, 1}, Case{0, 3, 3}, Case{1, 2, 2}, Case{0, 0, 2}, Case{3, 3, 3}}) {
+        p = std::make_unique<CProject>(Document());
+        auto* valve = Add(new LinkedValve(0x1061, 0));
+        Pipe(valve, 0, Add(new ByteAnswer(0x021C0000, c.a)), 0);
+        Pipe(valve, 1, Add(new ByteAnswer(0x021C0000, c.b)), 0);
+        p->RebuildConnectionGraph(FALSE);
+        EXPECT_TRUE(p->ResolveAirflowValveSides());
+        EXPECT_EQ(valve->side, c.expected) << int(c.a) << "/" << int(c.b);
+        // A valve with its side set is not asked again.
+        EXPECT_FALSE(p->ResolveAirflowValveSides());
+    }
+}
+
+}  // namespace
