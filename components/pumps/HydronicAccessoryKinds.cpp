@@ -1,4 +1,4 @@
-// Registry rows of the hydronic accessories and the deaerator: each kind is built from the
+// Registry rows of the hydronic accessories, the hydraulic separator and the deaerator: each kind is built from the
 // option bytes of its symbol record (the type, and for the expansion tank
 // the medium first). The registry itself sets the floor-plan form.
 #include "components/pumps/CDeaerator.h"
@@ -6,6 +6,7 @@
 #include "components/pumps/CFlashVessel.h"
 #include "components/pumps/CFluidFilter.h"
 #include "components/pumps/CGlycolFeedSystem.h"
+#include "components/pumps/CHydraulicSeparator.h"
 #include "components/pumps/PumpFamily.h"
 #include "data/symbols/ShapeRecords.h"
 
@@ -16,6 +17,7 @@ constexpr int kRowFlashVessel = 50;
 constexpr int kRowExpansionTank = 42;
 constexpr int kRowFluidFilter = 53;
 constexpr int kRowGlycolFeedSystem = 55;
+constexpr int kRowHydraulicSeparator = 77;
 
 void ConfigureTopView(CComponent* component, const BYTE* record)
 {
@@ -48,6 +50,11 @@ CComponent* CreateGlycolFeedSystem(CProjectServices* project, const BYTE* record
     return record ? new CGlycolFeedSystem(project, record[4]) : new CGlycolFeedSystem(project);
 }
 
+CComponent* CreateHydraulicSeparator(CProjectServices* project, const BYTE*)
+{
+    return new CHydraulicSeparator(project);
+}
+
 }  // namespace
 
 BOOL RegisterHydronicAccessoryKinds()
@@ -58,5 +65,6 @@ BOOL RegisterHydronicAccessoryKinds()
     ok = RegisterComponentKindFromSymbols(kRowFlashVessel, CreateFlashVessel, ConfigureTopView) && ok;
     ok = RegisterComponentKindFromSymbols(kRowFluidFilter, CreateFluidFilter, ConfigureTopView) && ok;
     ok = RegisterComponentKindFromSymbols(kRowGlycolFeedSystem, CreateGlycolFeedSystem, ConfigureTopView) && ok;
+    ok = RegisterComponentKindFromSymbols(kRowHydraulicSeparator, CreateHydraulicSeparator, ConfigureTopView) && ok;
     return ok;
 }

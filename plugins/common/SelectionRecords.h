@@ -295,6 +295,43 @@ typedef struct FlashVesselSpecificationData {
     double PressureRating;                // 128: psig
 } FlashVesselSpecificationData;
 
+// ---- hydraulic separators (type key "HydraulicSeparator", interface version 1) ------
+
+typedef struct HydraulicSeparatorSelectionData {
+    uint8_t ConditionCount;               // 0: scenarios with both flows, 0..24
+    uint8_t MicroBubbleType;              // 1
+    uint8_t AsmeRequired;                 // 2
+    uint8_t ConnectionType;               // 3: pipe-joint code, 0 any
+    uint8_t FluidType;                    // 4
+    uint8_t Reserved5[3];                 // 5
+    double Concentration;                 // 8: percent
+    double PrimaryPipeSize;               // 16: in
+    double SecondaryPipeSize;             // 24: in
+    double MaxSystemPressure;             // 32: psi
+    double PrimaryFlow[24];               // 40: gpm
+    double SecondaryFlow[24];             // 232: gpm
+    double PrimaryHeadLoss[24];           // 424: ft
+    double SecondaryHeadLoss[24];         // 616: ft
+} HydraulicSeparatorSelectionData;
+
+typedef struct HydraulicSeparatorSpecificationData {
+    char Manufacturer[50];                // 0
+    char Model[50];                       // 50
+    uint8_t Reserved100[4];               // 100
+    double Length;                        // 104: in
+    double Width;                         // 112: in
+    double Height;                        // 120: in
+    double Weight;                        // 128: lb
+    double ConnectionSize;                // 136: in, both loops
+    uint8_t ConnectionType;               // 144: pipe-joint code
+    uint8_t Reserved145[7];               // 145
+    double DrainSize;                     // 152: in
+    uint8_t AsmeCertified;                // 160
+    uint8_t Reserved161[7];               // 161
+    double PrimaryHeadLoss[24];           // 168: ft per condition
+    double SecondaryHeadLoss[24];         // 360: ft per condition
+} HydraulicSeparatorSpecificationData;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -487,6 +524,28 @@ ORVN_RECORD_AT(FluidFilterSpecificationData, FluidVolume, 128);
 ORVN_RECORD_AT(FluidFilterSpecificationData, ConnectionSize, 136);
 ORVN_RECORD_AT(FluidFilterSpecificationData, PressureRating, 144);
 ORVN_RECORD_AT(FluidFilterSpecificationData, HeadLoss, 152);
+
+static_assert(sizeof(HydraulicSeparatorSelectionData) == 808, "HydraulicSeparatorSelectionData must be 808 bytes");
+ORVN_RECORD_AT(HydraulicSeparatorSelectionData, FluidType, 4);
+ORVN_RECORD_AT(HydraulicSeparatorSelectionData, Concentration, 8);
+ORVN_RECORD_AT(HydraulicSeparatorSelectionData, PrimaryPipeSize, 16);
+ORVN_RECORD_AT(HydraulicSeparatorSelectionData, SecondaryPipeSize, 24);
+ORVN_RECORD_AT(HydraulicSeparatorSelectionData, MaxSystemPressure, 32);
+ORVN_RECORD_AT(HydraulicSeparatorSelectionData, PrimaryFlow, 40);
+ORVN_RECORD_AT(HydraulicSeparatorSelectionData, SecondaryFlow, 232);
+ORVN_RECORD_AT(HydraulicSeparatorSelectionData, PrimaryHeadLoss, 424);
+ORVN_RECORD_AT(HydraulicSeparatorSelectionData, SecondaryHeadLoss, 616);
+
+static_assert(sizeof(HydraulicSeparatorSpecificationData) == 552,
+              "HydraulicSeparatorSpecificationData must be 552 bytes");
+ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, Length, 104);
+ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, Weight, 128);
+ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, ConnectionSize, 136);
+ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, ConnectionType, 144);
+ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, DrainSize, 152);
+ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, AsmeCertified, 160);
+ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, PrimaryHeadLoss, 168);
+ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, SecondaryHeadLoss, 360);
 
 static_assert(sizeof(FlashVesselSelectionData) == 592, "FlashVesselSelectionData must be 592 bytes");
 ORVN_RECORD_AT(FlashVesselSelectionData, VesselType, 1);
