@@ -37,3 +37,12 @@ public:
     virtual BYTE GetAirSide() const = 0;
     virtual void SetAirSide(BYTE side) = 0;
 };
+
+// Pipes that keep the number of joints their cutting from stock lengths
+// needs (the pipe-unit passes write it).
+class IPipeJointCount {
+public:
+    virtual ~IPipeJointCount() = default;
+    virtual int GetJointCount() const = 0;
+    virtual void SetJointCount(int joints) = 0;
+};

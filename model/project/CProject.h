@@ -1012,6 +1012,15 @@ public:
     BOOL CalculateDownstreamStaticPressurePaths();
     BOOL CalculateSteamBackPressurePaths();
     BOOL CalculateSteamDripTrapFlowPaths();
+    // The pipe-unit passes (CProjectCalculatePipeUnits.cpp): the pipes of one
+    // service that take part in the bill of materials, grouped by material
+    // and size, are counted in stock lengths and each is given the joints
+    // its cutting needs. bit is the service's pass bit (0x1000 hydronic to
+    // 0x20000 pressurized water); TRUE when cancelled.
+    BOOL CalculatePipeUnits(DWORD bit);
+    // The stock lengths a group of pipes of one material and size needs;
+    // with countJoints each pipe's joint count is set as well.
+    double CountPipeUnits(DWORD bit, const std::vector<CProjectDispObj*>& group, BOOL countJoints);
     // Clears the pass's bit and hands visit every record a component answers
     // for code, node by node and scenario by scenario; TRUE when cancelled.
     template <class RECORD, class VISIT>

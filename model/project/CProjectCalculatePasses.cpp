@@ -137,10 +137,6 @@ BOOL CProject::RunCalculationPass(DWORD bit)
     case 0x20: return CalculateDownstreamStaticPressurePaths();
     case 0x100: return CalculateSteamBackPressurePaths();
     case 0x200: return CalculateSteamDripTrapFlowPaths();
-    default:
-        // The pipe-unit passes: the pipes do not keep joint counts yet, so
-        // the pass only clears its bit.
-        m_CalcPassFlags &= ~bit;
-        return CheckCancelCalculation();
+    default: return CalculatePipeUnits(bit);
     }
 }

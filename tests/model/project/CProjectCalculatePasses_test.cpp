@@ -130,3 +130,68 @@ TEST_F(PathPassTest, ACancelDuringGatheringLeavesRecordsTracedButUnfinished)
 }
 
 }  // namespace
+
+#include "model/connectors/CPipeHydronic.h"
+#include "model/project/CCalculationHooks.h"
+
+namespace {
+
+// A floor-plan hydronic pipe of fixed segment lengths that keeps its joints.
+class StockPipe : public CPipeHydronic, public IPipeJointCount {
+public:
+    StockPipe(CProject* p, CProjectDispObj* a, CProjectDispObj* b, std::vector<double> lengths)
+        : CPipeHydronic(p), m_lengths(std::move(lengths))
+    {
+        SetEnds(a, 0, b, 0);
+        m_bMaterial = 0;
+        m_dNominalSize = 2.0;
+    }
+    void GetSegmentLengths(CArray<double>& out) override
+    {
+        out.RemoveAll();
+        for (double l : m_lengths)
+            out.Add(l);
+    }
+    int GetJointCount() const override { return joints; }
+    void SetJointCount(int n) override { joints = n; }
+    std::vector<double> m_lengths;
+    int joints = -1;
+};
+
+TEST_F(ProjectTest, PipeUnitPassCountsJointsOfBillOfMaterialsPipesOnly)
+{
+    CProject p(Document());
+    CPipeDiameterDataArray rows;
+    rows.Add(CPipeDiameterData{2.0, 10.0, 2.0});  // 10 ft stock, 2 ft shortest joined offcut
+    p.m_PipeServices[static_cast<size_t>(EPipeService::Hydronic)].m_DiameterData.assign(1, rows);
+    p.m_PipeServices[static_cast<size_t>(EPipeService::Hydronic)].m_dWasteAllowance = 0.1;
+    auto* a = new TestComponent;
+    auto* b = new TestComponent;
+    for (TestComponent* c : {a, b}) {
+        c->WithPoints({0});
+        c->SetSymbolVariant(TRUE);
+        p.AddComponent(c);
+    }
+    auto* counted = new StockPipe(&p, a, b, {25.0});
+    counted->SetDocumentFlags(0x8);
+    auto* left = new StockPipe(&p, b, a, {25.0});  // not in the bill of materials
+    left->SetDocumentFlags(0);
+    p.AddConnector(counted);
+    p.AddConnector(left);
+    p.RebuildConnectionGraph(FALSE);
+    // The rebuild lets the pipes calculate, which sizes them afresh.
+    counted->m_dNominalSize = left->m_dNominalSize = 2.0;
+
+    p.m_CalcPassFlags = 0x1000;
+    EXPECT_FALSE(p.RunCalculationPass(0x1000));
+    EXPECT_EQ(p.m_CalcPassFlags, 0u);
+    EXPECT_EQ(counted->joints, 2) << "two full lengths cut from 25 ft";
+    EXPECT_EQ(left->joints, -1);
+
+    // The report's count leaves the joints alone: 25 ft is three units.
+    counted->joints = 7;
+    EXPECT_EQ(p.CountPipeUnits(0x1000, {counted}, FALSE), 3.0);
+    EXPECT_EQ(counted->joints, 7);
+}
+
+}  // namespace
