@@ -171,6 +171,11 @@ struct CProjectPipeService {
     // The size record of a material; null when the material or size is not
     // in the table (sizes compared within 0.001 in).
     const CPipeDiameterData* FindDiameter(int nMaterial, double dNominalSize) const;
+    // Diameter-row edits of the stored-defaults readers: a length counts only
+    // when it is above 0 by more than 0.1 ft (0 keeps the present one).
+    void SetUnitLengthAll(int nMaterial, double length);
+    void SetMinimumLengthAll(int nMaterial, double length);
+    void UpdateRow(int nMaterial, double diameter, double unitLength, double minimumLength);
     bool operator==(const CProjectPipeService&) const;
 };
 
@@ -241,6 +246,9 @@ public:
     void ApplyUnitSystemFlags();
     void RefreshDerivedSettings();
     void ResetIndoorDesignStates();
+    // TRUE when a room at 72 F and 50 % holds more moisture than the summer
+    // outdoor design air (dry climates).
+    bool IsSummerDrierThanRoom() const;
     void ApplyWeatherStation();
     // The index of the table name that a given name stands for: the whole
     // name (letter case ignored) first, else the first name that begins with
@@ -251,13 +259,46 @@ public:
     double GetAbsolutePressure(double gauge) const;
     double GetAtmosphericPressure() const { return m_dAtmosphericPressure; }
 
+    // ---- units, formatting and scaling ---------------------------------------
+    // Thin passes to the project's unit formatter; quantity is a quantity
+    // code, fine selects the finer rounding step.
+    double ConvertToDisplay(int quantity, double value, bool fine = false) const;
+    double ConvertFromDisplay(int quantity, double value, bool fine = false) const;
+    int FormatValue(char* buffer, int size, int quantity, double value, bool fine = false) const;
+    CString FormatNumberString(int quantity, double value, bool fine = false) const;
+    CString FormatValueString(int quantity, double value, bool fine = false, bool marks = false) const;
+    int FormatValueWithUnits(char* buffer, int size, int quantity, bool fine, double value, bool marks = false) const;
+    CString FormatValueDual(int quantity, double value, bool fine = false, bool marks = false) const;
+    CString GetUnitLabelString(int quantity, bool fine = false, bool marks = false) const;
+    int GetUnitLabel(char* buffer, int size, int quantity, bool fine = false, bool marks = false,
+                     bool keepLeadingSpace = false) const;
+    // Report columns in the other unit system; the caller switches back.
+    void UsePrimaryUnits() { m_UnitFormatter.SetCurrentSystem(m_UnitFormatter.GetPrimarySystem()); }
+    void UseSecondaryUnits() { m_UnitFormatter.SetCurrentSystem(m_UnitFormatter.GetSecondarySystem()); }
+    // The glycol prefix before a callout of a glycol system (fluid kinds 1-4).
+    CString ApplyFluidPrefix(int fluidKind, const CString& text) const;
+    // A motor speed (rpm) converted in place to the project's supply frequency.
+    void ConvertMotorSpeed(double& speed) const;
+    double ApplyScaling(double length, BOOL alternate) const
+    {
+        return alternate ? ApplyFloorPlanZoom(length) : ApplySchematicZoom(length);
+    }
+    // New drawing scalings: the objects drawn at that scaling are rescaled
+    // by new / old. fromCopy: the settings were copied from another project,
+    // whose fonts are already in place and which must not look modified.
+    void SetSchematicScaling(double factor, BOOL fromCopy);
+    void SetFloorPlanScaling(double factor, BOOL fromCopy);
+    double GetSchematicScaling() const { return m_dSchematicScaling; }
+    double GetFloorPlanScaling() const { return m_dFloorPlanScaling; }
+
     // ---- commands and flags -----------------------------------------------
     BOOL IsEditable() const { return (m_dwFlags & ProjectFlag_PreventModification) == 0; }
     BOOL IsManualCalculation() const { return (m_dwFlags & ProjectFlag_ManualRecalculation) != 0; }
     void SetFlag(DWORD flag, BOOL set);
     // The colour to draw with: colour mode 0 keeps it, 1 turns it grey, 2
-    // black (white stays white; a background stays as it is).
-    COLORREF GetDisplayColor(COLORREF colour, BOOL background) const override;
+    // black and white (lines and text: white stays white, all else black;
+    // fills: black stays black, all else white).
+    COLORREF GetDisplayColor(COLORREF colour, BOOL fill) const override;
     void EnableCoordinationExport(BYTE code, bool enable);
     // Option setters: each sets or clears its option, then marks the project
     // modified; the toggles call them with the inverse.
@@ -551,6 +592,16 @@ public:
                                 const CProjectDispObj* skip = nullptr) const;
     void FindCrossings(CProjectDispObj* connector, int segment, CArray<CConnectorIntersectData>& out) const override;
     DWORD GetConnectorLayoutRevision() const override { return m_dwConnectorLayoutRevision; }
+    CConnectorDisplaySettings GetConnectorDisplaySettings() const override;
+    // One floor-plan level band (drawing inches).
+    double GetFloorPlanLevelHeight() const override { return m_dGuideHorizontalSpacing; }
+    // The components other than tees that the lines at (object, connection)
+    // lead to, with the connect point each is reached at.
+    void TraceConnectedEquipment(CProjectDispObj* object, int connection, CObArray& components,
+                                 CArray<int>& connections) const override;
+    // Every annotation of the project that labels the object (connector,
+    // component or floor-plan object labels).
+    void GetAttachedAnnotations(const CProjectDispObj* object, CObArray& annotations) const override;
     void BumpConnectorLayout();
     // The connectors under a point, topmost first; lines of different media
     // count only when mixed media are allowed.
@@ -639,6 +690,42 @@ public:
     // have them (0 otherwise); empty cost data when the table has none.
     void GetFittingCost(EPipeService service, int material, int fitting, int connectionType, double size,
                         CCostData& cost) const;
+    // ---- pipe-service tables ----------------------------------------------------
+    // Unit (stick) length and shortest calculated length (ft) of a material's
+    // size: the row of exactly that diameter, else the built-in rule.
+    double GetPipeUnitLength(EPipeService service, int material, double diameter) const;
+    double GetPipeMinimumLength(EPipeService service, int material, double diameter) const;
+    // The pipe and four fitting cost lines of a cost size (within 0.001 in);
+    // cleared lines when the size has none. connectionType counts only for
+    // the services with connection types.
+    void GetPipeCostData(EPipeService service, int material, int connectionType, double size, CCostData& pipe,
+                         std::array<CCostData, 4>& fittings) const;
+    // Enters, replaces or (with an empty pipe cost) removes the cost lines of
+    // a size, keeping the cost sizes ascending; fitting lists of other
+    // connection types are left alone.
+    void SetPipeCostData(EPipeService service, int material, int connectionType, double size, CCostData pipe,
+                         std::array<CCostData, 4> fittings);
+    // Every fitting line takes the labour and equipment rates of the pipe
+    // line of its size (derived settings refresh).
+    void ApplyPipeRatesToFittings();
+#define ORVANE_PIPE_SERVICE_LENGTHS(Name, Service)                                                                    \
+    double GetUnitLength##Name(int material, double diameter) const                                                   \
+    {                                                                                                                 \
+        return GetPipeUnitLength(EPipeService::Service, material, diameter);                                          \
+    }                                                                                                                 \
+    double GetMinimumLength##Name(int material, double diameter) const                                                \
+    {                                                                                                                 \
+        return GetPipeMinimumLength(EPipeService::Service, material, diameter);                                       \
+    }
+    ORVANE_PIPE_SERVICE_LENGTHS(Domestic, Domestic)
+    ORVANE_PIPE_SERVICE_LENGTHS(DWV, DWV)
+    ORVANE_PIPE_SERVICE_LENGTHS(Hydronic, Hydronic)
+    ORVANE_PIPE_SERVICE_LENGTHS(PressurizedWater, PressurizedWater)
+    ORVANE_PIPE_SERVICE_LENGTHS(Refrigerant, Refrigerant)
+    ORVANE_PIPE_SERVICE_LENGTHS(Steam, Steam)
+    ORVANE_PIPE_SERVICE_LENGTHS(VRF, VRF)
+#undef ORVANE_PIPE_SERVICE_LENGTHS
+
     // Control wiring: 0 analog, 1 digital, 2 network, 3 power.
     void GetWiringCostData(int kind, CCostData& cost) const;
     void GetDuctCostData(CCostData& cost) const { cost = m_DuctCostData; }

@@ -21,14 +21,20 @@ void CProject::SetFlag(DWORD flag, BOOL set)
     SetModifiedFlag();
 }
 
-COLORREF CProject::GetDisplayColor(COLORREF colour, BOOL background) const
+COLORREF CProject::GetDisplayColor(COLORREF colour, BOOL fill) const
 {
-    if (background || m_nColorMode == 0)
+    if (m_nColorMode == 2) {
+        // Black and white: lines and text keep only white (drawn on black
+        // nothing would show); fills keep only black, every other fill turns
+        // to paper white so that lines over it stay readable.
+        if (fill)
+            return colour == RGB(0, 0, 0) ? colour : RGB(255, 255, 255);
+        return colour == RGB(255, 255, 255) ? colour : RGB(0, 0, 0);
+    }
+    if (m_nColorMode != 1)
         return colour;
     const unsigned r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
-    if (m_nColorMode == 2)
-        return colour == RGB(255, 255, 255) ? colour : RGB(0, 0, 0);
-    // Grey of the same brightness (ITU-R 601 weights).
+    // Grey of the same brightness (ITU-R 601 weights), halves rounded up.
     const auto y = static_cast<BYTE>((r * 299 + g * 587 + b * 114 + 500) / 1000);
     return RGB(y, y, y);
 }

@@ -5,6 +5,7 @@
 
 #include "model/connectors/CConnector.h"
 #include "model/connectors/CConnectorRenderData.h"
+#include "model/annotations/CAnnotationKinds.h"
 #include "model/display/CConnectPoint.h"
 #include "model/project/ProjectObjectTypes.h"
 #include "model/values/CIntersectPolygon.h"
@@ -261,4 +262,50 @@ BOOL CProject::IsPipeSizeExcluded(BYTE medium, BYTE material, double nominal) co
         if (std::fabs(s - nominal) < 0.001)
             return TRUE;
     return FALSE;
+}
+
+CConnectorDisplaySettings CProject::GetConnectorDisplaySettings() const
+{
+    CConnectorDisplaySettings s;
+    s.m_bShowArrows = (m_dwFlags & ProjectFlag_ShowConnectorArrows) != 0;
+    s.m_dArrowMinimumSegment = m_dConnectorArrowMinimumSegment;
+    s.m_dArrowSpacing = m_dConnectorArrowSpacing;
+    s.m_bShowWireIndicators = m_bShowWiringIndicators != 0;
+    s.m_dIndicatorMinimumSegment = m_dWiringIndicatorMinimumSegment;
+    s.m_dIndicatorSpacing = m_dWiringIndicatorSpacing;
+    s.m_bIDInReference = m_bIDInControlsReference != 0;
+    return s;
+}
+
+void CProject::TraceConnectedEquipment(CProjectDispObj* object, int connection, CObArray& components,
+                                       CArray<int>& connections) const
+{
+    components.RemoveAll();
+    connections.RemoveAll();
+    CComponent* component = AsComponent(object);
+    if (!component)
+        return;
+    CMyArray<int> points;
+    // Wiring and piping references name every piece of equipment the lines
+    // reach, whatever way the flow goes: scenario 0 with every node crossed.
+    FindConnectedComponents(0, components, points, component, connection);
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        connections.Add(points[i]);
+}
+
+void CProject::GetAttachedAnnotations(const CProjectDispObj* object, CObArray& annotations) const
+{
+    if (!object)
+        return;
+    for (CProjectDispObj* obj : m_AnnotationArray) {
+        bool attached = false;
+        if (const auto* c = dynamic_cast<const CAnnotationComponent*>(obj))
+            attached = c->m_pComponent == object;
+        else if (const auto* f = dynamic_cast<const CAnnotationFloorPlanObj*>(obj))
+            attached = f->m_pFloorPlanObj == object;
+        else if (const auto* a = dynamic_cast<const CAnnotation*>(obj))
+            attached = a->GetAnnotatedConnector() == object;
+        if (attached)
+            annotations.Add(obj);
+    }
 }

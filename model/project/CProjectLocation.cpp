@@ -75,6 +75,16 @@ void CProject::RefreshDerivedSettings()
     m_DuctCostData.CalcTotals();
     for (CCostData& cost : m_WiringControlCostData)
         cost.CalcTotals();
+    ApplyPipeRatesToFittings();
+}
+
+bool CProject::IsSummerDrierThanRoom() const
+{
+    CPsychrometricData room(72.0, CPsychrometricData::kRelativeHumidity, 0.5);
+    room.Calculate(m_dAltitude);
+    CPsychrometricData summer = m_SummerOutdoor;
+    summer.Calculate(m_dAltitude);
+    return room.GetHumidityRatio() > summer.GetHumidityRatio();
 }
 
 void CProject::ApplyWeatherStation()

@@ -228,7 +228,7 @@ TEST_F(ProjectTest, ColourModesTurnColoursGreyOrBlack)
     p.m_nColorMode = 1;
     const COLORREF grey = p.GetDisplayColor(red, FALSE);
     EXPECT_EQ(grey & 0xFF, (grey >> 8) & 0xFF);
-    EXPECT_EQ(p.GetDisplayColor(red, TRUE), red);
+    EXPECT_EQ(p.GetDisplayColor(red, TRUE), grey);  // fills turn grey as well
     p.m_nColorMode = 2;
     EXPECT_EQ(p.GetDisplayColor(red, FALSE), RGB(0, 0, 0));
     EXPECT_EQ(p.GetDisplayColor(RGB(255, 255, 255), FALSE), RGB(255, 255, 255));
