@@ -109,7 +109,7 @@ void CProject::SetSchematicScaling(double factor, BOOL fromCopy)
         for (size_t i = 1; i <= 7; ++i)
             m_Fonts[i].Scale(ratio);
     for (CComponent* c : m_ComponentArray)
-        if (c && !c->IsFloorPlanSymbol())
+        if (c && !c->IsFloorPlanSymbol() && !c->GetOwner())  // parts follow their owner's arrangement
             c->ScalePosition(ratio, ratio);
     for (CProjectDispObj* obj : m_ConnectorArray)
         if (auto* c = dynamic_cast<CConnector*>(obj); c && !c->IsAlternateSize())
@@ -142,7 +142,7 @@ void CProject::SetFloorPlanScaling(double factor, BOOL fromCopy)
         for (size_t i = 8; i <= 16; ++i)
             m_Fonts[i].Scale(ratio);
     for (CComponent* c : m_ComponentArray)
-        if (c && c->IsFloorPlanSymbol())
+        if (c && c->IsFloorPlanSymbol() && !c->GetOwner())
             c->ScalePosition(ratio, ratio);
     for (CProjectDispObj* obj : m_ConnectorArray)
         if (auto* c = dynamic_cast<CConnector*>(obj); c && c->IsAlternateSize())
