@@ -16,6 +16,25 @@ public:
     // The relief-valve type byte; types 0, 1, 5 and 6 protect a closed
     // hydronic or domestic network.
     virtual BYTE GetReliefValveType() const = 0;
+    // The medium byte; media 0 and 2 are the liquids a steam trap's
+    // modulating valve question looks for.
+    virtual BYTE GetReliefValveMedium() const = 0;
+};
+
+// 2-way control valves: their control type, 1 modulating.
+class IControlValveMode {
+public:
+    virtual ~IControlValveMode() = default;
+    virtual BYTE GetControlType() const = 0;
+};
+
+// Air units (fans, fan coils, fluid-to-air heat pumps, VRF indoor units,
+// terminal units, unit heaters and their groups): the stored kind byte of
+// the unit; 6 is an exhaust unit.
+class IAirUnitKind {
+public:
+    virtual ~IAirUnitKind() = default;
+    virtual BYTE GetAirUnitKind() const = 0;
 };
 
 // Pumps and control valves that remember the equipment they serve.

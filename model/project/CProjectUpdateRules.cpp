@@ -36,8 +36,10 @@ constexpr double kStandardAtmosphere = 14.696;
 enum : WORD {
     Type_Fan = 0x100C,
     Type_Space = 0x1013,
+    Type_ValveControl2Way = 0x102A,
     Type_ValveRelief = 0x102D,
     Type_GlycolFeedSystem = 0x107A,
+    Type_Furnace = 0x10AC,
 };
 
 CComponent* AsComponent(CProjectDispObj* obj) { return dynamic_cast<CComponent*>(obj); }
@@ -1442,6 +1444,300 @@ void AdjacentDuctRound(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int sta
     }
 }
 
+// ---- air paths and units -------------------------------------------------------------------------
+
+// Air path tests: what kinds of air device lie along the paths from a space
+// (the kinds answer 0x021A0000) and whether the paths end or come back.
+void AirPathTest(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    constexpr DWORD kKind = 0x021A0000;
+    Walk w{p, r, path, starts};
+    bool a = false, b = false, c = false, d = false;
+    auto endsEarly = [&] {
+        switch (r.m_nCode) {
+        case 0x02030000: return b;
+        case 0x02040000: return d;
+        default: return b || c;
+        }
+    };
+    if (w.Start()) {
+        for (int i = starts; i < path.GetSize(); ++i) {
+            const int e = path[i];
+            BYTE kind = 0;
+            if (Walk::IsComponentEnd(e)) {
+                const int answer = w.Ask(e, &kind, kKind);
+                if (answer == UPDSTAT_Stop)
+                    continue;
+                if (answer == UPDSTAT_Answered) {
+                    r.AddNumber(e);
+                    a = a || kind == 1;
+                    b = b || kind == 2;
+                    c = c || kind == 3 || kind == 4;
+                    d = d || kind == 4 || kind == 5;
+                }
+            }
+            if (kind != 6) {
+                const int step = p.AdvancePathAtBranch(path, i, w.Scenario(), kFilters, FALSE);
+                if (step == -2)
+                    d = true;  // a dead end
+                else if (step != -1 && step < starts)
+                    c = true;  // the walk came back to where it started
+            }
+            if (endsEarly())
+                return r.SetDefaultStatus(UPDSTAT_Answered);
+        }
+        const bool yes = r.m_nCode == 0x02030000   ? a && !b && !c
+                         : r.m_nCode == 0x02040000 ? c && !d
+                                                   : d && !b && !c;
+        if (yes) {
+            r.SetByte(0, 1);
+            r.SetStatus(0, UPDSTAT_Answered);
+        }
+    }
+    r.SetDefaultStatus(UPDSTAT_Answered);
+}
+
+// Whether a device that answers yes lies before the boundary: a space (or,
+// for 0x02060000, a fan) met first answers no at once.
+void DeviceBeforeBoundary(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    Walk w{p, r, path, starts};
+    bool found = false;
+    if (w.Start()) {
+        for (int i = starts; i < path.GetSize(); ++i) {
+            const int e = path[i];
+            CComponent* c = Walk::IsComponentEnd(e) ? w.ComponentAt(e) : nullptr;
+            if (!c) {
+                w.Pass(i);
+                continue;
+            }
+            CComponent* unit = c->GetOwner() ? c->GetOwner() : c;
+            if (objtype::Is(unit, Type_Space) || (r.m_nCode == 0x02060000 && objtype::Is(unit, Type_Fan))) {
+                r.SetByte(0, 0);
+                return;
+            }
+            BYTE yes = 0;
+            const int answer = w.Ask(e, &yes, r.m_nCode);
+            if (answer == UPDSTAT_Stop)
+                continue;
+            if (answer == UPDSTAT_NotAnswered) {
+                w.Pass(i);
+                continue;
+            }
+            r.AddStatus(0, static_cast<DWORD>(answer));
+            r.AddNumber(e);
+            if (yes)
+                found = true;
+            else
+                w.Pass(i);
+        }
+    }
+    r.SetByte(0, found ? 1 : 0);
+}
+
+// Whether a space is shared by several fans: the spaces reached from the fan
+// outlets all say so.
+void SpaceSharedByFans(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    constexpr DWORD kShared = 0x02080000;
+    Walk w{p, r, path, starts};
+    std::vector<CComponent*> outlets;
+    if (!w.Start())
+        return;
+    for (int i = starts; i < path.GetSize(); ++i) {
+        const int e = path[i];
+        CComponent* c = Walk::IsComponentEnd(e) ? w.ComponentAt(e) : nullptr;
+        const bool atOutlet = c && p.GetConnectInfoOwnerIndex(e) == 1
+                              && (objtype::Is(c, Type_Fan) || objtype::Is(c->GetOwner(), Type_Fan));
+        if (atOutlet) {
+            if (std::find(outlets.begin(), outlets.end(), c) == outlets.end())
+                outlets.push_back(c);
+            continue;
+        }
+        w.Pass(i);
+    }
+    path.RemoveAll();
+    for (CComponent* c : outlets) {
+        const int node = p.FindConnectInfo(c, 1);
+        if (node >= 0)
+            path.Add(node | CProject::kComponentEnd);
+    }
+    Walk second{p, r, path, static_cast<int>(path.GetSize())};
+    int yes = 0, no = 0;
+    if (second.Start()) {
+        for (int i = second.starts; i < path.GetSize(); ++i) {
+            const int e = path[i];
+            if (!Walk::IsComponentEnd(e)) {
+                second.Pass(i);
+                continue;
+            }
+            BYTE shared = 0;
+            const int answer = second.Ask(e, &shared, kShared);
+            if (answer == UPDSTAT_Stop)
+                continue;
+            if (answer == UPDSTAT_NotAnswered) {
+                second.Pass(i);
+                continue;
+            }
+            r.AddStatus(0, static_cast<DWORD>(answer));
+            r.AddNumber(e);
+            ++(shared ? yes : no);
+        }
+    }
+    r.SetByte(0, yes > 1 && no == 0 ? 1 : 0);
+}
+
+// Whether an exhaust unit (kind byte 6) is reached before a space.
+void ExhaustUnitReached(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    constexpr BYTE kExhaust = 6;
+    Walk w{p, r, path, starts};
+    if (w.Start()) {
+        for (int i = starts; i < path.GetSize(); ++i) {
+            const int e = path[i];
+            CComponent* c = Walk::IsComponentEnd(e) ? w.ComponentAt(e) : nullptr;
+            if (!c) {
+                w.Pass(i);
+                continue;
+            }
+            const IAirUnitKind* unit = nullptr;
+            if (objtype::Is(c, Type_Furnace)) {
+                r.AddNumber(e);
+                w.Pass(i);
+                continue;
+            }
+            if (auto* own = dynamic_cast<const IAirUnitKind*>(c); own && !c->GetOwner())
+                unit = own;
+            else if (c->GetOwner() && objtype::Is(c->GetOwner(), Type_Fan))
+                unit = dynamic_cast<const IAirUnitKind*>(c->GetOwner());
+            if (!unit) {
+                if (!c->GetOwner() && objtype::Is(c, Type_Space))
+                    continue;
+                w.Pass(i);
+                continue;
+            }
+            r.AddNumber(e);
+            if (unit->GetAirUnitKind() == kExhaust) {
+                r.SetByte(0, 1);
+                r.SetStatus(0, UPDSTAT_Answered);
+                return;
+            }
+            w.Pass(i);
+        }
+    }
+    r.SetDefaultStatus(UPDSTAT_Answered);
+}
+
+// The identifications of the objects served, in the order met, each the
+// first answer of some scenario.
+void ServedNames(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    constexpr DWORD kServed = 0x02110000;
+    Walk w{p, r, path, starts};
+    auto* text = static_cast<CString*>(r.GetResultPointer(0));
+    if (!w.Start())
+        return;
+    for (int i = starts; i < path.GetSize(); ++i) {
+        const int e = path[i];
+        int stops = 0;
+        for (int s = 0; s < p.GetScenarioCount(); ++s) {
+            double value = 0.0;
+            const int answer = w.Ask(e, &value, kServed, s);
+            if (answer == UPDSTAT_Stop) {
+                ++stops;
+                continue;
+            }
+            if (answer == UPDSTAT_NotAnswered)
+                continue;
+            r.AddStatus(0, static_cast<DWORD>(answer));
+            if (text) {
+                CProjectDispObj* obj = p.GetConnectInfoObject(e);
+                if (!text->IsEmpty())
+                    *text += ", ";
+                *text += obj ? obj->GetIdentification(-1) : CString();
+            }
+            r.AddNumber(e);
+            break;
+        }
+        if (stops == p.GetScenarioCount())
+            continue;
+        if (Walk::IsComponentEnd(e) && objtype::Is(w.ComponentAt(e), Type_Space))
+            continue;
+        w.Pass(i);
+    }
+}
+
+// ---- steam valves ------------------------------------------------------------------------------------
+
+constexpr DWORD kSteamBranchEnd = 0x07010000;
+
+bool IsModulatingValve(CComponent* c)
+{
+    const auto* valve = dynamic_cast<const IControlValveMode*>(c);
+    return valve && objtype::Is(c, Type_ValveControl2Way) && valve->GetControlType() == 1;
+}
+
+// The modulating 2-way valves reached (a component may add to the count
+// itself when asked).
+void ModulatingValveCount(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    Walk w{p, r, path, starts};
+    r.SetInt(0, 0);
+    if (!w.Start())
+        return;
+    for (int i = starts; i < path.GetSize(); ++i) {
+        const int e = path[i];
+        CComponent* c = Walk::IsComponentEnd(e) ? w.ComponentAt(e) : nullptr;
+        if (c) {
+            w.Ask(e, r.GetResultPointer(0), r.m_nCode);
+            if (IsModulatingValve(c)) {
+                r.AddToInt(0, 1);
+                r.SetStatus(0, UPDSTAT_Answered);
+                r.AddNumber(e);
+            } else if (w.AnswersYes(e, kSteamBranchEnd)) {
+                continue;
+            }
+        }
+        w.Pass(i);
+    }
+}
+
+// Yes when both a liquid relief valve and a modulating 2-way valve are
+// reached before a branch ends.
+void ReliefAndModulatingValve(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    Walk w{p, r, path, starts};
+    bool relief = false, modulating = false;
+    if (!w.Start())
+        return;
+    for (int i = starts; i < path.GetSize(); ++i) {
+        const int e = path[i];
+        CComponent* c = Walk::IsComponentEnd(e) ? w.ComponentAt(e) : nullptr;
+        if (!c) {
+            w.Pass(i);
+            continue;
+        }
+        BYTE ignored = 0;
+        w.Ask(e, &ignored, r.m_nCode);
+        const auto* valve = dynamic_cast<const IReliefValveKind*>(c);
+        if (valve && objtype::Is(c, Type_ValveRelief)
+            && (valve->GetReliefValveMedium() == 0 || valve->GetReliefValveMedium() == 2)) {
+            r.AddNumber(e);
+            relief = true;
+        } else if (IsModulatingValve(c)) {
+            r.AddNumber(e);
+            modulating = true;
+        } else if (!w.AnswersYes(e, kSteamBranchEnd)) {
+            w.Pass(i);
+        }
+        if (relief && modulating) {
+            r.SetByte(0, 1);
+            r.SetStatus(0, UPDSTAT_Answered);
+            return;
+        }
+    }
+}
+
 struct SGraphRow {
     DWORD code;
     GraphRule rule;
@@ -1452,6 +1748,14 @@ constexpr SGraphRow kGraph[] = {
     {0x00040000, &UnitRecord},
     {0x00050000, &UnitRecord},
     {0x02000000, &ClassSum},
+    {0x02030000, &AirPathTest},
+    {0x02040000, &AirPathTest},
+    {0x02050000, &AirPathTest},
+    {0x02060000, &DeviceBeforeBoundary},
+    {0x02070000, &DeviceBeforeBoundary},
+    {0x02090000, &SpaceSharedByFans},
+    {0x020A0000, &ExhaustUnitReached},
+    {0x02120000, &ServedNames},
     {0x02170000, &LargestFirstAirFlow},
     {0x02180000, &LargestFirstAirFlow},
     {0x02200000, &ExtremeAirState<true>},
@@ -1492,6 +1796,8 @@ constexpr SGraphRow kGraph[] = {
     {0x06120000, &FirstConnectorAnswer},
     {0x06160000, &AllAnswers<ECombine::Sum>},
     {0x06180000, &CollectFirstAnswers},
+    {0x07060000, &ModulatingValveCount},
+    {0x07070000, &ReliefAndModulatingValve},
     {0x070A0000, &FirstAlongSteamKind},
     {0x070B0000, &FirstAlongSteamKind},
     {0x070D0000, &NetworkMaximum},

@@ -343,4 +343,71 @@ TEST_F(UpdateRuleTest, PipeSizesOfTheAdjacentAndTheReachedPipes)
     EXPECT_EQ(Ask2(0x06050000, {0, 1}), std::make_pair(1.5, 4.0));
 }
 
+TEST_F(UpdateRuleTest, AirPathTestsByTheKindOfTheDeviceMet)
+{
+    struct Case {
+        BYTE kind;
+        BYTE test03, test04, test05;
+    };
+    // One device beyond the space's duct, then a dead end.
+    for (const Case& c : {Case{1, 1, 0, 1}, Case{2, 0, 0, 0}, Case{3, 0, 0, 0}, Case{5, 0, 0, 1}}) {
+        SetUp();
+        Pipe(asker, 0, Add())->answers[0x021A0000] = Gives(c.kind);
+        p->RebuildConnectionGraph(FALSE);
+        const std::pair<DWORD, BYTE> expected[] = {{0x02030000, c.test03}, {0x02040000, c.test04}, {0x02050000, c.test05}};
+        for (const auto& [code, yes] : expected) {
+            CUpdateInfo r(code, 0, asker, 0);
+            BYTE result = 9;
+            DWORD status = 0;
+            r.AddResult(0, &result, &status);
+            p->ProcessUpdate(r);
+            EXPECT_EQ(result, yes) << std::hex << code << " kind " << int(c.kind);
+            EXPECT_EQ(status, UPDSTAT_Answered);
+        }
+    }
+}
+
+TEST_F(UpdateRuleTest, ServedNamesListTheAnsweringObjects)
+{
+    auto* a = Pipe(asker, 0, Add());
+    auto* b = Pipe(asker, 1, Add());
+    a->answers[0x02110000] = b->answers[0x02110000] = Gives(100.0);
+    p->RebuildConnectionGraph(FALSE);
+    CUpdateInfo r(0x02120000, 0, asker, 0, 1);
+    CString names;
+    DWORD status = 0;
+    r.AddResult(0, &names, &status);
+    p->ProcessUpdate(r);
+    EXPECT_EQ(names, a->GetIdentification(-1) + ", " + b->GetIdentification(-1));
+    EXPECT_EQ(status, UPDSTAT_Answered);
+}
+
+class ModulatingValve : public ScriptedComponent, public IControlValveMode {
+public:
+    BYTE GetControlType() const override { return 1; }
+};
+
+TEST_F(UpdateRuleTest, ModulatingValvesAreCountedUpToTheBranchEnd)
+{
+    auto* first = new ModulatingValve;
+    first->SetObjectType(0x102A);
+    p->AddComponent(first);
+    Pipe(asker, 0, first);
+    auto* end = Pipe(asker, 1, Add());
+    end->answers[0x07010000] = Gives(BYTE{1});
+    auto* beyond = new ModulatingValve;
+    beyond->SetObjectType(0x102A);
+    p->AddComponent(beyond);
+    Pipe(end, 1, beyond);
+    p->RebuildConnectionGraph(FALSE);
+    SettleFlows();
+    CUpdateInfo r(0x07060000, 0, asker, 0, 1);
+    int count = 0;
+    DWORD status = 0;
+    r.AddResult(0, &count, &status);
+    p->ProcessUpdate(r);
+    EXPECT_EQ(count, 1) << "the valve beyond the branch end is not counted";
+    EXPECT_EQ(status, UPDSTAT_Answered);
+}
+
 }  // namespace
