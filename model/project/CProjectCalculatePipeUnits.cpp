@@ -75,8 +75,8 @@ double CProject::CountPipeUnits(DWORD bit, const std::vector<CProjectDispObj*>& 
     BYTE material = 0;
     double size = 0.0;
     MaterialAndSize(group.front(), material, size);
-    const CPipeDiameterData* row = service.FindDiameter(material, size);
-    const double unitLength = row ? row->m_dUnitLength : 0.0, minLength = row ? row->m_dMinLength : 0.0;
+    const double unitLength = GetPipeUnitLength(pass->service, material, size);
+    const double minLength = GetPipeMinimumLength(pass->service, material, size);
 
     std::vector<SPipeUnitInput> inputs(group.size());
     std::vector<SPipeUnitInput*> pointers;
