@@ -39,6 +39,8 @@ void CToolDialogDefaults::Reset(const SCatalogueLookups* pLookups)
     m_dGlycolFeedSystemStaticHeight = 20.0;
     m_nFindEquipmentFilter = m_nManageCoordinationFilter = 513;
     m_bManageShortcutsIncludeConnectors = 0;
+    m_dAnnotationMinimumSegment = 0.5;
+    m_bAnnotationCombine = 1;
     for (CPoint& pt : m_ptObjectListPosition)
         pt = CPoint(-1, -1);
     // Both kinds' catalogues list manufacturer 36 first, and it offers both

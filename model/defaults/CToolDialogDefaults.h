@@ -80,6 +80,11 @@ public:
     int m_nFindEquipmentFilter = 513;
     int m_nManageCoordinationFilter = 513;
     BYTE m_bManageShortcutsIncludeConnectors = 0;
+    // Inserting connector annotations: the shortest line segment that gets
+    // one (drawing inches; used only with several connectors) and whether the
+    // chosen fields go into a single annotation.
+    double m_dAnnotationMinimumSegment = 0.5;
+    BYTE m_bAnnotationCombine = 1;
     CPoint m_ptObjectListPosition[4] = {CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1)};
 
 private:
