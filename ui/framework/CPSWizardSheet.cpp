@@ -123,3 +123,5 @@ void CPSWizardSheet::ApplyButtons(DWORD flags)
     Button(IdFinish)->setVisible(finishShown);
     Button(IdFinish)->setEnabled(flags & WizardFinish);
 }
+
+CProject* CPPWizardCommonInsert::GetProject() const { return GetSheet() ? GetSheet()->GetProject() : nullptr; }

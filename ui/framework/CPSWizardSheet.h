@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <vector>
 
+class CProject;
 class CPSWizardSheet;
 class QPushButton;
 class QStackedWidget;
@@ -41,6 +42,16 @@ private:
     CPSWizardSheet* m_pSheet;
 };
 
+// A page of the wizards that insert generated systems into an open project:
+// the project it asks about is the one its sheet inserts into. Such pages
+// save and open their answers through the wizard file operations.
+class CPPWizardCommonInsert : public CPPWizardCommon {
+    Q_OBJECT
+public:
+    explicit CPPWizardCommonInsert(CPSWizardSheet* sheet) : CPPWizardCommon(sheet) {}
+    CProject* GetProject() const;
+};
+
 class CPSWizardSheet : public QDialog {
     Q_OBJECT
 public:
@@ -62,6 +73,10 @@ public:
     DWORD GetWizardButtonFlags() const { return m_dwButtons; }
 
     QPushButton* Button(int id) const;
+
+    // The project an inserting wizard builds into; none for the wizards
+    // that make a new project.
+    virtual CProject* GetProject() const { return nullptr; }
 
 protected:
     // The wizard's work when Finish is pressed; false keeps the wizard open.

@@ -3,6 +3,7 @@
 // Finish running the wizard's work.
 #include "ui/framework/CPSWizardSheet.h"
 
+#include "model/project/CProject.h"
 #include "ui/framework/core/WizardFiles.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,29 @@ TEST(CPSWizardSheet, OnePageIsFirstAndLast)
     EXPECT_EQ(wizard.GetWizardButtonFlags(), DWORD(WizardFinish));
     EXPECT_FALSE(wizard.Button(CPSWizardSheet::IdBack)->isEnabled());
     EXPECT_EQ(wizard.windowTitle(), "Hydronic System Wizard");
+}
+
+class InsertingWizard : public CPSWizardSheet {
+public:
+    explicit InsertingWizard(CProject* project) : CPSWizardSheet("Insert System"), m_pProject(project) {}
+    CProject* GetProject() const override { return m_pProject; }
+    CProject* m_pProject;
+};
+
+TEST(CPSWizardSheet, InsertingPagesAskTheirSheetForTheProject)
+{
+    App();
+    CProject target;
+    CProject* project = &target;
+    InsertingWizard inserting(project);
+    auto* page = new CPPWizardCommonInsert(&inserting);
+    inserting.AddPage(page, "");
+    EXPECT_EQ(project, page->GetProject());
+
+    TestWizard plain;
+    auto* other = new CPPWizardCommonInsert(&plain);
+    plain.AddPage(other, "");
+    EXPECT_EQ(nullptr, other->GetProject());
 }
 
 }  // namespace
