@@ -1,6 +1,10 @@
 #include "app/CRevitLink.h"
 
+#include "model/component/CComponent.h"
+#include "model/component/CComponentServices.h"
 #include "model/units/CUnitFormatter.h"
+#include "model/values/CFluid.h"
+#include "model/values/CVoltPhase.h"
 
 #include <pugixml.hpp>
 
@@ -303,8 +307,11 @@ void CRevitLink::ReplyGetEquipment()
 {
     pugi::xml_document doc = NewReply();
     pugi::xml_node components = doc.append_child("ORVNResponse").append_child("GetEquipment").append_child("Components");
+    BuildHostPairs();
     const int n = m_Source ? m_Source->GetComponentCount() : 0;
     for (int i = 0; i < n; ++i) {
+        if (!IsLinkable(i))
+            continue;
         pugi::xml_node c = components.append_child("Component");
         c.append_child("EquipmentDesc").text().set(m_Source->GetFullTypeName(i).GetString());
         c.append_child("ID").text().set(m_Source->GetIdentification(i).GetString());
@@ -334,8 +341,11 @@ void CRevitLink::ReplyMapEquipment(const pugi::xml_node& request)
     bool mapped = false;
     if (m_Source && !desc.IsEmpty() && !id.IsEmpty() && !unique.IsEmpty()) {
         const int sessionId = std::atoi(unique.GetString());
+        BuildHostPairs();
         const int n = m_Source->GetComponentCount();
         for (int i = 0; i < n && !mapped; ++i) {
+            if (!IsLinkable(i))
+                continue;
             const auto it = m_SessionIds.find(m_Source->GetComponentKey(i));
             if (it == m_SessionIds.end() || it->second != sessionId)
                 continue;
@@ -358,14 +368,35 @@ void CRevitLink::ReplyTransferData()
     pugi::xml_node project = transfer.append_child("Project");
     AddRevitDataYesNo(project, kProjectDataTypeId, true, m_Source && m_Source->ShowsDualUnits());
     pugi::xml_node components = transfer.append_child("Components");
+    BuildHostPairs();
+    const bool consolidate = m_Source && m_Source->ConsolidatesRelatedComponents();
     const int n = m_Source ? m_Source->GetComponentCount() : 0;
     for (int i = 0; i < n; ++i) {
         const CString revit = m_Source->GetRevitUniqueId(i);
-        if (revit.IsEmpty())
+        if (revit.IsEmpty() || !IsLinkable(i))
             continue;
         pugi::xml_node c = components.append_child("Component");
         c.append_child("RevitUnique").text().set(revit.GetString());
         m_Source->WriteRevitData(i, c);
+        if (!consolidate)
+            continue;
+        // Each associated component writes into a document of its own; its
+        // values are read back and folded per kind into the host's element.
+        const void* host = m_Source->GetComponentKey(i);
+        std::vector<CRevitDataArray> arrays;
+        for (const auto& [pairHost, associated] : m_HostPairs) {
+            if (pairHost != host)
+                continue;
+            pugi::xml_document own;
+            pugi::xml_node root = own.append_child("Component");
+            if (!m_Source->WriteAssociatedRevitData(associated, root))
+                continue;
+            arrays.emplace_back();
+            ParseDataElements(root, arrays.back());
+        }
+        GroupDataArrays(arrays);
+        for (const CRevitDataArray& a : arrays)
+            WriteDataArray(c, a);
     }
     WriteReply(CString(Serialize(doc).c_str()));
 }
@@ -450,6 +481,70 @@ void AddTextsData(pugi::xml_node& parent, int typeId, bool hasValue, const std::
     for (const CString& t : texts)
         AddDistinct(distinct, t);
     AddRevitData(parent, typeId, hasValue, JoinBlank(distinct).GetString());
+}
+
+void AddRevitDataUIntIfNonZero(pugi::xml_node& parent, int typeId, bool flag, unsigned long value)
+{
+    AddRevitDataUInt(parent, typeId, flag && value != 0, value);
+}
+
+void CRevitLink::AddFluidData(pugi::xml_node& parent, int typeId, bool hasValue, const CFluid& fluid)
+{
+    AddRevitData(parent, typeId, hasValue, fluid.GetName(true).GetString());
+}
+
+void CRevitLink::AddVoltPhaseData(pugi::xml_node& parent, int typeId, bool hasValue, const CVoltPhase& supply)
+{
+    const bool is50Hz = m_Source && m_Source->Uses50Hz();
+    AddRevitData(parent, typeId, hasValue, supply.Format(true, true, is50Hz).GetString());
+}
+
+void CRevitLink::AddVoltPhasesData(pugi::xml_node& parent, int typeId, bool hasValue,
+                                   const std::vector<CVoltPhase>& supplies)
+{
+    const bool is50Hz = m_Source && m_Source->Uses50Hz();
+    std::vector<CString> texts;
+    for (const CVoltPhase& s : supplies)
+        AddDistinct(texts, s.Format(true, true, is50Hz));
+    AddRevitData(parent, typeId, hasValue, JoinBlank(texts).GetString());
+}
+
+void CRevitLink::BuildHostPairs()
+{
+    m_HostPairs.clear();
+    if (m_Source)
+        m_HostPairs = m_Source->GetHostPairs();
+}
+
+bool CRevitLink::IsLinkable(int index) const
+{
+    if (!m_Source || !m_Source->ConsolidatesRelatedComponents())
+        return true;
+    const void* key = m_Source->GetComponentKey(index);
+    for (const auto& pair : m_HostPairs)
+        if (pair.second == key)
+            return false;
+    return true;
+}
+
+CRevitHostPairs BuildRevitHostPairs(const CObArray& components)
+{
+    CRevitHostPairs pairs;
+    for (INT_PTR i = 0; i < components.GetSize(); ++i) {
+        auto* c = dynamic_cast<CComponent*>(components[i]);
+        if (!c)
+            continue;
+        const CComponent* host = nullptr;
+        if (c->IsPartType1Or7Here()) {
+            if (CComponentServices* services = GetComponentServices(c->GetProject()))
+                host = services->GetOutermostHost(c);
+        } else if (auto* served = dynamic_cast<CComponent*>(c->GetServedEquipment())) {
+            host = served->GetTopOwner();
+        }
+        if (host)
+            pairs.emplace_back(host, c);
+    }
+    return pairs;
 }
 
 CUnitFormatter& CRevitLink::Formatter() const

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace pugi {
@@ -32,7 +33,11 @@ class xml_node;
 // What the link needs of the open project: its linkable components in
 // project order (part-of, free-shape, unnamed, unscheduled and group
 // components already left out), and their data.
+class CComponent;
+class CFluid;
+class CObArray;
 class CUnitFormatter;
+class CVoltPhase;
 
 // One value read back from Data elements: its type id and its texts (one per
 // element, several after merging).
@@ -52,6 +57,9 @@ public:
     void MergeFrom(const CRevitDataArray& other);
 };
 
+// (host, associated component) by component keys.
+using CRevitHostPairs = std::vector<std::pair<const void*, const void*>>;
+
 class IRevitLinkSource {
 public:
     virtual ~IRevitLinkSource() = default;
@@ -70,6 +78,18 @@ public:
     // 2 equipment schedule DXF).
     virtual std::vector<CString> GetExportPaths(int kind) const = 0;
     virtual CString GetPathName() const = 0;
+
+    // --- related components ----------------------------------------------------
+    // The project folds associated components into their hosts in the replies.
+    virtual bool ConsolidatesRelatedComponents() const { return false; }
+    // The host pairs of the project in project order: the key of a host and
+    // the key of a component associated with it (see BuildRevitHostPairs).
+    virtual CRevitHostPairs GetHostPairs() const { return {}; }
+    // An associated component's Data elements, appended inside parent; false
+    // (nothing written) when the component is not on the equipment schedule.
+    virtual bool WriteAssociatedRevitData(const void* key, pugi::xml_node& parent) const { return false; }
+    // The project's supplies are 50 Hz.
+    virtual bool Uses50Hz() const { return false; }
 };
 
 // The window that shows the link's reports.
@@ -142,6 +162,20 @@ public:
                                        int quantity, const std::vector<double>& values, BYTE option);
     void AddDualUnitValueListData(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue,
                                   const std::vector<double>& values, BYTE option);
+    // The fluid's short name ("Water", "30% E Gly", ...).
+    void AddFluidData(pugi::xml_node& parent, int typeId, bool hasValue, const CFluid& fluid);
+    // The supply's short form with the project's frequency ("208/3/60"),
+    // "N/A" when volts or phases are 0; several supplies give their distinct
+    // forms joined by one blank.
+    void AddVoltPhaseData(pugi::xml_node& parent, int typeId, bool hasValue, const CVoltPhase& supply);
+    void AddVoltPhasesData(pugi::xml_node& parent, int typeId, bool hasValue, const std::vector<CVoltPhase>& supplies);
+
+    // Rebuilds the host pairs from the source; a component that is the
+    // associated member of a pair takes no part of its own in the link while
+    // the project consolidates.
+    void BuildHostPairs();
+    const CRevitHostPairs& GetHostPairs() const { return m_HostPairs; }
+    bool IsLinkable(int index) const;
 
 private:
     uint8_t ReadStatus() const;
@@ -165,6 +199,7 @@ private:
     void DualPasses(pugi::xml_node& parent, int primaryId, int secondaryId, bool hasValue, BYTE option, Pass pass);
 
     CUnitFormatter* m_pFormatter = nullptr;
+    CRevitHostPairs m_HostPairs;
     std::map<const void*, int> m_SessionIds;
     int m_NextSessionId = 1;
 };
@@ -174,9 +209,17 @@ void AddRevitData(pugi::xml_node& parent, int typeId, bool hasValue, const char*
 void AddRevitDataYesNo(pugi::xml_node& parent, int typeId, bool hasValue, bool answer);
 void AddRevitDataYes(pugi::xml_node& parent, int typeId);
 void AddRevitDataUInt(pugi::xml_node& parent, int typeId, bool hasValue, unsigned long value);
+// As AddRevitDataUInt; a number 0 is written without text.
+void AddRevitDataUIntIfNonZero(pugi::xml_node& parent, int typeId, bool flag, unsigned long value);
 // The value that stands for "not set" in a quantity's optional Data elements
 // (a NaN never matches it).
 double GetRevitNotSetMarker(int quantity);
 // The distinct texts joined by one blank.
 void AddTextsData(pugi::xml_node& parent, int typeId, bool hasValue, const std::vector<CString>& texts);
 void AddRevitEquipmentDesc(pugi::xml_node& parent, const CString& description, const CString& identification);
+
+// The host pairs of a project's components, in project order: a component
+// that is (or whose owner is) a mounted part of type 1 or 7 pairs with the
+// outermost component it is physically mounted on; any other component that
+// serves equipment pairs with the outermost owner of that equipment.
+CRevitHostPairs BuildRevitHostPairs(const CObArray& components);

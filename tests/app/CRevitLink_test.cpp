@@ -2,10 +2,15 @@
 
 #include "AppTestSupport.h"
 
+#include "model/component/CComponent.h"
 #include "model/units/CUnitFormatter.h"
+#include "model/values/CFluid.h"
+#include "model/values/CVoltPhase.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <map>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -41,9 +46,31 @@ public:
         AddRevitData(parent, 65536 + i, true, "Yes");
     }
     bool ShowsDualUnits() const override { return dual; }
+    bool Uses50Hz() const override { return hz50; }
+    bool hz50 = false;
     bool dual = false;
     std::vector<CString> GetExportPaths(int) const override { return {}; }
     CString GetPathName() const override { return "/projects/Plant.orp"; }
+
+    // Related components: pairs by index into components.
+    bool consolidate = false;
+    std::vector<std::pair<size_t, size_t>> pairs;
+    bool ConsolidatesRelatedComponents() const override { return consolidate; }
+    CRevitHostPairs GetHostPairs() const override
+    {
+        CRevitHostPairs keys;
+        for (const auto& [host, associated] : pairs)
+            keys.emplace_back(&components[host], &components[associated]);
+        return keys;
+    }
+    bool WriteAssociatedRevitData(const void* key, pugi::xml_node& parent) const override
+    {
+        const auto* c = static_cast<const FakeComponent*>(key);
+        AddRevitDataYes(parent, 65600);
+        AddRevitData(parent, 262, true, c->id.GetString());
+        AddRevitData(parent, 500, true, c->type.GetString());
+        return true;
+    }
 };
 
 class Reports : public IRevitLinkReports {
@@ -192,6 +219,43 @@ TEST_F(RevitLink, TransferDataAndFileListsAnswerForThePairedComponents)
                  "Plant - Schematic");
 }
 
+TEST_F(RevitLink, ConsolidatedComponentsAnswerInsideTheirHost)
+{
+    m_Source.components.push_back({"Valve, Control", "V-1", "rvt-9"});
+    m_Source.components.push_back({"Valve, Control", "V-2", ""});
+    m_Source.pairs = {{1, 2}, {1, 3}};
+    m_Source.consolidate = true;
+    CRevitLink link(&m_Source);
+
+    Exchange ex = RunExchange(link, m_Reports, "<RevitRequest><GetEquipment/></RevitRequest>");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(ex.reply.c_str()));
+    pugi::xml_node listed = doc.child("ORVNResponse").child("GetEquipment").child("Components");
+    EXPECT_EQ(std::distance(listed.children("Component").begin(), listed.children("Component").end()), 2)
+        << "the valves have no element of their own";
+
+    ex = RunExchange(link, m_Reports, "<RevitRequest><TransferData/></RevitRequest>");
+    ASSERT_TRUE(doc.load_string(ex.reply.c_str()));
+    pugi::xml_node components = doc.child("ORVNResponse").child("TransferData").child("Components");
+    std::vector<pugi::xml_node> list(components.children("Component").begin(), components.children("Component").end());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_STREQ(list[0].child_value("RevitUnique"), "rvt-7");
+    std::map<std::string, std::string> data;
+    for (pugi::xml_node d : list[0].children("Data"))
+        data[d.attribute("typeID").value()] = d.child_value();
+    EXPECT_EQ(data["65537"], "Yes") << "the host's own data";
+    EXPECT_EQ(data["65600"], "Yes");
+    EXPECT_EQ(data["262"], "V-1, V-2") << "counted ids keep every entry";
+    EXPECT_EQ(data["500"], "Valve, Control") << "equal values fold into one";
+
+    // Without consolidation every component answers for itself.
+    m_Source.consolidate = false;
+    ex = RunExchange(link, m_Reports, "<RevitRequest><TransferData/></RevitRequest>");
+    ASSERT_TRUE(doc.load_string(ex.reply.c_str()));
+    components = doc.child("ORVNResponse").child("TransferData").child("Components");
+    EXPECT_EQ(std::distance(components.children("Component").begin(), components.children("Component").end()), 2);
+}
+
 TEST_F(RevitLink, DuplicateRevitIdsStayOnlyWithTheFirstHolder)
 {
     m_Source.components.push_back({"Fan", "F-1", "RVT-7"});
@@ -322,6 +386,55 @@ TEST(RevitDataArrays, ReadBackSkipsUnnumberedElementsAndTrims)
     ASSERT_EQ(data.size(), 1u);
     EXPECT_EQ(data[0].m_nTypeId, 42);
     EXPECT_EQ(data[0].m_Values, std::vector<CString>{"5 gpm"});
+}
+
+TEST(RevitValueWriters, NumbersFluidsAndSupplies)
+{
+    FakeSource source;
+    CRevitLink link(&source);
+    pugi::xml_document doc;
+    pugi::xml_node n = doc.append_child("C");
+    AddRevitDataUIntIfNonZero(n, 10, true, 0);
+    AddRevitDataUIntIfNonZero(n, 11, false, 7);
+    AddRevitDataUIntIfNonZero(n, 12, true, 7);
+    link.AddFluidData(n, 13, true, CFluid());
+    CFluid glycol;
+    glycol.SetType(CFluid::kPropyleneGlycol);
+    glycol.SetConcentration(0.3);
+    link.AddFluidData(n, 14, true, glycol);
+    link.AddVoltPhaseData(n, 15, true, CVoltPhase(208, 3));
+    link.AddVoltPhaseData(n, 16, true, CVoltPhase(0, 3));
+    link.AddVoltPhasesData(n, 17, true, {CVoltPhase(460, 3), CVoltPhase(120, 1), CVoltPhase(460, 3)});
+    source.hz50 = true;
+    link.AddVoltPhaseData(n, 18, true, CVoltPhase(400, 3));
+    const std::vector<std::pair<int, std::string>> expected = {
+        {10, ""}, {11, ""}, {12, "7"}, {13, "Water"}, {14, "30% P Gly"}, {15, "208/3/60"}, {16, "N/A"},
+        {17, "460/3/60 120/1/60"}, {18, "400/3/50"}};
+    EXPECT_EQ(DataOf(n), expected);
+}
+
+// A component that serves another, as a control valve serves a coil.
+class ServingComponent : public CComponent {
+public:
+    using CComponent::CComponent;
+    CProjectDispObj* served = nullptr;
+    CProjectDispObj* GetServedEquipment() override { return served; }
+};
+
+TEST(RevitHostPairs, ServedEquipmentPairsWithItsOutermostOwner)
+{
+    CComponent unit;
+    CComponent coil(nullptr, &unit, 3);
+    ServingComponent valve;
+    valve.served = &coil;
+    ServingComponent idle;
+    CObArray components;
+    for (CObject* c : std::initializer_list<CObject*>{&unit, &coil, &valve, &idle})
+        components.Add(c);
+    const CRevitHostPairs pairs = BuildRevitHostPairs(components);
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].first, &unit) << "the coil's outermost owner hosts the valve";
+    EXPECT_EQ(pairs[0].second, &valve);
 }
 
 TEST(RevitDataArrays, AssociatedComponentsConsolidatePerKind)
