@@ -5,6 +5,7 @@
 #include "model/project/CProject.h"
 
 #include "model/annotations/CAnnotationKinds.h"
+#include "model/display/CAnnotation.h"
 #include "model/globals/COrvaneGlobals.h"
 #include "platform/numeric/Numeric.h"
 
@@ -181,6 +182,11 @@ void CProject::AfterLoad()
     ResumeUndo();
 
     SetModifiedFlag();
+    // Annotations of every owner measure their text again with this
+    // program's fonts.
+    for (INT_PTR i = 0; i < m_AnnotationArray.GetSize(); ++i)
+        if (auto* a = dynamic_cast<CAnnotation*>(m_AnnotationArray.GetAt(i)))
+            a->RecalcExtent();
     UpdatePageLayout(FALSE);
     ResetUndo();
 
