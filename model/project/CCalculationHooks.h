@@ -65,3 +65,11 @@ public:
     virtual int GetJointCount() const = 0;
     virtual void SetJointCount(int joints) = 0;
 };
+
+// Hydronic tees: whether the tee splits the branch it sits on in a scenario
+// (the loop temperature walk does not look past such a tee).
+class ITeeSplitBranch {
+public:
+    virtual ~ITeeSplitBranch() = default;
+    virtual BOOL IsSplitBranch(int scenario) const = 0;
+};

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace UpdateRules {
@@ -1738,6 +1739,236 @@ void ReliefAndModulatingValve(CProject& p, CUpdateInfo& r, CMyArray<int>& path, 
     }
 }
 
+// ---- load and fixture-unit records ---------------------------------------------------------------
+
+// A result record reset to nothing.
+void ClearRecord(CUpdateInfo& r, int slot)
+{
+    const CUpdateRecordOps* ops = r.GetResultOps(slot);
+    if (void* v = r.GetResultPointer(slot); v && ops)
+        ops->m_pfnReset(v);
+}
+
+// A fresh record of a result's type for one answering object: entries
+// cleared, gathering for the record's scenario.
+class CLocalRecord {
+public:
+    CLocalRecord(const CUpdateInfo& r, int slot) : m_pOps(r.GetResultOps(slot))
+    {
+        const void* like = r.GetResultPointer(slot);
+        if (m_pOps && like) {
+            m_pValue = m_pOps->m_pfnCopy(like);
+            m_pOps->m_pfnReset(m_pValue);
+            m_pOps->m_pfnSetIndex(m_pValue, r.m_nScenario);
+        }
+    }
+    ~CLocalRecord()
+    {
+        if (m_pValue)
+            m_pOps->m_pfnDelete(m_pValue);
+    }
+    CLocalRecord(const CLocalRecord&) = delete;
+    CLocalRecord& operator=(const CLocalRecord&) = delete;
+    void* Get() const { return m_pValue; }
+    // Merges this record into the result's by the record's own rule.
+    void MergeInto(CUpdateInfo& r, int slot) const
+    {
+        if (void* v = r.GetResultPointer(slot); v && m_pValue)
+            m_pOps->m_pfnCombine(v, m_pValue);
+    }
+
+private:
+    const CUpdateRecordOps* m_pOps;
+    void* m_pValue = nullptr;
+};
+
+// The loads (or humidification loads) the objects reached add to the
+// result; the hydronic and water-heating forms walk on past an answering
+// object, the others stop there.
+template <bool PASS_ANSWERS>
+void LoadCollection(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    Walk w{p, r, path, starts};
+    ClearRecord(r, 0);
+    void* result = r.GetResultPointer(0);
+    if (!result || !w.Start())
+        return;
+    for (int i = starts; i < path.GetSize(); ++i) {
+        const int e = path[i];
+        const int answer = w.Ask(e, result, r.m_nCode);
+        if (answer == UPDSTAT_Stop)
+            continue;
+        if (answer == UPDSTAT_NotAnswered) {
+            w.Pass(i, 0);
+            continue;
+        }
+        if (r.MarkIncomplete(static_cast<DWORD>(answer)))
+            return;
+        r.AddStatus(0, static_cast<DWORD>(answer));
+        r.AddNumber(e);
+        if (PASS_ANSWERS)
+            w.Pass(i, 0);
+    }
+    r.SetDefaultStatus(UPDSTAT_Answered);
+}
+
+// Each branch contributes the fixture units of the first object on it that
+// answers; a water source answers stop and bounds the search.
+void FixtureUnitMerge(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    Walk w{p, r, path, starts};
+    ClearRecord(r, 0);
+    if (!r.GetResultPointer(0) || !w.Start())
+        return;
+    for (int i = starts; i < path.GetSize(); ++i) {
+        const int e = path[i];
+        CLocalRecord local(r, 0);
+        const int answer = w.Ask(e, local.Get(), r.m_nCode);
+        if (answer == UPDSTAT_Stop)
+            continue;
+        if (answer == UPDSTAT_NotAnswered) {
+            w.Pass(i, 0);
+            continue;
+        }
+        if (r.MarkIncomplete(static_cast<DWORD>(answer)))
+            return;
+        local.MergeInto(r, 0);
+        r.AddStatus(0, static_cast<DWORD>(answer));
+        r.AddNumber(e);
+    }
+}
+
+// The loads up to and through the first source (a component that says yes
+// to the source question), stopping at anything but a tee passing the flow
+// straight through beyond it.
+struct SLoadMerge {
+    DWORD code;
+    DWORD sourceQuestion;
+    bool resetByScenario;  // the result gathers for the record's scenario instead of being cleared
+};
+
+constexpr SLoadMerge kLoadMerges[] = {
+    {0x04010000, 0x03000000, false},
+    {0x07120000, 0x07000000, false},
+    {0x0E070000, 0x0E000000, true},
+    {0x10070000, 0x10000000, false},
+};
+
+void LoadMerge(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    const SLoadMerge& row = RowOf(kLoadMerges, r.m_nCode);
+    Walk w{p, r, path, starts};
+    ClearRecord(r, 0);
+    if (row.resetByScenario)
+        if (const CUpdateRecordOps* ops = r.GetResultOps(0); ops && r.GetResultPointer(0))
+            ops->m_pfnSetIndex(r.GetResultPointer(0), r.m_nScenario);
+    if (!r.GetResultPointer(0) || !w.Start())
+        return;
+    bool pastSource = false;
+    for (int i = starts; i < path.GetSize(); ++i) {
+        const int e = path[i];
+        CLocalRecord local(r, 0);
+        const int answer = w.Ask(e, local.Get(), r.m_nCode);
+        if (answer == UPDSTAT_Stop)
+            continue;
+        if (answer == UPDSTAT_NotAnswered) {
+            w.Pass(i, 0);
+            continue;
+        }
+        const bool source = w.AnswersYes(e, row.sourceQuestion);
+        if (pastSource && Walk::IsComponentEnd(e) && !source) {
+            CComponent* c = w.ComponentAt(e);
+            if (!objtype::IsTee(c) || p.GetTeePortOrder(c, w.Scenario()) != 0)
+                return;
+        }
+        local.MergeInto(r, 0);
+        r.AddStatus(0, static_cast<DWORD>(answer));
+        r.AddNumber(e);
+        if (!source)
+            return;
+        pastSource = true;
+        w.Pass(i, 0);
+    }
+}
+
+// The one supply temperature that reaches a tee or bypass and the loads of
+// the sources at that temperature; two different temperatures leave both
+// undetermined.
+void LoopTemperatureAndLoads(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
+{
+    constexpr DWORD kCircuitEnd1 = 0x03000000, kCircuitEnd2 = 0x03010000;
+    constexpr DWORD kTemperature = 0x05010000, kLoads = 0x04010000;
+    Walk w{p, r, path, starts};
+    const double own = r.GetSourceDouble(0);
+    r.SetDouble(0, kNotSet);
+    r.SetStatus(0, 0);
+    ClearRecord(r, 1);
+    r.SetStatus(1, 0);
+    if (!w.Start(2))
+        return;
+    for (int i = starts; i < path.GetSize(); ++i) {
+        const int e = path[i];
+        double t = kNotSet;
+        int answer = UPDSTAT_NotAnswered;
+        CComponent* c = Walk::IsComponentEnd(e) ? w.ComponentAt(e) : nullptr;
+        if (c) {
+            if (w.AnswersYes(e, kCircuitEnd1))
+                continue;
+            answer = w.Ask(e, &t, kTemperature);
+        } else if (Walk::IsConnectorEnd(e)) {
+            answer = w.Ask(e, &t, kTemperature);
+        } else {
+            w.Pass(i);
+            continue;
+        }
+        if (t != kNotSet && answer == UPDSTAT_Answered && t != own) {
+            // The loads of the source at this temperature.
+            CLocalRecord loads(r, 1);
+            DWORD loadStatus = 0;
+            if (loads.Get()) {
+                const CConnectInfo* node = p.GetConnectInfo(e);
+                CConnector* k = c ? nullptr : w.ConnectorAt(e);
+                const bool atStart = k && node && node->m_pOwner == k->GetStartObject();
+                std::unique_ptr<CUpdateInfo> second =
+                    c ? std::make_unique<CUpdateInfo>(kLoads, r.m_nScenario, c, p.GetConnectInfoOwnerIndex(e))
+                      : std::make_unique<CUpdateInfo>(kLoads, r.m_nScenario, k, atStart ? TRUE : FALSE,
+                                                      atStart ? FALSE : TRUE);
+                second->AddResultRecord(0, loads.Get(), &loadStatus, r.GetResultOps(1));
+                p.ProcessUpdate(*second);
+            }
+            const double limited = std::clamp(t, -100.0, 500.0);
+            if (r.GetDouble(0) == kNotSet) {
+                r.SetDouble(0, limited);
+                r.SetStatus(0, limited != t ? UPDSTAT_Answered | UPDSTAT_Default : static_cast<DWORD>(answer));
+                loads.MergeInto(r, 1);
+                r.SetStatus(1, loadStatus);
+            } else if (r.GetDouble(0) == limited) {
+                r.AddStatus(0, UPDSTAT_Answered);
+                loads.MergeInto(r, 1);
+                r.AddStatus(1, loadStatus);
+            } else {
+                r.SetDouble(0, kNotSet);
+                r.SetStatus(0, UPDSTAT_NotAnswered);
+                ClearRecord(r, 1);
+                r.SetStatus(1, UPDSTAT_NotAnswered);
+                return;
+            }
+            r.AddNumber(e);
+            continue;
+        }
+        if (c && w.AnswersYes(e, kCircuitEnd2))
+            continue;
+        if (c && objtype::Is(c, objtype::TeePipeHydronic)) {
+            const auto* tee = dynamic_cast<const ITeeSplitBranch*>(c);
+            if (tee && tee->IsSplitBranch(w.Scenario() < 0 ? 0 : w.Scenario()))
+                continue;
+        }
+        if (w.IsUnsettledConnector(e))
+            continue;
+        w.Pass(i);
+    }
+}
+
 struct SGraphRow {
     DWORD code;
     GraphRule rule;
@@ -1779,6 +2010,10 @@ constexpr SGraphRow kGraph[] = {
     {0x03070000, &NetworkHasComponent<&IsGlycolFeedSystem>},
     {0x03080000, &NetworkMaximum},
     {0x03090000, &NetworkMaximum},
+    {0x030C0000, &LoadCollection<true>},
+    {0x030D0000, &LoadCollection<true>},
+    {0x04000000, &LoopTemperatureAndLoads},
+    {0x04010000, &LoadMerge},
     {0x05000000, &NetworkFluid},
     {0x05010000, &FirstTemperature},
     {0x05020000, &NetworkExtreme<true, false>},
@@ -1802,6 +2037,9 @@ constexpr SGraphRow kGraph[] = {
     {0x070B0000, &FirstAlongSteamKind},
     {0x070D0000, &NetworkMaximum},
     {0x070E0000, &FirstAnswers<ECombine::Min>},
+    {0x07110000, &LoadCollection<false>},
+    {0x07120000, &LoadMerge},
+    {0x07130000, &LoadCollection<false>},
     {0x07150000, &FirstValueByFlow},
     {0x07210000, &FirstAnswers<ECombine::Max>},
     {0x08000000, &LargestFlow},
@@ -1818,6 +2056,8 @@ constexpr SGraphRow kGraph[] = {
     {0x09080000, &NetworkHasComponent<&IsProtectingReliefValve>},
     {0x09090000, &NetworkMaximum},
     {0x090A0000, &NetworkMaximum},
+    {0x090D0000, &FixtureUnitMerge},
+    {0x090E0000, &LoadCollection<true>},
     {0x0A000000, &FirstTemperature},
     {0x0A010000, &NetworkExtreme<true, true>},
     {0x0A020000, &NetworkExtreme<false, true>},
@@ -1833,21 +2073,29 @@ constexpr SGraphRow kGraph[] = {
     {0x0B130000, &SystemContent},
     {0x0B140000, &FirstConnectorAnswer},
     {0x0B150000, &FirstConnectorAnswer},
+    {0x0C030000, &FixtureUnitMerge},
     {0x0D020000, &LargestPipeReached},
     {0x0D030000, &SmallestAdjacentPipe},
     {0x0D040000, &LargestDrainPipeReached},
     {0x0D050000, &LengthAlongVents},
     {0x0D060000, &FirstConnectorAnswer},
+    {0x0E050000, &LoadCollection<false>},
+    {0x0E060000, &LoadCollection<false>},
+    {0x0E070000, &LoadMerge},
     {0x0F000000, &NetworkText},
     {0x0F010000, &LargestPipeReached},
     {0x0F020000, &SmallestAdjacentPipe},
     {0x0F030000, &FirstConnectorAnswer},
     {0x0F040000, &FirstConnectorAnswer},
+    {0x10050000, &LoadCollection<false>},
+    {0x10060000, &LoadCollection<false>},
+    {0x10070000, &LoadMerge},
     {0x11000000, &NetworkText},
     {0x11010000, &LargestPipeReached},
     {0x11020000, &SmallestAdjacentPipe},
     {0x11030000, &FirstConnectorAnswer},
     {0x11040000, &FirstConnectorAnswer},
+    {0x13000000, &LoadCollection<false>},
     {0x13010000, &LargestFlow},
     {0x14000000, &LargestPipeReached},
     {0x14010000, &FirstConnectorAnswer},

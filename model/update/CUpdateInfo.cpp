@@ -225,6 +225,12 @@ void* CUpdateInfo::GetResultPointer(int i) const
     return s ? s->m_pValue : nullptr;
 }
 
+const CUpdateRecordOps* CUpdateInfo::GetResultOps(int i) const
+{
+    const Slot* s = GetResult(i);
+    return s ? s->m_pOps : nullptr;
+}
+
 double CUpdateInfo::GetDouble(int i) const
 {
     const double* p = static_cast<const double*>(GetResultPointer(i));

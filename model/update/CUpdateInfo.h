@@ -59,6 +59,10 @@ constexpr int UPDSLOT_None = 0x40000000;
 // functions found beside it by argument-dependent lookup:
 //   void ResetUpdateResult(T&)            the code's default (else T() is assigned)
 //   double GetUpdateChangeValue(const T&) the value a path record's change test compares
+//   void SetUpdateResultIndex(T&, int)    load and fixture-unit records: the scenario they
+//                                         gather for, entries cleared
+//   void CombineUpdateResult(T&, const T&) load and fixture-unit records: merges another
+//                                         record's entries by the record's own rule
 // and its own operator!= for the codes compared as a whole.
 struct CUpdateRecordOps {
     void (*m_pfnReset)(void* value);
@@ -66,6 +70,8 @@ struct CUpdateRecordOps {
     void (*m_pfnDelete)(void* copy);
     bool (*m_pfnDiffers)(const void* before, const void* after);
     double (*m_pfnChangeValue)(const void* value);
+    void (*m_pfnSetIndex)(void* value, int scenario);
+    void (*m_pfnCombine)(void* value, const void* other);
 
     template <class T>
     static const CUpdateRecordOps* For();
@@ -78,6 +84,10 @@ template <class T>
 concept HasChangeValue = requires(const T& t) {
     { GetUpdateChangeValue(t) } -> std::convertible_to<double>;
 };
+template <class T>
+concept HasSetIndex = requires(T& t, int scenario) { SetUpdateResultIndex(t, scenario); };
+template <class T>
+concept HasCombine = requires(T& t, const T& other) { CombineUpdateResult(t, other); };
 template <class T>
 concept HasInequality = requires(const T& a, const T& b) {
     { a != b } -> std::convertible_to<bool>;
@@ -114,6 +124,14 @@ const CUpdateRecordOps* CUpdateRecordOps::For()
                 return GetUpdateChangeValue(*static_cast<const T*>(v));
             else
                 return 0.0;
+        },
+        [](void* v, int scenario) {
+            if constexpr (HasSetIndex<T>)
+                SetUpdateResultIndex(*static_cast<T*>(v), scenario);
+        },
+        [](void* v, const void* other) {
+            if constexpr (HasCombine<T>)
+                CombineUpdateResult(*static_cast<T*>(v), *static_cast<const T*>(other));
         },
     };
     return &ops;
@@ -208,6 +226,9 @@ public:
             *p = value;
     }
     void* GetResultPointer(int i) const;
+    // How a record-typed result is reset, copied and merged; null for the
+    // plain types and absent slots.
+    const CUpdateRecordOps* GetResultOps(int i) const;
 
     // Source access.
     const void* GetSourcePointer(int i) const;
@@ -261,8 +282,11 @@ public:
     CUpdateInfoArray m_Children;
     CMyArray<int> m_Answered;  // number set
 
-private:
+    // A record-typed result whose handling is given (a rule asking with a
+    // record of the type another record's result has).
     void AddResultRecord(int ordinal, void* value, DWORD* status, const CUpdateRecordOps* ops);
+
+private:
     const Slot* GetResult(int i) const;
     const Slot* GetSource(int i) const;
     BYTE GetByteOr(int i, BYTE absent) const;

@@ -410,4 +410,122 @@ TEST_F(UpdateRuleTest, ModulatingValvesAreCountedUpToTheBranchEnd)
     EXPECT_EQ(status, UPDSTAT_Answered);
 }
 
+// A load list as the load records keep one: the loads of the objects that
+// answered, for one scenario.
+struct TestLoads {
+    int scenario = -1;
+    std::vector<double> loads;
+    bool operator!=(const TestLoads& o) const { return scenario != o.scenario || loads != o.loads; }
+};
+void ResetUpdateResult(TestLoads& l) { l.loads.clear(); }
+void SetUpdateResultIndex(TestLoads& l, int scenario)
+{
+    l.scenario = scenario;
+    l.loads.clear();
+}
+void CombineUpdateResult(TestLoads& l, const TestLoads& other)
+{
+    l.loads.insert(l.loads.end(), other.loads.begin(), other.loads.end());
+}
+
+std::function<void(void*)> Adds(double load)
+{
+    return [load](void* out) { static_cast<TestLoads*>(out)->loads.push_back(load); };
+}
+
+class LoadRuleTest : public UpdateRuleTest {
+protected:
+    TestLoads Ask(DWORD code, std::initializer_list<int> points, DWORD* statusOut = nullptr)
+    {
+        std::vector<int> list(points.begin(), points.end());
+        list.push_back(-1);
+        CUpdateInfo r(code, 0, asker, list.data());
+        TestLoads loads;
+        DWORD status = 0;
+        r.AddResult(0, &loads, &status);
+        p->ProcessUpdate(r);
+        if (statusOut)
+            *statusOut = status;
+        return loads;
+    }
+};
+
+TEST_F(LoadRuleTest, CollectionsPassOrStopAtAnAnsweringObject)
+{
+    auto* near = Pipe(asker, 0, Add());
+    auto* far = Pipe(near, 1, Add());
+    for (DWORD code : {0x030C0000u, 0x07110000u}) {
+        near->answers[code] = Adds(10.0);
+        far->answers[code] = Adds(20.0);
+    }
+    p->RebuildConnectionGraph(FALSE);
+    SettleFlows();
+    DWORD status = 0;
+    EXPECT_EQ(Ask(0x030C0000, {0}, &status).loads, (std::vector<double>{10.0, 20.0})) << "heating loads pass on";
+    EXPECT_EQ(status, UPDSTAT_Answered);
+    EXPECT_EQ(Ask(0x07110000, {0}).loads, (std::vector<double>{10.0})) << "steam loads stop at the first";
+}
+
+TEST_F(LoadRuleTest, FixtureUnitsOfTheFirstObjectOfEachBranch)
+{
+    auto* a = Pipe(asker, 0, Add());
+    auto* b = Pipe(asker, 1, Add());
+    auto* beyond = Pipe(a, 1, Add());
+    a->answers[0x090D0000] = Adds(5.0);
+    b->answers[0x090D0000] = Adds(7.0);
+    beyond->answers[0x090D0000] = Adds(100.0);
+    p->RebuildConnectionGraph(FALSE);
+    SettleFlows();
+    EXPECT_EQ(Ask(0x090D0000, {0, 1}).loads, (std::vector<double>{5.0, 7.0}));
+}
+
+TEST_F(LoadRuleTest, LoadMergeGoesThroughTheFirstSourceOnly)
+{
+    auto* source = Pipe(asker, 0, Add());
+    auto* beyond = Pipe(source, 1, Add());
+    source->answers[0x04010000] = Adds(10.0);
+    source->answers[0x03000000] = Gives(BYTE{1});
+    beyond->answers[0x04010000] = Adds(20.0);
+    p->RebuildConnectionGraph(FALSE);
+    SettleFlows();
+    EXPECT_EQ(Ask(0x04010000, {0}).loads, (std::vector<double>{10.0})) << "the call ends at what lies past the source";
+}
+
+TEST_F(LoadRuleTest, LoopTemperatureIsTheOneSupplyTemperatureReached)
+{
+    auto* boiler = Pipe(asker, 0, Add());
+    boiler->answers[0x05010000] = Gives(600.0);
+    auto* other = Pipe(asker, 1, Add());
+    // A circuit end met first hides what lies beyond it.
+    auto* end = Pipe(other, 1, Add());
+    end->answers[0x03000000] = Gives(BYTE{1});
+    end->answers[0x05010000] = Gives(90.0);
+    p->RebuildConnectionGraph(FALSE);
+    SettleFlows();
+    auto ask = [&](double& t, DWORD& status, TestLoads& loads) {
+        CUpdateInfo r(0x04000000, 0, asker, 0, 1);
+        DWORD loadStatus = 0;
+        r.AddResult(0, &t, &status);
+        r.AddResult(1, &loads, &loadStatus);
+        const double own = 120.0;
+        const DWORD given = 0;
+        r.AddSource(&own, &given);
+        p->ProcessUpdate(r);
+    };
+    double t = 0;
+    DWORD status = 0;
+    TestLoads loads;
+    ask(t, status, loads);
+    EXPECT_EQ(t, 500.0) << "held to the range";
+    EXPECT_EQ(status, UPDSTAT_Answered | UPDSTAT_Default);
+    EXPECT_EQ(end->asked[0x05010000], 0);
+
+    other->answers[0x05010000] = Gives(160.0);  // a second, different supply temperature
+    loads = TestLoads();
+    ask(t, status, loads);
+    EXPECT_EQ(t, -999.0);
+    EXPECT_EQ(status, UPDSTAT_NotAnswered);
+    EXPECT_TRUE(loads.loads.empty());
+}
+
 }  // namespace
