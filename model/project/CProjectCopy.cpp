@@ -96,6 +96,7 @@ void CProject::CopySettings(const CProject& source)
     m_bShowFloorPlanGrid = source.m_bShowFloorPlanGrid;
     m_bSnapToFloorPlanGrid = source.m_bSnapToFloorPlanGrid;
     m_bInsertWithTopView = source.m_bInsertWithTopView;
+    m_PDFBackground.Assign(source.m_PDFBackground);
 
     m_bUseASHRAEWeatherData = source.m_bUseASHRAEWeatherData;
     m_strWeatherCountry = source.m_strWeatherCountry;
@@ -251,6 +252,8 @@ void CProject::CopySettings(const CProject& source)
 
 bool CProject::SettingsDiffer(const CProject& o) const
 {
+    if (m_PDFBackground.IsDifferent(o.m_PDFBackground))
+        return true;
     if (m_ScenarioArray.GetSize() != o.m_ScenarioArray.GetSize())
         return true;
     for (INT_PTR i = 0; i < m_ScenarioArray.GetSize(); ++i)

@@ -352,3 +352,46 @@ TEST_F(PDFRender, DrawsOneBackgroundPerPageAndNothingForBadMappings)
 }
 
 }  // namespace
+
+#include "model/globals/COrvaneGlobals.h"
+#include "model/project/CProject.h"
+#include "model/project/ProjectImage.h"
+
+namespace {
+
+TEST(PDFBackgroundOfProject, TravelsWithTheProjectFileAndItsSettings)
+{
+    ResetOrvaneGlobals();
+    CProject::SetDefaultsSource(nullptr, {});
+    int document = 0;
+    CProject original(&document);
+    original.m_PDFBackground.AddFile()->m_strPath = "/jobs/Plan.pdf";
+    CPDFMapping* m = original.m_PDFBackground.AddMapping();
+    m->m_nColumn = 3;
+    m->m_nRow = 2;
+    m->SetHorizontalShift(-1.25);
+    m->m_bRotation = 2;
+    const std::vector<BYTE> bytes = WriteProjectImage(original);
+
+    CProject loaded(&document);
+    ReadProjectImage(loaded, bytes);
+    ASSERT_EQ(loaded.m_PDFBackground.m_mappingArray.GetSize(), 1);
+    EXPECT_EQ(loaded.m_PDFBackground.GetFilePath(0), "/jobs/Plan.pdf");
+    EXPECT_DOUBLE_EQ(loaded.m_PDFBackground.m_mappingArray.GetAt(0)->GetHorizontalShift(), -1.25);
+    EXPECT_EQ(loaded.m_PDFBackground.m_mappingArray.GetAt(0)->m_bRotation, 2);
+    EXPECT_FALSE(loaded.SettingsDiffer(original));
+
+    // The background is one of the settings: copied and compared with them.
+    CProject copy(loaded);
+    EXPECT_FALSE(copy.m_PDFBackground.IsDifferent(loaded.m_PDFBackground));
+    copy.m_PDFBackground.m_mappingArray.GetAt(0)->RotateLeft();
+    EXPECT_TRUE(copy.SettingsDiffer(loaded));
+
+    // Its pages make the drawing as large as they reach.
+    const CSizeD page = loaded.GetPrintableSize();
+    const CPointD extent = loaded.GetDrawingExtents();
+    EXPECT_GE(extent.x, 3 * page.cx - 1e-9);
+    EXPECT_GE(extent.y, 2 * page.cy - 1e-9);
+}
+
+}  // namespace
