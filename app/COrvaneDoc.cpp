@@ -10,11 +10,16 @@
 #include "platform/CException.h"
 #include "platform/CFile.h"
 #include "platform/Prompt.h"
+#include "platform/numeric/Numeric.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <strings.h>
@@ -400,15 +405,166 @@ void COrvaneDoc::UpdateAllViews(int hint)
     emit updateAllViews(hint);
 }
 
-void COrvaneDoc::ToggleFlag(DWORD flag)
+void COrvaneDoc::GuardedChange(const std::function<void(CProject&)>& change)
 {
     CProject* project = GetProject();
     if (!project->IsEditable())
         return;
     project->StartNewUndoLevel();
     project->AddUndoItem(new CUndoProjectModify(project));
-    project->SetFlag(flag, (project->GetFlags() & flag) ? FALSE : TRUE);
+    change(*project);
     UpdateAllViews(kHintAll);
+}
+
+void COrvaneDoc::ToggleFlag(DWORD flag)
+{
+    GuardedChange([flag](CProject& p) { p.SetFlag(flag, (p.GetFlags() & flag) ? FALSE : TRUE); });
+}
+
+int COrvaneDoc::FontIndexOfCommand(int id)
+{
+    // m_Fonts: 0 the project annotation font, 1-7 the schematic fonts, 8 and
+    // 9 the floor-plan identification and other texts, 10-16 the floor-plan
+    // counterparts of the seven schematic fonts.
+    if (id == ID_FONT_PROJECT)
+        return 0;
+    if (id >= ID_FONT_SCHEMATIC_FIRST && id <= ID_FONT_SCHEMATIC_LAST)
+        return 1 + (id - ID_FONT_SCHEMATIC_FIRST);
+    if (id >= ID_FONT_FLOOR_PLAN_FIRST && id <= ID_FONT_FLOOR_PLAN_LAST)
+        return 8 + (id - ID_FONT_FLOOR_PLAN_FIRST);
+    return -1;
+}
+
+DWORD COrvaneDoc::NextAnnotationCycle(DWORD visibility)
+{
+    if (visibility & kMinorComponentAnnotations)
+        return visibility & ~kMinorComponentAnnotations;
+    if (visibility & kMajorComponentAnnotations)
+        return visibility & ~kMajorComponentAnnotations;
+    if (visibility & kConnectorAnnotations)
+        return visibility & ~kConnectorAnnotations;
+    return visibility | kMinorComponentAnnotations | kMajorComponentAnnotations | kConnectorAnnotations;
+}
+
+void COrvaneDoc::EditFont(int index)
+{
+    CProject* project = GetProject();
+    if (!project->IsEditable() || index < 0 || index >= static_cast<int>(project->m_Fonts.size())
+        || !GetServices().fontDialog)
+        return;
+    COrvaneFont& font = project->m_Fonts[static_cast<size_t>(index)];
+    LOGFONT lf;
+    font.GetLogFont(lf);
+    COLORREF colour = font.GetColor();
+    if (!GetServices().fontDialog(lf, colour))
+        return;
+    project->StartNewUndoLevel();
+    project->AddUndoItem(new CUndoProjectModify(project));
+    font.SetLogFont(lf);
+    font.SetColor(colour);
+    project->SetModifiedFlag();
+    // Texts measured in the font and the pages they fill change with it.
+    project->RefreshAnnotationTexts();
+    project->UpdatePageLayout(TRUE);
+    UpdateAllViews(kHintAll);
+}
+
+namespace {
+
+// Margins are shown in thousandths of an inch, on a step of ten (halves
+// away from zero).
+int MarginToDialog(double inches)
+{
+    const double thousandths = inches * 1000.0;
+    if (!std::isfinite(thousandths) || std::fabs(thousandths) > 1.0e8)
+        return 0;
+    return RoundToInt(thousandths / 10.0) * 10;
+}
+
+double MarginFromDialog(int thousandths)
+{
+    return RoundToInt(thousandths / 10.0) * 10 / 1000.0;
+}
+
+}  // namespace
+
+void COrvaneDoc::PageOrPrintSetup(bool printSetup)
+{
+    CProject* project = GetProject();
+    if (!project->IsEditable())
+        return;
+    const Services& services = GetServices();
+    const auto& dialog = printSetup ? services.printSetupDialog : services.pageSetupDialog;
+    if (!dialog)
+        return;
+    // The settings as they were, recorded only when the dialog is confirmed:
+    // a check that switched the printer is taken back on Cancel.
+    auto undo = std::make_unique<CUndoProjectModify>(project);
+    const CProject before(*project);
+    auto cancel = [&] {
+        if (project->SettingsDiffer(before)) {
+            undo->Undo(project);
+            UpdateAllViews(kHintAll);
+        }
+    };
+    if (services.checkPrinter && !services.checkPrinter(*project, true)) {
+        cancel();
+        return;
+    }
+    Services::PageSetup setup;
+    setup.printerName = project->m_strPrinterName;
+    setup.paperSize = project->m_nPaperSize;
+    setup.orientation = project->m_nPageOrientation;
+    setup.paper = project->m_PageSize;
+    const CRectD& m = project->m_PageMargins;
+    setup.margins = CRect(MarginToDialog(m.left), MarginToDialog(m.top), MarginToDialog(m.right), MarginToDialog(m.bottom));
+    if (!dialog(setup)) {
+        cancel();
+        return;
+    }
+    project->StartNewUndoLevel();
+    project->AddUndoItem(undo.release());
+    project->UpdatePrinterSettings(setup.printerName, setup.paperSize, setup.orientation);
+    if (!printSetup) {
+        if (setup.paper.cx > 0.0 && setup.paper.cy > 0.0)
+            project->m_PageSize = setup.paper;
+        project->SetPageMargins(MarginFromDialog(setup.margins.left), MarginFromDialog(setup.margins.top),
+                                MarginFromDialog(setup.margins.right), MarginFromDialog(setup.margins.bottom));
+    }
+    if (services.checkPrinter)
+        services.checkPrinter(*project, false);
+    project->UpdatePageLayout(TRUE);
+    UpdateAllViews(kHintAll);
+}
+
+void COrvaneDoc::SendMail()
+{
+    const Services& services = GetServices();
+    if (!services.sendMail)
+        return;
+    CProject* project = GetProject();
+    // A copy saved for the mail writes no companion exports.
+    const bool wasSuppressed = (project->GetFlags() & ProjectFlag_CoordinationDisableAll) != 0;
+    project->SetCoordinationDisableAll(TRUE);
+    CString attachment;
+    try {
+        // A private folder: the mail program reads the copy after this
+        // returns, so it stays until the system clears its temporary files.
+        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/orvane-mail-XXXXXX"));
+        folder.setAutoRemove(false);
+        if (!folder.isValid())
+            throw CFileException(CFileException::genericException);
+        CString title = m_strPathName.IsEmpty() ? CString("Untitled") : CString(QFileInfo(QString::fromUtf8(m_strPathName.GetString())).completeBaseName().toUtf8().constData());
+        attachment.Format("%s/%s.%s", folder.path().toUtf8().constData(), title.GetString(), kProjectExt);
+        WriteFileAtomically(attachment.GetString(), [&](CFile& file) { StoreProject(file, CString()); });
+    } catch (const std::exception&) {
+        project->SetCoordinationDisableAll(wasSuppressed ? TRUE : FALSE);
+        AfxMessageBox(kFailedToSave, MB_OK | MB_ICONERROR);
+        return;
+    }
+    project->SetCoordinationDisableAll(wasSuppressed ? TRUE : FALSE);
+    if (!services.sendMail(attachment))
+        AfxMessageBox(kMailFailed, MB_OK | MB_ICONERROR);
 }
 
 bool COrvaneDoc::IsCommandEnabled(int id, bool* checked) const
@@ -420,14 +576,42 @@ bool COrvaneDoc::IsCommandEnabled(int id, bool* checked) const
         if (checked)
             *checked = (flags & flag) != 0;
     };
+    auto checkByte = [&](BYTE value) {
+        if (checked)
+            *checked = value != 0;
+    };
+    if (FontIndexOfCommand(id) >= 0)
+        return editable;
     switch (id) {
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
+    case ID_EDIT_BACKGROUND_COLOR:
         return true;
+    case ID_FILE_PAGE_SETUP:
+    case ID_FILE_PRINT_SETUP:
+    case ID_VIEW_ANNOTATIONS:
+    case ID_VIEW_CYCLE_ANNOTATIONS:
+        return editable;
+    case ID_FILE_SEND_MAIL:
+        return GetServices().sendMail && (!GetServices().canSendMail || GetServices().canSendMail());
+    case ID_FILE_SEND_QUOTE_REQUEST:
+        return false;
     case ID_EDIT_UNDO:
         return editable && project->CanUndo();
     case ID_EDIT_REDO:
         return editable && project->CanRedo();
+    case ID_EDIT_INSERT_WITH_TOP_VIEW:
+        checkByte(project->m_bInsertWithTopView);
+        return editable;
+    case ID_CONTROLS_WIRING_AS_REFERENCE:
+        checkByte(project->m_bControlsWiringAsReference);
+        return editable;
+    case ID_CONTROLS_ID_IN_REFERENCE:
+        checkByte(project->m_bIDInControlsReference);
+        return editable;
+    case ID_CONTROLS_POINT_TYPE_DEVICE_RELATIVE:
+        checkByte(project->m_bControlPointTypeDeviceRelative);
+        return editable;
     case ID_EDIT_CONNECTOR_ARROWS:
         check(ProjectFlag_ShowConnectorArrows);
         return editable;
@@ -448,12 +632,26 @@ bool COrvaneDoc::IsCommandEnabled(int id, bool* checked) const
 bool COrvaneDoc::OnCommand(int id)
 {
     CProject* project = GetProject();
+    if (const int font = FontIndexOfCommand(id); font >= 0) {
+        EditFont(font);
+        return true;
+    }
     switch (id) {
     case ID_FILE_SAVE:
         DoFileSave();
         return true;
     case ID_FILE_SAVE_AS:
         DoSaveAs();
+        return true;
+    case ID_FILE_PAGE_SETUP:
+    case ID_FILE_PRINT_SETUP:
+        PageOrPrintSetup(id == ID_FILE_PRINT_SETUP);
+        return true;
+    case ID_FILE_SEND_MAIL:
+        if (IsCommandEnabled(id))
+            SendMail();
+        return true;
+    case ID_FILE_SEND_QUOTE_REQUEST:
         return true;
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO:
@@ -465,6 +663,36 @@ bool COrvaneDoc::OnCommand(int id)
         else
             project->Redo();
         UpdateAllViews(kHintAll);
+        return true;
+    case ID_EDIT_INSERT_WITH_TOP_VIEW:
+        GuardedChange([](CProject& p) { p.ToggleInsertWithTopView(); });
+        return true;
+    case ID_CONTROLS_WIRING_AS_REFERENCE:
+        GuardedChange([](CProject& p) { p.ToggleControlsWiringAsReference(); });
+        return true;
+    case ID_CONTROLS_ID_IN_REFERENCE:
+        GuardedChange([](CProject& p) { p.ToggleIDInControlsReference(); });
+        return true;
+    case ID_CONTROLS_POINT_TYPE_DEVICE_RELATIVE:
+        GuardedChange([](CProject& p) { p.ToggleControlPointTypeDeviceRelative(); });
+        return true;
+    case ID_VIEW_ANNOTATIONS:
+        if (!project->IsEditable() || !GetServices().projectProperties)
+            return true;
+        project->StartNewUndoLevel();
+        GetServices().projectProperties(*project, kAnnotationSettingsSheet);
+        return true;
+    case ID_VIEW_CYCLE_ANNOTATIONS:
+        GuardedChange([](CProject& p) {
+            p.m_dwAnnotationVisibility = NextAnnotationCycle(p.m_dwAnnotationVisibility);
+            p.UpdatePageLayout(TRUE);
+            p.SetModifiedFlag();
+            p.RefreshAnnotationTexts();
+        });
+        return true;
+    case ID_EDIT_BACKGROUND_COLOR:
+        if (GetServices().editBackgroundColour && GetServices().editBackgroundColour())
+            UpdateAllViews(kHintAll);
         return true;
     case ID_EDIT_CONNECTOR_ARROWS:
         ToggleFlag(ProjectFlag_ShowConnectorArrows);

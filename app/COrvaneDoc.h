@@ -15,6 +15,8 @@
 #include "model/project/CProject.h"
 
 #include "platform/CString.h"
+#include "platform/GeometryD.h"
+#include "platform/Types.h"
 
 #include <QObject>
 
@@ -42,7 +44,36 @@ public:
         ID_EDIT_PAIRVANE_DESIGN = 32847,
         ID_EDIT_TWIN_TEE = 32848,
         ID_EDIT_CONNECTOR_ARROWS = 32858,
+        ID_FILE_PAGE_SETUP = 57605,
+        ID_FILE_PRINT_SETUP = 57606,
+        ID_FILE_SEND_MAIL = 32962,
+        ID_FILE_SEND_QUOTE_REQUEST = 32963,
+        ID_EDIT_INSERT_WITH_TOP_VIEW = 32910,
+        ID_VIEW_ANNOTATIONS = 32825,
+        ID_VIEW_CYCLE_ANNOTATIONS = 33571,
+        ID_EDIT_BACKGROUND_COLOR = 32822,
+        ID_CONTROLS_WIRING_AS_REFERENCE = 57306,
+        ID_CONTROLS_ID_IN_REFERENCE = 57307,
+        ID_CONTROLS_POINT_TYPE_DEVICE_RELATIVE = 57308,
+        ID_FONT_PROJECT = 33000,
+        ID_FONT_SCHEMATIC_FIRST = 33010,  // to 33016: the seven schematic fonts
+        ID_FONT_SCHEMATIC_LAST = 33016,
+        ID_FONT_FLOOR_PLAN_FIRST = 33030,  // to 33038: the nine floor-plan fonts
+        ID_FONT_FLOOR_PLAN_LAST = 33038,
     };
+    // The project's property sheet opened on its annotation settings.
+    static constexpr int kAnnotationSettingsSheet = 10;
+    // The project's annotation-view bits the cycle walks through.
+    static constexpr DWORD kMinorComponentAnnotations = 0x300;
+    static constexpr DWORD kMajorComponentAnnotations = 0x003;
+    static constexpr DWORD kConnectorAnnotations = 0x00C;
+    // The project font a font command edits (index into CProject::m_Fonts);
+    // -1 for any other command.
+    static int FontIndexOfCommand(int id);
+    // The next annotation-view word of the cycle: hides minor components,
+    // then major components, then connectors, then shows all three again;
+    // the other bits stay.
+    static DWORD NextAnnotationCycle(DWORD visibility);
 
     static constexpr const char* kProjectExt = "orp";
 
@@ -56,6 +87,7 @@ public:
     static constexpr const char* kUnexpectedFormat = "Unexpected file format.";
     static constexpr const char* kFailedToOpen = "Failed to open document.";
     static constexpr const char* kFailedToSave = "Failed to save document.";
+    static constexpr const char* kMailFailed = "The mail program could not be started.";
 
     explicit COrvaneDoc(QObject* parent = nullptr);
     ~COrvaneDoc() override;
@@ -130,9 +162,40 @@ public:
         // wizard; returns an error text ("" on success, "\x01" when the user
         // cancelled). Without it every other file is an unexpected format.
         std::function<CString(CProject& project, const CString& path)> importFile;
+
+        // The printer, paper and margins the page and print setup dialogs show
+        // and return. Margins in thousandths of an inch.
+        struct PageSetup {
+            CString printerName;
+            short paperSize = 0;   // the printer's paper number
+            BYTE orientation = 2;  // 1 portrait, 2 landscape
+            CSizeD paper;          // in, as oriented
+            CRect margins;         // left, top, right, bottom
+        };
+        // Whether the project's printer can be used; with ask the user may be
+        // offered the default printer in its place (the project is changed
+        // then). Without it every printer is taken as it is.
+        std::function<bool(CProject& project, bool ask)> checkPrinter;
+        // The page setup dialog and the print dialog in setup mode; false on Cancel.
+        std::function<bool(PageSetup& setup)> pageSetupDialog;
+        std::function<bool(PageSetup& setup)> printSetupDialog;
+        // The font dialog with screen fonts and effects; false on Cancel.
+        std::function<bool(LOGFONT& font, COLORREF& colour)> fontDialog;
+        // The colour dialog on the program-wide schematic background colour,
+        // which it stores on OK; false on Cancel.
+        std::function<bool()> editBackgroundColour;
+        // The project's property sheet opened on one of its pages.
+        std::function<void(CProject& project, int sheet)> projectProperties;
+        // Hands a saved copy of the project to the desktop's mail program as
+        // an attachment; false when there is none or it did not start.
+        std::function<bool(const CString& attachment)> sendMail;
+        // Whether a mail program is there at all.
+        std::function<bool()> canSendMail;
     };
     static Services& GetServices();
     static void ResetServices();
+    // The program's dialogs, printer check and mail program.
+    static void InstallStandardServices();
 
 signals:
     void updateAllViews(int hint);
@@ -146,6 +209,13 @@ private:
     void StoreProject(CFile& file, const CString& projectPath);
     void DiscardProject();
     void ToggleFlag(DWORD flag);
+    // A change the user can undo: nothing when the project may not be
+    // edited; else a new undo level with the project's settings, the
+    // change, and all views redrawn.
+    void GuardedChange(const std::function<void(CProject&)>& change);
+    void EditFont(int index);
+    void PageOrPrintSetup(bool printSetup);
+    void SendMail();
     static CString FormatPath(const char* format, const CString& path);
 
     COrvaneProjectFile m_ProjectFile;

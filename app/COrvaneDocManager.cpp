@@ -83,6 +83,7 @@ void COrvaneDocManager::Install(CShellDocManager& docs)
     docs.SetOpener([&docs](const CString& path) { return Open(docs, path); });
     docs.SetCreator([] { return Create(); });
     COrvaneDoc::GetServices().promptSaveAs = &PromptSaveAs;
+    COrvaneDoc::InstallStandardServices();
 }
 
 std::unique_ptr<CShellDocument> COrvaneDocManager::Open(CShellDocManager& docs, const CString& path)

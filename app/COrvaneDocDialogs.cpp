@@ -1,0 +1,157 @@
+// The program's forms of what the document asks of the rest of the program:
+// the font, page setup and print setup dialogs, the printer check and the
+// desktop's mail program. Tests script COrvaneDoc::Services instead.
+#include "app/COrvaneDoc.h"
+
+#include "platform/Prompt.h"
+#include "platform/qt/CQtFontMetrics.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+// Paper numbers the project stores (as printers number their papers) and the
+// page sizes they stand for.
+struct PaperNumber {
+    short number;
+    QPageSize::PageSizeId id;
+};
+constexpr PaperNumber kPapers[] = {
+    {1, QPageSize::Letter}, {3, QPageSize::Tabloid}, {4, QPageSize::Ledger}, {5, QPageSize::Legal},
+    {7, QPageSize::Executive}, {8, QPageSize::A3}, {9, QPageSize::A4}, {11, QPageSize::A5},
+    {24, QPageSize::AnsiC}, {25, QPageSize::AnsiD}, {26, QPageSize::AnsiE}, {66, QPageSize::A2},
+};
+
+short PaperNumberOf(const QPageSize& size)
+{
+    for (const PaperNumber& p : kPapers)
+        if (p.id == size.id())
+            return p.number;
+    return 256;  // a size of the user's own
+}
+
+void ToPrinter(const COrvaneDoc::Services::PageSetup& setup, QPrinter& printer)
+{
+    if (!setup.printerName.IsEmpty())
+        printer.setPrinterName(QString::fromUtf8(setup.printerName.GetString()));
+    const bool wide = setup.orientation == 2;
+    if (setup.paper.cx > 0.0 && setup.paper.cy > 0.0) {
+        const double w = std::min(setup.paper.cx, setup.paper.cy), h = std::max(setup.paper.cx, setup.paper.cy);
+        printer.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Inch));
+    }
+    printer.setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(setup.margins.left / 1000.0, setup.margins.top / 1000.0,
+                                     setup.margins.right / 1000.0, setup.margins.bottom / 1000.0),
+                           QPageLayout::Inch);
+}
+
+void FromPrinter(const QPrinter& printer, COrvaneDoc::Services::PageSetup& setup, bool withPage)
+{
+    setup.printerName = printer.printerName().toUtf8().constData();
+    const QPageLayout layout = printer.pageLayout();
+    setup.orientation = layout.orientation() == QPageLayout::Landscape ? 2 : 1;
+    setup.paperSize = PaperNumberOf(layout.pageSize());
+    if (!withPage)
+        return;
+    const QSizeF paper = layout.fullRect(QPageLayout::Inch).size();
+    setup.paper = CSizeD(paper.width(), paper.height());
+    const QMarginsF m = layout.margins(QPageLayout::Inch);
+    setup.margins = CRect(static_cast<int>(std::lround(m.left() * 1000.0)), static_cast<int>(std::lround(m.top() * 1000.0)),
+                          static_cast<int>(std::lround(m.right() * 1000.0)),
+                          static_cast<int>(std::lround(m.bottom() * 1000.0)));
+}
+
+bool FontDialog(LOGFONT& lf, COLORREF&)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, QFontFromLogFont(lf), QApplication::activeWindow());
+    if (!ok)
+        return false;
+    lf.SetFaceName(chosen.family().toUtf8().constData());
+    lf.lfWeight = chosen.weight();
+    lf.lfItalic = chosen.italic() ? 1 : 0;
+    lf.lfUnderline = chosen.underline() ? 1 : 0;
+    lf.lfStrikeOut = chosen.strikeOut() ? 1 : 0;
+    // An em height in display pixels, as the font was given.
+    const double pixels = chosen.pixelSize() > 0 ? chosen.pixelSize() : chosen.pointSizeF() * 96.0 / 72.0;
+    if (pixels > 0.0)
+        lf.lfHeight = -static_cast<LONG>(std::lround(pixels));
+    return true;
+}
+
+bool CheckPrinter(CProject& project, bool ask)
+{
+    if (project.m_strPrinterName.IsEmpty())
+        return true;
+    if (!QPrinterInfo::printerInfo(QString::fromUtf8(project.m_strPrinterName.GetString())).isNull())
+        return true;
+    const QPrinterInfo fallback = QPrinterInfo::defaultPrinter();
+    if (fallback.isNull())
+        return !ask;  // printing to a file still works
+    if (ask) {
+        CString text;
+        text.Format("The printer %s is not available.\nDo you want to use the default printer %s?",
+                    project.m_strPrinterName.GetString(), fallback.printerName().toUtf8().constData());
+        if (AfxMessageBox(text.GetString(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+    }
+    project.UpdatePrinterSettings(fallback.printerName().toUtf8().constData(), project.m_nPaperSize,
+                                  project.m_nPageOrientation);
+    return true;
+}
+
+QString MailProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+}
+
+bool SendMailThroughDesktop(const CString& attachment)
+{
+    const QString program = MailProgram();
+    if (program.isEmpty())
+        return false;
+    // Arguments as a list: the file name never passes through a shell.
+    const QString path = QString::fromUtf8(attachment.GetString());
+    return QProcess::startDetached(program, {QStringLiteral("--subject"), QFileInfo(path).completeBaseName(),
+                                             QStringLiteral("--attach"), path});
+}
+
+}  // namespace
+
+void COrvaneDoc::InstallStandardServices()
+{
+    Services& s = GetServices();
+    s.fontDialog = &FontDialog;
+    s.checkPrinter = &CheckPrinter;
+    s.pageSetupDialog = [](Services::PageSetup& setup) {
+        QPrinter printer;
+        ToPrinter(setup, printer);
+        QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        FromPrinter(printer, setup, true);
+        return true;
+    };
+    s.printSetupDialog = [](Services::PageSetup& setup) {
+        QPrinter printer;
+        ToPrinter(setup, printer);
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        FromPrinter(printer, setup, false);
+        return true;
+    };
+    s.sendMail = &SendMailThroughDesktop;
+    s.canSendMail = [] { return !MailProgram().isEmpty(); };
+}
