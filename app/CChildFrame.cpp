@@ -1,8 +1,10 @@
 #include "app/CChildFrame.h"
 
 #include "app/COrvaneDoc.h"
+#include "app/CQtViewEditors.h"
 #include "app/CShellDocument.h"
 #include "app/view/COrvaneTabbedView.h"
+#include "app/view/COrvaneView.h"
 #include "app/view/CViewDocument.h"
 
 #include <QCloseEvent>
@@ -34,6 +36,21 @@ CChildFrame::CChildFrame(CShellDocument* doc, QWidget* parent) : QMdiSubWindow(p
         auto* tabs = new COrvaneTabbedView(m_pViewDocument.get(), this);
         tabs->m_CommandSink = [projectDoc](UINT id) { projectDoc->OnCommand(id); };
         CViewDocument* views = m_pViewDocument.get();
+        // The dialogs the views' commands open, over this frame.
+        m_pEditors = std::make_unique<CQtViewEditors>(this);
+        m_pEditors->m_SelectInView = [views](const std::vector<CProjectDispObj*>& objects) {
+            if (views->GetViews().empty())
+                return;
+            if (objects.empty()) {
+                views->UpdateAllViews(nullptr, COrvaneView::HintClearSelection);
+                return;
+            }
+            COrvaneView* view = views->GetViews().front();
+            for (size_t i = 0; i < objects.size(); ++i)
+                view->Select(objects[i], i > 0 ? TRUE : FALSE);
+            view->InvalidateView(false);
+        };
+        views->SetEditors(m_pEditors.get());
         connect(projectDoc, &COrvaneDoc::updateAllViews, tabs, [projectDoc, views, tabs](int hint) {
             // A failed read can replace the document's project.
             views->SetProject(projectDoc->GetProject());

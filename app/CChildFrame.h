@@ -28,5 +28,6 @@ protected:
 private:
     CShellDocument* m_Doc;
     // The views' document of a project document; outlives the views it lists.
+    std::unique_ptr<class CQtViewEditors> m_pEditors;
     std::unique_ptr<CViewDocument> m_pViewDocument;
 };

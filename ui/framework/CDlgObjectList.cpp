@@ -406,7 +406,8 @@ void CDlgObjectList::keyPressEvent(QKeyEvent* e)
 void CDlgObjectList::accept()
 {
     const ObjectListKind kind = m_Model.GetKind();
-    if ((kind == ObjectListKind::ManageCoordination || kind == ObjectListKind::ManageShortcuts) && IsEditable())
+    if ((kind == ObjectListKind::ManageCoordination || kind == ObjectListKind::ManageShortcuts) && IsEditable() &&
+        m_bWriteOnOk)
         m_Model.WriteBack();
     CDlgCommon::accept();
 }

@@ -35,6 +35,9 @@ public:
     CDlgObjectList(ObjectListKind kind, CProject& project, SelectInView select = {}, QWidget* parent = nullptr);
 
     CObjectListModel& GetModel() { return m_Model; }
+    // Whether OK of a manager writes the flags itself (with undo); a caller
+    // that writes them from the model's entries turns it off.
+    void SetWriteOnOk(bool write) { m_bWriteOnOk = write; }
     // The entries of the rows in their shown order.
     std::vector<int> GetRows() const;
     // Selects rows by entry index, as a click in the list would.
@@ -72,4 +75,5 @@ private:
     QCheckBox* m_pIncludeConnectors = nullptr;
     QCheckBox* m_pShortcut = nullptr;
     int m_nBusy = 0;
+    bool m_bWriteOnOk = true;
 };
