@@ -2030,6 +2030,7 @@ constexpr SGraphRow kGraph[] = {
     {0x06110000, &FirstConnectorAnswer},
     {0x06120000, &FirstConnectorAnswer},
     {0x06160000, &AllAnswers<ECombine::Sum>},
+    {0x06170000, &FirstAnswers<ECombine::Max>},
     {0x06180000, &CollectFirstAnswers},
     {0x07060000, &ModulatingValveCount},
     {0x07070000, &ReliefAndModulatingValve},

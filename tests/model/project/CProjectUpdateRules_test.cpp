@@ -312,6 +312,22 @@ TEST_F(UpdateRuleTest, SectionOfAnUnconnectedUnitGetsTheUnitRecord)
     EXPECT_EQ(status, UPDSTAT_Answered);
 }
 
+TEST_F(UpdateRuleTest, OutletsGetTheRecordOfTheirSpace)
+{
+    CUpdateSpaceRecord held;
+    held.m_dValues[2] = 450.0;
+    held.m_dwStatus[2] = UPDSTAT_Answered;
+    Pipe(asker, 0, Add(0x1013))->answers[0x020D0000] = Gives(held);
+    p->RebuildConnectionGraph(FALSE);
+    CUpdateInfo r(0x020D0000, 0, asker, 0);
+    CUpdateSpaceRecord record;
+    DWORD status = 0;
+    r.AddResult(0, &record, &status);
+    p->ProcessUpdate(r);
+    EXPECT_EQ(record, held);
+    EXPECT_EQ(status, UPDSTAT_Answered);
+}
+
 TEST_F(UpdateRuleTest, LargestFlowStopsAtTheFirstAnswerUnlessTraced)
 {
     auto* near = Pipe(asker, 0, Add());
