@@ -345,9 +345,14 @@ void CProject::RunWalkRule(CUpdateInfo& r, CMyArray<int>& path, int starts, int 
         int localInt = 0;
         void* into = &local;
         if (first) {
-            local = r.GetDouble(0);
-            localByte = r.GetByte(0);
-            localInt = r.GetInt(0);
+            // Each slot is read as the type it holds: reading a byte result
+            // as a double would read past it.
+            if (valueType == UpdateValue::Double)
+                local = r.GetDouble(0);
+            else if (valueType == UpdateValue::Byte)
+                localByte = r.GetByte(0);
+            else if (valueType == UpdateValue::Int)
+                localInt = r.GetInt(0);
             into = valueType == UpdateValue::Double ? static_cast<void*>(&local)
                    : valueType == UpdateValue::Byte ? static_cast<void*>(&localByte)
                    : valueType == UpdateValue::Int  ? static_cast<void*>(&localInt)
