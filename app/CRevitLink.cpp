@@ -708,3 +708,75 @@ void CRevitLink::GroupDataArrays(std::vector<CRevitDataArray>& arrays)
         }
     }
 }
+
+// --- the writer equipment writes through -----------------------------------------------
+
+void CRevitLinkDataWriter::AddKindMarker(int typeId) { AddRevitDataYes(m_Parent, typeId); }
+
+void CRevitLinkDataWriter::AddEquipmentDesc(const CString& description, const CString& identification)
+{
+    AddRevitEquipmentDesc(m_Parent, description, identification);
+}
+
+void CRevitLinkDataWriter::AddText(int typeId, bool hasValue, const CString& text)
+{
+    AddRevitData(m_Parent, typeId, hasValue, text.GetString());
+}
+
+void CRevitLinkDataWriter::AddYesNo(int typeId, bool hasValue, bool answer)
+{
+    AddRevitDataYesNo(m_Parent, typeId, hasValue, answer);
+}
+
+void CRevitLinkDataWriter::AddUInt(int typeId, bool hasValue, unsigned long value)
+{
+    AddRevitDataUInt(m_Parent, typeId, hasValue, value);
+}
+
+void CRevitLinkDataWriter::AddUIntIfNonZero(int typeId, bool flag, unsigned long value)
+{
+    AddRevitDataUIntIfNonZero(m_Parent, typeId, flag, value);
+}
+
+void CRevitLinkDataWriter::AddUnitValue(int typeId, bool hasValue, int quantity, double value, BYTE option)
+{
+    m_Link.AddUnitValueData(m_Parent, typeId, hasValue, quantity, value, option);
+}
+
+void CRevitLinkDataWriter::AddOptionalUnitValue(int typeId, bool hasValue, int quantity, double value, BYTE option)
+{
+    m_Link.AddOptionalUnitValueData(m_Parent, typeId, hasValue, quantity, value, option);
+}
+
+void CRevitLinkDataWriter::AddDualUnitValue(int primaryId, int secondaryId, bool hasValue, int quantity,
+                                            double value, BYTE option)
+{
+    m_Link.AddDualUnitValueData(m_Parent, primaryId, secondaryId, hasValue, quantity, value, option);
+}
+
+void CRevitLinkDataWriter::AddOptionalDualUnitValue(int primaryId, int secondaryId, bool hasValue, int quantity,
+                                                    double value, BYTE option)
+{
+    m_Link.AddOptionalDualUnitValueData(m_Parent, primaryId, secondaryId, hasValue, quantity, value, option);
+}
+
+void CRevitLinkDataWriter::AddDualUnitValues(int primaryId, int secondaryId, bool hasValue, int quantity,
+                                             const std::vector<double>& values, BYTE option)
+{
+    m_Link.AddDualUnitValuesData(m_Parent, primaryId, secondaryId, hasValue, quantity, values, option);
+}
+
+void CRevitLinkDataWriter::AddFluid(int typeId, bool hasValue, const CFluid& fluid)
+{
+    m_Link.AddFluidData(m_Parent, typeId, hasValue, fluid);
+}
+
+void CRevitLinkDataWriter::AddVoltPhase(int typeId, bool hasValue, const CVoltPhase& supply)
+{
+    m_Link.AddVoltPhaseData(m_Parent, typeId, hasValue, supply);
+}
+
+void CRevitLinkDataWriter::AddVoltPhases(int typeId, bool hasValue, const std::vector<CVoltPhase>& supplies)
+{
+    m_Link.AddVoltPhasesData(m_Parent, typeId, hasValue, supplies);
+}

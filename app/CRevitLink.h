@@ -16,6 +16,7 @@
 // document implements.
 #pragma once
 
+#include "model/equipment/CRevitDataWriter.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -202,6 +203,35 @@ private:
     CRevitHostPairs m_HostPairs;
     std::map<const void*, int> m_SessionIds;
     int m_NextSessionId = 1;
+};
+
+// The writer that equipment writes its Data elements through, inside one
+// element of a reply, with the link's units.
+class CRevitLinkDataWriter : public CRevitDataWriter {
+public:
+    CRevitLinkDataWriter(CRevitLink& link, pugi::xml_node& parent) : m_Link(link), m_Parent(parent) {}
+
+    void AddKindMarker(int typeId) override;
+    void AddEquipmentDesc(const CString& description, const CString& identification) override;
+    void AddText(int typeId, bool hasValue, const CString& text) override;
+    void AddYesNo(int typeId, bool hasValue, bool answer) override;
+    void AddUInt(int typeId, bool hasValue, unsigned long value) override;
+    void AddUIntIfNonZero(int typeId, bool flag, unsigned long value) override;
+    void AddUnitValue(int typeId, bool hasValue, int quantity, double value, BYTE option) override;
+    void AddOptionalUnitValue(int typeId, bool hasValue, int quantity, double value, BYTE option) override;
+    void AddDualUnitValue(int primaryId, int secondaryId, bool hasValue, int quantity, double value,
+                          BYTE option) override;
+    void AddOptionalDualUnitValue(int primaryId, int secondaryId, bool hasValue, int quantity, double value,
+                                  BYTE option) override;
+    void AddDualUnitValues(int primaryId, int secondaryId, bool hasValue, int quantity,
+                           const std::vector<double>& values, BYTE option) override;
+    void AddFluid(int typeId, bool hasValue, const CFluid& fluid) override;
+    void AddVoltPhase(int typeId, bool hasValue, const CVoltPhase& supply) override;
+    void AddVoltPhases(int typeId, bool hasValue, const std::vector<CVoltPhase>& supplies) override;
+
+private:
+    CRevitLink& m_Link;
+    pugi::xml_node& m_Parent;
 };
 
 // Data elements: one value under a numeric type id.

@@ -111,6 +111,7 @@ public:
     BOOL NeedsReselection() override;
     BOOL SelectAutomatically(int mode, BOOL showProperties) override;
     CString GetSelectionStatusMessage() override;
+    int WriteRevitData(void* writer, void* record) override;
 
     // --- stored -------------------------------------------------------------------------------
     BYTE m_TankFlags = 0;

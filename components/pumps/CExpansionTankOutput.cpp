@@ -5,6 +5,8 @@
 
 #include "model/display/CProjectServices.h"
 #include "model/project/CProject.h"
+#include "model/equipment/CRevitDataWriter.h"
+#include "model/equipment/EquipmentOptionTexts.h"
 #include "reports/CBillOfMaterials.h"
 #include "reports/CDetailedReport.h"
 #include "reports/CEquipmentSchedule.h"
@@ -206,4 +208,35 @@ void CExpansionTank::AddToStructuralSchedule(CStructuralSchedule& schedule)
     data.m_dHeight = m_Height;
     data.m_nQuantity = GetQuantity();
     schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+}
+
+int CExpansionTank::WriteRevitData(void* writer, void*)
+{
+    CRevitDataWriter* w = AsRevitDataWriter(writer);
+    if (!w)
+        return 0;
+    const bool domestic = m_Medium == TANK_MEDIUM_DOMESTIC;
+    if (!domestic && m_Medium != TANK_MEDIUM_HYDRONIC)
+        return 0;
+    w->AddKindMarker(domestic ? 0x1002B : 0x1002A);
+    w->AddEquipmentDesc(domestic ? GetTypeName() + ", Domestic" : GetTypeName(), GetIdentification(-1));
+    w->AddText(2, true, GetIdentification(-1));
+    w->AddText(3, true, m_ManufacturerText);
+    w->AddText(4, true, m_ModelText);
+    w->AddText(6, true, GetLocation());
+    w->AddText(5, true, GetExpansionTankTypeString(m_TankType, TRUE));
+    if (!domestic)
+        w->AddFluid(37, true, m_Fluid);
+    w->AddOptionalDualUnitValue(95, 96, true, 1001, m_MinTankVolume, 0);
+    w->AddOptionalDualUnitValue(97, 98, true, 1001, m_MinAcceptanceVolume, 0);
+    w->AddOptionalDualUnitValue(691, 692, true, 1600, m_MinFillPressure, 1);
+    w->AddOptionalDualUnitValue(693, 694, true, 1600, m_MaxWorkingPressure, 1);
+    w->AddOptionalDualUnitValue(101, 102, true, 1600, m_ReliefValvePressure, 1);
+    w->AddOptionalDualUnitValue(99, 100, true, 1001, m_TankVolume, 1);
+    w->AddOptionalDualUnitValue(93, 94, true, 801, m_Diameter, 1);
+    w->AddOptionalDualUnitValue(19, 20, true, 801, m_Height, 1);
+    w->AddOptionalDualUnitValue(103, 104, true, 800, m_FittingSize, 1);
+    w->AddText(21, true, GetEquipmentStatusText(GetInstallationStatus()));
+    w->AddYesNo(42, true, (m_TankFlags & TANK_ASME_CERTIFIED) != 0);
+    return 1;
 }

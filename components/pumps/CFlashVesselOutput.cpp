@@ -2,6 +2,8 @@
 // by scenario, bill of materials and structural entry.
 #include "components/pumps/CFlashVessel.h"
 
+#include "model/equipment/CRevitDataWriter.h"
+#include "model/equipment/EquipmentOptionTexts.h"
 #include "reports/CBillOfMaterials.h"
 #include "reports/CDetailedReport.h"
 #include "reports/CEquipmentSchedule.h"
@@ -135,4 +137,26 @@ void CFlashVessel::AddToStructuralSchedule(CStructuralSchedule& schedule)
     data.m_dHeight = m_Height;
     data.m_nQuantity = GetQuantity();
     schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+}
+
+int CFlashVessel::WriteRevitData(void* writer, void*)
+{
+    CRevitDataWriter* w = AsRevitDataWriter(writer);
+    if (!w)
+        return 0;
+    const int d = GetDesignScenario();
+    const CScenarioData empty;
+    const CScenarioData& s = m_ScenarioDataArray.GetSize() ? m_ScenarioDataArray[d] : empty;
+    w->AddKindMarker(0x10035);
+    w->AddEquipmentDesc(GetTypeName(), GetIdentification(-1));
+    w->AddText(2, true, GetIdentification(-1));
+    w->AddText(3, true, m_ManufacturerText);
+    w->AddText(4, true, m_ModelText);
+    w->AddText(6, true, GetLocation());
+    w->AddOptionalDualUnitValue(697, 698, true, 1102, s.m_CondensateFlow, 0);
+    w->AddOptionalDualUnitValue(699, 700, true, 1102, s.m_FlashSteamFlow, 0);
+    w->AddOptionalDualUnitValue(93, 94, true, 801, m_Diameter, 1);
+    w->AddOptionalDualUnitValue(19, 20, true, 801, m_Height, 1);
+    w->AddText(21, true, GetEquipmentStatusText(GetInstallationStatus()));
+    return 1;
 }

@@ -108,6 +108,7 @@ public:
     BOOL SelectAutomatically(int mode, BOOL showProperties) override;
     CString GetSelectionStatusMessage() override;
     void AppendWebQueryParameters(CStringArray& pairs, BOOL withUnits) override;
+    int WriteRevitData(void* writer, void* record) override;
 
     // --- stored ---------------------------------------------------------------------------------
     BYTE m_Options = 0;

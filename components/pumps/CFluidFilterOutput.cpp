@@ -2,6 +2,8 @@
 // section, bill of materials and structural entries.
 #include "components/pumps/CFluidFilter.h"
 
+#include "model/equipment/CRevitDataWriter.h"
+#include "model/equipment/EquipmentOptionTexts.h"
 #include "reports/CBillOfMaterials.h"
 #include "reports/CDetailedReport.h"
 #include "reports/CEquipmentSchedule.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int kSchedulePage = 147;
 constexpr int kReportSection = 54;
+constexpr int kRevitKind = 0x1003A;
 
 }  // namespace
 
@@ -155,4 +158,26 @@ void CFluidFilter::AddToStructuralSchedule(CStructuralSchedule& schedule)
     data.m_dHeight = m_Height;
     data.m_nQuantity = GetQuantity();
     schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+}
+
+int CFluidFilter::WriteRevitData(void* writer, void*)
+{
+    CRevitDataWriter* w = AsRevitDataWriter(writer);
+    if (!w)
+        return 0;
+    const int d = GetDesignScenario();
+    const double flow = m_ScenarioDataArray.GetSize() ? m_ScenarioDataArray[d].m_Flow : 0.0;
+    w->AddKindMarker(kRevitKind);
+    w->AddEquipmentDesc(GetTypeName(), GetIdentification(-1));
+    w->AddText(2, true, GetIdentification(-1));
+    w->AddText(3, true, m_ManufacturerText);
+    w->AddText(4, true, m_ModelText);
+    w->AddText(6, true, GetLocation());
+    w->AddText(5, true, GetFluidFilterTypeText(m_Type, TRUE));
+    w->AddDualUnitValue(13, 14, true, 1101, flow, 0);
+    w->AddFluid(37, true, m_Fluid);
+    w->AddDualUnitValue(38, 39, true, 1702, GetFilterHeadLoss(d), 1);
+    w->AddDualUnitValue(557, 558, true, 800, m_ConnectionSize, (m_Options & FILTER_USER_CONNECTION_SIZE) ? 1 : 0);
+    w->AddText(21, true, GetEquipmentStatusText(GetInstallationStatus()));
+    return 1;
 }

@@ -87,6 +87,7 @@ public:
     BOOL NeedsReselection() override;
     BOOL SelectAutomatically(int mode, BOOL showProperties) override;
     CString GetSelectionStatusMessage() override;
+    int WriteRevitData(void* writer, void* record) override;
 
     // --- stored ---------------------------------------------------------------------------------
     BYTE m_FeederType = 1;

@@ -4,6 +4,8 @@
 #include "components/pumps/CGlycolFeedSystem.h"
 
 #include "model/display/CProjectServices.h"
+#include "model/equipment/CRevitDataWriter.h"
+#include "model/equipment/EquipmentOptionTexts.h"
 #include "reports/CBillOfMaterials.h"
 #include "reports/CDetailedReport.h"
 #include "reports/CEquipmentSchedule.h"
@@ -182,4 +184,31 @@ void CGlycolFeedSystem::AddToStructuralSchedule(CStructuralSchedule& schedule)
     data.m_dHeight = m_Height;
     data.m_nQuantity = GetQuantity();
     schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+}
+
+int CGlycolFeedSystem::WriteRevitData(void* writer, void*)
+{
+    CRevitDataWriter* w = AsRevitDataWriter(writer);
+    if (!w)
+        return 0;
+    w->AddKindMarker(0x1003B);
+    w->AddEquipmentDesc("Glycol Feed System", GetIdentification(-1));
+    w->AddText(2, true, GetIdentification(-1));
+    w->AddText(3, true, m_ManufacturerText);
+    w->AddText(4, true, m_ModelText);
+    w->AddText(6, true, GetLocation());
+    w->AddText(5, true, GetGlycolFeedSystemTypeString(m_FeederType, TRUE));
+    w->AddFluid(37, true, m_Fluid);
+    w->AddDualUnitValue(294, 295, true, 1001, m_SystemVolume, 0);
+    w->AddDualUnitValue(296, 297, true, 1600, m_FillPressure, 0);
+    w->AddDualUnitValue(298, 299, true, 1600, m_PressureRating, 1);
+    w->AddVoltPhase(26, true, m_ControlCircuit);
+    w->AddVoltPhase(300, m_AlarmPanel != 0, m_ControlCircuit);
+    w->AddOptionalDualUnitValue(15, 16, true, 801, m_Length, 0);
+    w->AddOptionalDualUnitValue(17, 18, true, 801, m_Width, 0);
+    w->AddOptionalDualUnitValue(19, 20, true, 801, m_Height, 0);
+    w->AddOptionalDualUnitValue(103, 104, true, 800, m_FittingSize, 1);
+    w->AddOptionalDualUnitValue(99, 100, true, 1001, m_TankSize, 1);
+    w->AddText(21, true, GetEquipmentStatusText(GetInstallationStatus()));
+    return 1;
 }

@@ -102,6 +102,7 @@ public:
     BOOL NeedsReselection() override;
     BOOL SelectAutomatically(int mode, BOOL showProperties) override;
     CString GetSelectionStatusMessage() override;
+    int WriteRevitData(void* writer, void* record) override;
 
     // The fluid temperature at connection 0-3 in a scenario: the entering
     // temperature of the side when the point is its inlet, else the leaving one.

@@ -3,6 +3,8 @@
 // materials entry.
 #include "components/pumps/CHydraulicSeparator.h"
 
+#include "model/equipment/CRevitDataWriter.h"
+#include "model/equipment/EquipmentOptionTexts.h"
 #include "reports/CBillOfMaterials.h"
 #include "reports/CDetailedReport.h"
 #include "reports/CEquipmentSchedule.h"
@@ -14,6 +16,7 @@ constexpr CControlPointTemplate kPoints[] = {{1, 0, 0, 57}, {0, 0, 0, -1}};
 constexpr WORD kAnnotationFields[] = {2, 77, 78, 79, 80, 0xFFFF};
 constexpr int kSchedulePage = 191;
 constexpr int kReportSection = 78;
+constexpr int kRevitKind = 0x1004B;
 
 }  // namespace
 
@@ -183,4 +186,32 @@ void CHydraulicSeparator::AddToBillOfMaterials(CBillOfMaterials& bill)
     if ((m_documentFlags & DOC_BILL_OF_MATERIALS) && bill.m_pPage)
         bill.m_pPage->InsertEntry(new CBillOfMaterialsPage::CEntry(this, GetCostData()));
     CComponent::AddToBillOfMaterials(bill);
+}
+
+int CHydraulicSeparator::WriteRevitData(void* writer, void*)
+{
+    CRevitDataWriter* w = AsRevitDataWriter(writer);
+    if (!w)
+        return 0;
+    const int d = GetDesignScenario();
+    const CBypassHydronic::CScenarioData empty;
+    const CBypassHydronic::CScenarioData& s = GetBypassScenarioCount() ? GetBypassData(d) : empty;
+    w->AddKindMarker(kRevitKind);
+    w->AddEquipmentDesc(GetTypeName(), GetIdentification(-1));
+    w->AddText(2, true, GetIdentification(-1));
+    w->AddText(3, true, m_ManufacturerText);
+    w->AddText(4, true, m_ModelText);
+    w->AddText(6, true, GetLocation());
+    w->AddText(5, true, GetHydraulicSeparatorTypeText(m_Options & SEPARATOR_MICRO_BUBBLE, TRUE));
+    w->AddDualUnitValue(586, 587, true, 1101, s.m_PrimaryFlow, 0);
+    w->AddDualUnitValue(588, 589, true, 1101, s.m_SecondaryFlow, 0);
+    w->AddDualUnitValue(15, 16, true, 801, m_Length, 0);
+    w->AddDualUnitValue(17, 18, true, 801, m_Width, 0);
+    w->AddDualUnitValue(19, 20, true, 801, m_Height, 0);
+    w->AddDualUnitValue(590, 591, true, 800, m_PrimaryPipeSize, 0);
+    w->AddDualUnitValue(592, 593, true, 800, m_PrimaryConnectionSize, 1);
+    w->AddDualUnitValue(594, 595, true, 800, m_SecondaryPipeSize, 0);
+    w->AddDualUnitValue(596, 597, true, 800, m_SecondaryConnectionSize, 1);
+    w->AddText(21, true, GetEquipmentStatusText(GetInstallationStatus()));
+    return 1;
 }

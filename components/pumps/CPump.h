@@ -254,6 +254,7 @@ public:
     BOOL NeedsReselection() override;
     BOOL SelectAutomatically(int mode, BOOL showProperties) override;
     CString GetSelectionStatusMessage() override;
+    int WriteRevitData(void* writer, void* record) override;
 
     // Members are public to the pump's pages, schedules and tests, as the
     // other kinds keep theirs: the pump's rules live in its operations.

@@ -163,6 +163,7 @@ public:
     BOOL NeedsReselection() override;
     BOOL SelectAutomatically(int mode, BOOL showProperties) override;
     CString GetSelectionStatusMessage() override;
+    int WriteRevitData(void* writer, void* record) override;
 
     // Stored members, in stored order.
     BYTE m_UseMaxFillingHead = 0;

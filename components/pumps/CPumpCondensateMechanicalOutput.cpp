@@ -6,6 +6,8 @@
 #include "model/display/CProjectServices.h"
 #include "model/document/Serialization.h"
 #include "model/project/CProject.h"
+#include "model/equipment/CRevitDataWriter.h"
+#include "model/equipment/EquipmentOptionTexts.h"
 #include "reports/CBillOfMaterials.h"
 #include "reports/CDetailedReport.h"
 #include "reports/CEquipmentSchedule.h"
@@ -272,4 +274,31 @@ void CPumpCondensateMechanical::WriteDetailedReport(CDetailedReportSection* sect
         items.DeleteAll();
     }
     section->AddNotes(GetNotes());
+}
+
+int CPumpCondensateMechanical::WriteRevitData(void* writer, void*)
+{
+    CRevitDataWriter* w = AsRevitDataWriter(writer);
+    if (!w)
+        return 0;
+    const int d = GetDesignScenario();
+    const CScenarioData empty;
+    const CScenarioData& s = m_ScenarioDataArray.GetSize() ? m_ScenarioDataArray[d] : empty;
+    w->AddKindMarker(0x10061);
+    w->AddEquipmentDesc(GetTypeName(), GetIdentification(-1));
+    w->AddText(2, true, GetIdentification(-1));
+    w->AddText(3, true, m_ManufacturerText);
+    w->AddText(4, true, m_ModelText);
+    w->AddText(6, true, GetLocation());
+    w->AddText(5, true, GetPumpCondensateMechanicalTypeText(m_Type, TRUE));
+    w->AddDualUnitValue(13, 14, true, 1102, s.m_ComponentInletFlow, 0);
+    w->AddDualUnitValue(40, 41, true, 1600, s.m_MaxOperatingPressure, 0);
+    w->AddDualUnitValue(263, 264, true, 1600, s.m_MotivePressure, 0);
+    w->AddDualUnitValue(265, 266, true, 1600, s.m_TotalBackPressure, 0);
+    w->AddDualUnitValue(267, 268, true, 801, m_MinFillingHead, 1);
+    w->AddOptionalDualUnitValue(15, 16, true, 801, m_Length, 0);
+    w->AddOptionalDualUnitValue(17, 18, true, 801, m_Width, 0);
+    w->AddOptionalDualUnitValue(19, 20, true, 801, m_Height, 0);
+    w->AddText(21, true, GetEquipmentStatusText(GetInstallationStatus()));
+    return 1;
 }

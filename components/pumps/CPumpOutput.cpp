@@ -10,6 +10,8 @@
 #include "model/project/CProject.h"
 #include "model/units/CUnitFormatter.h"
 #include "platform/numeric/Numeric.h"
+#include "model/equipment/CRevitDataWriter.h"
+#include "model/equipment/EquipmentOptionTexts.h"
 #include "reports/CBillOfMaterials.h"
 #include "reports/CElectricalSchedule.h"
 #include "reports/CEquipmentSchedule.h"
@@ -473,4 +475,50 @@ void CPump::AddAnnotationField(WORD field, CAnnotationLineWriter& writer)
         }
         break;
     }
+}
+
+int CPump::WriteRevitData(void* writer, void*)
+{
+    CRevitDataWriter* w = AsRevitDataWriter(writer);
+    const bool domestic = m_Medium == PUMP_MEDIUM_DOMESTIC;
+    if (!w || (!domestic && m_Medium != PUMP_MEDIUM_HYDRONIC))
+        return 0;
+    const int d = GetDesignScenario();
+    const CScenarioData empty;
+    const CScenarioData& s = m_ScenarioDataArray.GetSize() ? m_ScenarioDataArray[d] : empty;
+    w->AddKindMarker(domestic ? 65632 : 65631);
+    if (m_VSDBy == 2)
+        w->AddKindMarker(65704);
+    w->AddEquipmentDesc(domestic ? "Pump, Domestic" : "Pump, Hydronic", GetIdentification(-1));
+    w->AddText(2, true, GetIdentification(-1));
+    w->AddText(3, true, m_ManufacturerText);
+    w->AddText(4, true, m_ModelText);
+    w->AddText(6, true, GetLocation());
+    w->AddText(5, true, GetPumpTypeString(m_Type, TRUE));
+    w->AddDualUnitValue(13, 14, true, 1101, s.m_Flow, 0);
+    if (domestic)
+        w->AddDualUnitValue(555, 556, true, 1700, s.m_PressureDrop, 0);
+    else
+        w->AddFluid(37, true, m_Fluid);
+    w->AddDualUnitValue(38, 39, true, 1702, s.m_HeadLoss, 0);
+    const bool efficiencyApplies = m_Efficiency != 1.0;
+    if (efficiencyApplies)
+        w->AddUnitValue(57, true, 200, m_Efficiency, 1);
+    else
+        w->AddText(57, true, "n/a");
+    w->AddText(58, true, m_Construction == 0 ? CString("Other") : GetPumpConstructionString(m_Construction, FALSE));
+    const bool motor = m_MotorSize > 0.0;
+    w->AddDualUnitValue(23, 24, motor, 1305, m_MotorSize, 1);
+    if (efficiencyApplies)
+        w->AddUnitValue(59, motor, 1302, m_BrakeHorsepower, 1);
+    else
+        w->AddText(59, motor, "n/a");
+    w->AddUnitValue(60, motor, 2100, m_MotorSpeed, 1);
+    w->AddVoltPhase(25, motor, m_VoltPhase);
+    w->AddText(21, true, GetEquipmentStatusText(GetInstallationStatus()));
+    const auto modelOrUnset = [](const CString& model) { return model.IsEmpty() ? CString("NOT SPECIFIED") : model; };
+    w->AddText(61, m_FlangeType != 0, modelOrUnset(m_FlangeModel));
+    w->AddText(62, (m_Flags & PF_DIFFUSER_DISCHARGE) != 0, modelOrUnset(m_SuctionDiffuserModelDischarge));
+    w->AddText(63, (m_Flags & PF_DIFFUSER_SUCTION) != 0, modelOrUnset(m_SuctionDiffuserModelSuction));
+    return 1;
 }
