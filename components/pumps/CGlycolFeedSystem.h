@@ -79,6 +79,9 @@ public:
     void WriteDetailedReport(CDetailedReportSection* section) override;
     void AddToBillOfMaterials(CBillOfMaterials& bill) override;
     void AddToStructuralSchedule(CStructuralSchedule& schedule) override;
+    void AddToElectricalSchedule(CElectricalSchedule& schedule) override;
+    // On the electrical page the control circuit's supply comes first.
+    void AddScheduleNotes(CSchedulePage* page, std::vector<int>& refs) override;
     // The bill-of-materials line of a separate alarm panel.
     CCostData MakeAlarmPanelCostLine();
 

@@ -8,6 +8,7 @@
 #include "model/equipment/EquipmentOptionTexts.h"
 #include "reports/CBillOfMaterials.h"
 #include "reports/CDetailedReport.h"
+#include "reports/CElectricalSchedule.h"
 #include "reports/CEquipmentSchedule.h"
 #include "reports/CStructuralSchedule.h"
 
@@ -211,4 +212,34 @@ int CGlycolFeedSystem::WriteRevitData(void* writer, void*)
     w->AddOptionalDualUnitValue(99, 100, true, 1001, m_TankSize, 1);
     w->AddText(21, true, GetEquipmentStatusText(GetInstallationStatus()));
     return 1;
+}
+
+void CGlycolFeedSystem::AddToElectricalSchedule(CElectricalSchedule& schedule)
+{
+    if (!(m_documentFlags & DOC_ELECTRICAL_SCHEDULE) || !schedule.m_pPage)
+        return;
+    // The feeder's own pump is packaged: who furnishes power and disconnect
+    // is the feeder's; starter and drive come with it. Its supply is listed
+    // by the control circuit note, not on the line.
+    CElectricalData data;
+    data.m_bFlags = (m_EmergencyPower & 1) ? CElectricalData::Flag_EmergencyPower : 0;
+    data.m_nPowerBy = m_PowerBy;
+    data.m_nStarterBy = 0;
+    data.m_nDisconnectBy = m_DisconnectBy;
+    data.m_nVSDBy = 0;
+    data.m_strIdentification = GetIdentification(-1);
+    data.m_strDescription = GetTypeName();
+    data.m_strLocation = GetLocation();
+    schedule.m_pPage->InsertEntry(new CElectricalSchedulePage::CEntry(this, data));
+}
+
+void CGlycolFeedSystem::AddScheduleNotes(CSchedulePage* page, std::vector<int>& refs)
+{
+    if (page && dynamic_cast<CElectricalSchedulePage*>(page) && !m_ControlCircuit.IsUndefined()) {
+        const bool hz50 = m_pProject && (m_pProject->GetFlags() & ProjectFlag_50Hz);
+        CString note;
+        note.Format("Control circuit: %s", m_ControlCircuit.Format(false, true, hz50).GetString());
+        page->AddNote(refs, note, 1);
+    }
+    CComponent::AddScheduleNotes(page, refs);
 }

@@ -1,6 +1,7 @@
 #include "components/pumps/CGlycolFeedSystem.h"
 
 #include "model/project/CProject.h"
+#include "reports/CElectricalSchedule.h"
 #include "reports/CEquipmentSchedule.h"
 
 #include <gtest/gtest.h>
@@ -38,4 +39,27 @@ TEST(CGlycolFeedSystemOutput, ScheduleRow)
     EXPECT_TRUE(page->GetCell(row, 11).m_strText.IsEmpty()) << "no fitting";
 }
 
+TEST(CGlycolFeedSystemOutput, ElectricalLineAndControlCircuitNote)
+{
+    CProject project;
+    auto* feeder = new CGlycolFeedSystem(&project, 1);
+    project.AddComponent(feeder);
+    feeder->SetDocumentFlags(feeder->GetDocumentFlags() | DOC_ELECTRICAL_SCHEDULE);
+    feeder->m_PowerBy = 2;
+    CElectricalSchedule schedule(&project);
+    feeder->AddToElectricalSchedule(schedule);
+    ASSERT_EQ(schedule.m_pPage->m_Entries.size(), 1u);
+    const CElectricalData& d = schedule.m_pPage->m_Entries[0]->m_ElectricalData;
+    EXPECT_EQ(d.m_strDescription, CString("Glycol Feed System"));
+    EXPECT_EQ(d.m_nPowerBy, 2);
+    EXPECT_EQ(d.m_nStarterBy, 0);
+    EXPECT_TRUE(d.m_VoltPhase.IsUndefined()) << "the line carries no supply of its own";
+    schedule.Build();
+    bool noted = false;
+    for (const CString& note : schedule.m_pPage->m_Notes)
+        noted = noted || note.Find("120V/1PH/60HZ") != -1 || note.Find("120v/1ph/60Hz") != -1;
+    EXPECT_TRUE(noted);
+}
+
 }  // namespace
+
