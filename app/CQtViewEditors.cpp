@@ -16,6 +16,10 @@
 #include "ui/framework/CDlgSelectObjType.h"
 #include "ui/framework/CDlgViewZoom.h"
 
+#include <QFileDialog>
+
+#include <vector>
+
 namespace {
 
 // The link's reports go to the window's history.
@@ -52,6 +56,34 @@ bool CRevitMonitorLink::ProcessPendingRequest(IRevitHistory& history)
 {
     CHistoryReports reports(history);
     return m_Link.ProcessRequest(&reports);
+}
+
+std::string CQtViewEditors::ToQtFilter(const CString& filter)
+{
+    // Descriptions and patterns alternate; Qt reads the pattern from the
+    // description, and a description without its pattern is left out.
+    std::string out;
+    std::string text = filter.GetString();
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t bar = text.find('|', start);
+        const std::string part = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (!part.empty())
+            parts.push_back(part);
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    for (size_t i = 0; i + 1 < parts.size(); i += 2)
+        out += (out.empty() ? "" : ";;") + parts[i];
+    return out;
+}
+
+CString CQtViewEditors::AskOpenFileName(const CString& title, const CString& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(m_pParent, QString::fromUtf8(title.GetString()), QString(),
+                                                      QString::fromStdString(ToQtFilter(filter)));
+    return CString(path.toUtf8().constData());
 }
 
 BOOL CQtViewEditors::AskPdfBackgroundScaling(CProject& project, double& scale)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class CRevitLink;
 class IRevitLinkSource;
@@ -37,6 +38,7 @@ public:
     // project data (it still answers its status requests).
     std::function<std::unique_ptr<IRevitLinkSource>(CProject&)> m_RevitSource;
 
+    CString AskOpenFileName(const CString& title, const CString& filter) override;
     BOOL AskPdfBackgroundScaling(CProject& project, double& scale) override;
     BOOL AskSchematicScaling(CProject& project, double& scale) override;
     int SelectTypeToEdit(const CTypeGroupList& groups, int& chosen) override;
@@ -46,6 +48,9 @@ public:
     BOOL ManageCoordination(CProject& project, std::vector<CViewObjectChoice>& result) override;
     BOOL ManageShortcuts(CProject& project, std::vector<CViewObjectChoice>& result) override;
     void ShowRevitManager(CProject& project) override;
+
+    // "Description (*.x)|*.x|...||" as a Qt filter list ("Description (*.x);;...").
+    static std::string ToQtFilter(const CString& filter);
 
     // Applies options accepted in the options dialog to the program and its
     // profile (none: they only stay in the dialog).

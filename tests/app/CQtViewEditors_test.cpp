@@ -101,3 +101,18 @@ TEST_F(QtViewEditors, FindDialogAnswersWithTheCommandOfItsButton)
 }
 
 }  // namespace
+
+TEST(QtViewEditors, FilterListsBecomeQtFilters)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||", "PDF Files (*.pdf);;All Files (*.*)"},
+        {"Orvane Projects (*.orp)|*.orp|", "Orvane Projects (*.orp)"},
+        {"", ""},
+        {"Broken", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CQtViewEditors::ToQtFilter(c.in), c.out) << c.in;
+}
