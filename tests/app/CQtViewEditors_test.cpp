@@ -102,7 +102,7 @@ TEST_F(QtViewEditors, FindDialogAnswersWithTheCommandOfItsButton)
 
 }  // namespace
 
-TEST(QtViewEditors, FilterListsBecomeQtFilters)
+TEST(QtViewEditorFilters, ProgramFilterListsBecomeQtFilters)
 {
     const struct {
         const char* in;
