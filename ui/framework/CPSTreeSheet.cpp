@@ -213,6 +213,20 @@ void CPSTreeSheet::FillTree()
     m_pTree->expandAll();
 }
 
+void CPSTreeSheet::SetPageContent(int page, CPPPageContent* content)
+{
+    CPPFieldPage* p = GetPage(page);
+    if (!p || !content)
+        return;
+    if (m_Contents.size() < m_Pages.size())
+        m_Contents.resize(m_Pages.size(), nullptr);
+    content->setParent(p);
+    if (p->layout())
+        p->layout()->addWidget(content);
+    m_Contents[static_cast<size_t>(page)] = content;
+    content->Refresh();
+}
+
 CPPFieldPage* CPSTreeSheet::GetPage(int page) const
 {
     return page >= 0 && page < static_cast<int>(m_Pages.size()) ? m_Pages[static_cast<size_t>(page)] : nullptr;
@@ -256,6 +270,8 @@ void CPSTreeSheet::ShowPage(int page)
     CQtDataExchange dx(p, false);
     m_Host.Exchange(dx, page, false);
     p->UpdateControlStates(m_Host, page);
+    if (static_cast<size_t>(page) < m_Contents.size() && m_Contents[static_cast<size_t>(page)])
+        m_Contents[static_cast<size_t>(page)]->Refresh();
 }
 
 void CPSTreeSheet::OnControlChanged(int page, int controlId)

@@ -10,9 +10,20 @@
 #include <vector>
 
 class CPPFieldPage;
+class CPPPageContent;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+// The controls of a page that is more than a table of fields: the sheet
+// calls Refresh after it showed the page's values (after an apply, a step
+// to another object or scenario, or when the page is shown).
+class CPPPageContent : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    virtual void Refresh() = 0;
+};
 
 class CPSTreeSheet : public QDialog {
     Q_OBJECT
@@ -34,6 +45,10 @@ public:
     int GetActivePage() const { return m_nActivePage; }
     void SetActivePage(int page);
     CPPFieldPage* GetPage(int page) const;
+    // Puts a page's own controls (a list page shared by the sheets) on the
+    // page of that index; the sheet shows it again whenever it shows the
+    // page's values. The page takes ownership.
+    void SetPageContent(int page, CPPPageContent* content);
     // Reads and validates the active page, writes back and shows every page
     // again. False when the page refused (the sheet stays as it was).
     bool ApplyNow();
@@ -56,6 +71,7 @@ private:
 
     IEditSessionHost& m_Host;
     std::vector<CPPFieldPage*> m_Pages;
+    std::vector<CPPPageContent*> m_Contents;  // per page, none for a field page
     CPageTree m_Tree;
     QTreeWidget* m_pTree = nullptr;
     QStackedWidget* m_pStack = nullptr;

@@ -364,3 +364,30 @@ TEST(CEditSessionValidation, FieldChecksRunOnApplyOnly)
     EXPECT_EQ(controls.warnings[0], "Fluid temperature change must be a positive value.");
     EXPECT_DOUBLE_EQ(p.m_dHead, 10.0);
 }
+
+namespace {
+
+// A list page's share of each object: the session hands every object's copy
+// to the page before comparing it, so each keeps exactly its own lines.
+TEST(CEditSessionPages, ListPagesCompareOnRefreshAndWriteEachObjectsShare)
+{
+    TestPump a, b;
+    a.m_strModel = "A";
+    b.m_strModel = "B";
+    CEditSession<TestPump> session("Pump", {&a, &b}, PumpPages());
+    int compared = 0;
+    session.GetHooks().m_ComparePages = [&](TestPump&, const std::vector<TestPump*>& objects) {
+        compared = static_cast<int>(objects.size());
+    };
+    session.GetHooks().m_WriteBackPages = [](TestPump& copy, TestPump& object) {
+        copy.m_nStatus = &object == &copy ? 0 : static_cast<BYTE>(object.m_strModel == "A" ? 7 : 8);
+    };
+    session.Refresh();
+    EXPECT_EQ(2, compared);
+    ASSERT_TRUE(session.Apply());
+    EXPECT_EQ(7, a.m_nStatus);
+    EXPECT_EQ(8, b.m_nStatus);
+    EXPECT_EQ("A", a.m_strModel);  // the differing field was not touched
+}
+
+}  // namespace

@@ -41,6 +41,12 @@ public:
         std::function<bool(const T&, const T&)> m_Equal;
         // Stores the working copy's values as the kind's defaults ("Default").
         std::function<void(T&)> m_SaveDefaults;
+        // Pages that edit lists rather than fields (control points, cost
+        // lines): they compare the objects each time the session refreshes
+        // (call Refresh once after setting this), and with several objects
+        // write each object's share into its copy before it is compared.
+        std::function<void(T& working, const std::vector<T*>& objects)> m_ComparePages;
+        std::function<void(T& copy, T& object)> m_WriteBackPages;
     };
 
     CEditSession(CString typeName, std::vector<T*> objects, std::vector<CPageDescriptor<T>> pages,
@@ -91,6 +97,8 @@ public:
             for (size_t p = 0; p < m_Pages.size(); ++p)
                 CompareFields(m_Pages[p].m_Fields, *m_pWorking, *m_Objects[i], m_nScenarioCount, static_cast<int>(p),
                               m_Lists);
+        if (m_Hooks.m_ComparePages)
+            m_Hooks.m_ComparePages(*m_pWorking, m_Objects);
     }
 
     const CFieldDescriptor<T>* FindField(int page, int control) const
@@ -212,6 +220,8 @@ private:
                 for (size_t p = 0; p < m_Pages.size(); ++p)
                     WriteBackFields(m_Pages[p].m_Fields, *copy, *m_pWorking, m_nScenarioCount, static_cast<int>(p),
                                     m_Lists);
+                if (m_Hooks.m_WriteBackPages)
+                    m_Hooks.m_WriteBackPages(*copy, object);
                 target = copy.get();
             }
             if (!Equal(object, *target)) {
