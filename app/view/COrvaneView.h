@@ -23,6 +23,7 @@ class CConnector;
 class CProject;
 class CProjectServices;
 class CProjectShape;
+class CFloorPlanObj;
 class CFloorPlanWall;
 class CPDFMapping;
 class CTypeGroup;
@@ -83,6 +84,8 @@ public:
         ModePolygon = 32,
         ModePolyline = 33,
         ModePolylineArrow = 34,
+        ModeViewportSource = 35,
+        ModeViewportDestination = 36,
     };
     // Cursor resources of the modes.
     enum Cursor : int {
@@ -186,6 +189,10 @@ public:
         ID_DOWNLOAD_RELATED_DOCUMENTS = 33543,
         ID_OPEN_COORDINATION_FIRST = 57000,
         ID_OPEN_COORDINATION_LAST = 57299,
+        ID_INSERT_WINDOW = 57302,
+        ID_INSERT_SKYLIGHT = 57303,
+        ID_INSERT_DOOR = 57304,
+        ID_CONTROLS_VIEWPORT = 57305,
         // Answers of the find dialogs that run a command on what they found.
         ID_FIND_RESULT_PROPERTIES = 32900,
         ID_FIND_RESULT_DELETE = 32901,
@@ -391,6 +398,18 @@ public:
     // The wall being drawn in modes 21 and 22, else null.
     CFloorPlanWall* GetDrawnWall() const;
 
+    // ---- floor-plan doors and windows, controls viewports -------------------
+    // The door or window following the mouse in mode 20, else null.
+    CFloorPlanObj* GetInsertedFloorPlanObject() const;
+    // Takes ownership of a new door or window and lets it follow the mouse as
+    // a new undo level; null (or a locked project) only leaves the insertion.
+    void StartFloorPlanObjectInsertion(CFloorPlanObj* object);
+    // Attaches a door or window to the wall under it; refuses (and cancels
+    // the insertion) when there is none. Other objects pass.
+    BOOL PlaceOnWall(CFloorPlanObj* object);
+    void OnFloorPlanCommand(UINT id);
+    void OnUpdateFloorPlanCommand(UINT id, CCmdUIState& ui);
+
     // ---- arrangement -------------------------------------------------------
     // Mirror or rotate (operations 1, 3, 4, 6) the selection, or what is
     // being inserted when nothing is selected.
@@ -483,6 +502,11 @@ private:
     BOOL StartConnector(CComponent* component, int connectPoint, const CPointD& point);
     void OnSelectHover(const CPointD& point);
     void OnPdfMoveStep(const CPoint& logical);
+    void OnFloorPlanObjectMouseMove(const CPointD& point);
+    void OnFloorPlanObjectClick();
+    void OnViewportPress(const CPointD& point);
+    void OnViewportMove(const CPointD& point);
+    void OnViewportRelease(const CPointD& point);
     void OnAnnotationMouseMove(const CPointD& point);
     void EditTypeGroups(BOOL spreadsheet);
     void OpenPendingProperties();

@@ -230,6 +230,10 @@ BOOL COrvaneView::OnDisplayCommand(UINT id)
     case ID_SHOW_CONTROL_POINTS: OnShowControlPoints(); return TRUE;
     case ID_SHOW_ASSOCIATED_EQUIPMENT: OnShowAssociatedEquipment(); return TRUE;
     case ID_SWAP_COMPONENTS: OnSwapComponents(); return TRUE;
+    case ID_INSERT_WINDOW:
+    case ID_INSERT_SKYLIGHT:
+    case ID_INSERT_DOOR:
+    case ID_CONTROLS_VIEWPORT: OnFloorPlanCommand(id); return TRUE;
     default: return OnCoordinationCommand(id);
     }
 }
@@ -282,6 +286,10 @@ BOOL COrvaneView::OnUpdateDisplayCommand(UINT id, CCmdUIState& ui)
         ui.Enable(editable && components == 2);
         return TRUE;
     }
+    case ID_INSERT_WINDOW:
+    case ID_INSERT_SKYLIGHT:
+    case ID_INSERT_DOOR:
+    case ID_CONTROLS_VIEWPORT: OnUpdateFloorPlanCommand(id, ui); return TRUE;
     default: return OnUpdateCoordinationCommand(id, ui);
     }
 }

@@ -52,6 +52,17 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
         m_DragStart = m_DragPoint = logical;
         SetMode(ModeSelect);
         return;
+    case ModeInsertFloorPlanObject:
+        m_DragStart = m_DragPoint = logical;
+        OnFloorPlanObjectClick();
+        return;
+    case ModeViewportSource:
+    case ModeViewportDestination:
+        if (m_pWindow)
+            m_pWindow->SetMouseCapture(true);
+        m_DragStart = m_DragPoint = logical;
+        OnViewportPress(LogicalToDrawing(logical));
+        return;
     case ModeDrawWall:
     case ModeDrawWallAlternate:
         if (m_pWindow)
@@ -394,6 +405,13 @@ void COrvaneView::OnMouseMove(UINT flags, CPoint client)
     case ModeInsertAnnotation:
         OnAnnotationMouseMove(LogicalToDrawing(logical));
         break;
+    case ModeInsertFloorPlanObject:
+        OnFloorPlanObjectMouseMove(LogicalToDrawing(logical));
+        break;
+    case ModeViewportSource:
+    case ModeViewportDestination:
+        OnViewportMove(LogicalToDrawing(logical));
+        break;
     default:
         break;
     }
@@ -460,6 +478,11 @@ void COrvaneView::OnLButtonUp(UINT flags, CPoint client)
     case ModePdfMoveDrag:
         m_Mode = ModePdfMove;
         UpdateCursor();
+        break;
+    case ModeViewportSource:
+    case ModeViewportDestination:
+        if (captured)
+            OnViewportRelease(LogicalToDrawing(ToLogical(client)));
         break;
     case ModeLine:
     case ModeLineArrow:
