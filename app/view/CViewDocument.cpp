@@ -18,6 +18,17 @@ void CViewDocument::RemoveView(COrvaneView* view)
 
 void CViewDocument::UpdateAllViews(COrvaneView* sender, int hint, CObject* pHint)
 {
+    // Opening the properties is one dialog, not one per scenario tab: the
+    // active view answers, or the first one when none is active.
+    if (hint == COrvaneView::HintOpenProperties) {
+        COrvaneView* target = nullptr;
+        for (COrvaneView* view : m_Views)
+            if (view != sender && (!target || (view->IsActive() && !target->IsActive())))
+                target = view;
+        if (target)
+            target->OnUpdate(sender, hint, pHint);
+        return;
+    }
     // A copy: a view may close while it handles the hint.
     const std::vector<COrvaneView*> views = m_Views;
     for (COrvaneView* view : views)

@@ -332,3 +332,18 @@ TEST_F(ProjectCommandTest, FileInsertLeavesProjectAnnotationsOutAndRefusesDamage
     EXPECT_EQ(m_Editors.m_Titles.back(), "Insert");
     fs::remove_all(dir);
 }
+
+TEST_F(ProjectCommandTest, OpenPropertiesOpensOneSheetNotOnePerTab)
+{
+    EditableBox* box = AddBox(1, 1);
+    box->SetIdentification("P-1");
+    COrvaneView second(&m_Document);
+    second.SetWindow(&m_Window);
+    m_pView->SetActive(FALSE);
+    second.SetActive(TRUE);
+    m_Document.SetOpenPropertiesRequest("P-1");
+    m_Document.UpdateAllViews(nullptr, COrvaneView::HintOpenProperties);
+    EXPECT_EQ(box->m_edits, 1);
+    EXPECT_EQ(second.GetSelection().GetSize(), 1);
+    EXPECT_EQ(m_pView->GetSelection().GetSize(), 0);
+}
