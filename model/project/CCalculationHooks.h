@@ -73,3 +73,12 @@ public:
     virtual ~ITeeSplitBranch() = default;
     virtual BOOL IsSplitBranch(int scenario) const = 0;
 };
+
+// Components read from files that still carry the retired redundant
+// setting (a second, identical unit): loading adds the second unit as a
+// component of its own.
+class IRedundantComponent {
+public:
+    virtual ~IRedundantComponent() = default;
+    virtual BOOL HasRedundantSetting() const = 0;
+};

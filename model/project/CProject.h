@@ -1041,6 +1041,10 @@ public:
     // air devices on either side (CProjectCalculate.cpp); TRUE when any
     // valve changed.
     BOOL ResolveAirflowValveSides();
+    // Components that still carry the retired redundant setting get their
+    // second unit as a component of its own, unconnected, half a unit to the
+    // right and below, right after them in the array.
+    void DuplicateRedundantComponents();
     // The notices of the conversion word, in the order they are shown.
     static CString GetConversionNotice(DWORD bit);
 

@@ -7,6 +7,7 @@
 #include "model/annotations/CAnnotationKinds.h"
 #include "model/display/CAnnotation.h"
 #include "model/globals/COrvaneGlobals.h"
+#include "model/project/CCalculationHooks.h"
 #include "platform/numeric/Numeric.h"
 
 #include <cmath>
@@ -94,6 +95,7 @@ constexpr SNotice kNotices[] = {
 };
 
 constexpr DWORD kEconomizerNotice = 0x400;
+constexpr DWORD kRedundantNotice = 0x10;
 // Every coordination option bit this program knows.
 constexpr DWORD kKnownCoordinationBits = 0x3FF;
 
@@ -190,7 +192,31 @@ void CProject::AfterLoad()
     UpdatePageLayout(FALSE);
     ResetUndo();
 
-    for (const SNotice& n : kNotices)
-        if (n.bit != kEconomizerNotice && (m_dwConversionMessages & n.bit))
-            ShowMessage(n.text);
+    for (const SNotice& n : kNotices) {
+        if (n.bit == kEconomizerNotice || !(m_dwConversionMessages & n.bit))
+            continue;
+        if (n.bit == kRedundantNotice)
+            DuplicateRedundantComponents();
+        ShowMessage(n.text);
+    }
+}
+
+void CProject::DuplicateRedundantComponents()
+{
+    // Part of the conversion, not an edit the user could undo.
+    SuspendUndo();
+    for (INT_PTR i = m_ComponentArray.GetSize() - 1; i >= 0; --i) {
+        CComponent* c = m_ComponentArray.GetAt(i);
+        const auto* redundant = dynamic_cast<const IRedundantComponent*>(c);
+        if (!redundant || !redundant->HasRedundantSetting())
+            continue;
+        c->RecalcGeometry(TRUE, FALSE);
+        CComponent* copy = c->Clone();
+        if (!copy)
+            continue;
+        const CPointD at = c->GetPosition();
+        copy->MoveTo(CPointD(at.x + 0.5, at.y + 0.5));
+        InsertComponentAt(copy, static_cast<int>(i) + 1);
+    }
+    ResumeUndo();
 }

@@ -8,6 +8,7 @@
 #include "model/connectors/CPipeHydronic.h"
 #include "model/connectors/CPipeSteam.h"
 #include "model/connectors/CWiringControl.h"
+#include "model/project/CCalculationHooks.h"
 #include "model/project/CProjectObjectFactory.h"
 #include "model/project/ProjectFileIO.h"
 #include "model/project/ProjectImage.h"
@@ -179,6 +180,25 @@ TEST_F(ProjectFileTest, DamagedBackgroundPlacementCannotSpreadThePageGrid)
     ReadProjectImage(loaded, WriteProjectImage(original));
     EXPECT_EQ(loaded.m_PDFBackground.m_mappingArray.GetSize(), 1);
     EXPECT_EQ(loaded.m_BackgroundPageSpan, CSize(100, 1));
+}
+
+TEST_F(ProjectFileTest, RedundantComponentYieldsASecondUnconnectedComponent)
+{
+    struct RedundantUnit : TestComponent, IRedundantComponent {
+        BOOL HasRedundantSetting() const override { return TRUE; }
+    };
+    CProject p(Document());
+    auto* unit = new RedundantUnit;
+    unit->MoveTo(CPointD(4.0, 2.0));
+    p.AddComponent(unit);
+    p.m_dwConversionMessages = 0x10;
+    p.AfterLoad();
+    ASSERT_EQ(p.GetComponentCount(), 2);
+    EXPECT_EQ(p.GetComponent(0), unit);
+    EXPECT_EQ(p.GetComponent(1)->GetPosition(), CPointD(4.5, 2.5));
+    EXPECT_FALSE(p.CanUndo()) << "the duplicate is part of the conversion";
+    ASSERT_EQ(m_scripted.Texts().size(), 1u);
+    EXPECT_EQ(m_scripted.Texts()[0], CProject::GetConversionNotice(0x10));
 }
 
 TEST_F(ProjectFileTest, EmptyProjectReadsBackEmpty)
