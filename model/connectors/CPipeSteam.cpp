@@ -178,24 +178,8 @@ int CPipeSteam::GetDesignScenario() const
 
 void CPipeSteam::UpdateDesignFlows()
 {
-    const BOOL afterTrap = m_bSteamType == 6 || m_bSteamType == 7;
-    for (INT_PTR s = 0; s < m_ScenarioDataArray.GetSize(); ++s) {
-        CScenarioData& r = m_ScenarioDataArray[s];
-        if (afterTrap) {
-            r.m_nFlashPortionStatus =
-                CalcFlashPortion(r.m_dFlashPortion, r.m_dEnteringLiquidEnthalpy, r.m_nEnteringLiquidEnthalpyStatus,
-                                 r.m_dTerminatingLiquidEnthalpy, r.m_nTerminatingLiquidEnthalpyStatus,
-                                 r.m_dTerminatingLatentHeat, r.m_nTerminatingLatentHeatStatus);
-            r.m_dDesignFlow = r.m_dFlow * r.m_dFlashPortion;
-            r.m_nDesignFlowStatus = r.m_nFlowStatus | r.m_nFlashPortionStatus;
-        } else {
-            r.m_dFlashPortion = 1.0;
-            r.m_nFlashPortionStatus = m_nSteamTypeStatus | VALUE_CALCULATED;
-            r.m_dDesignFlow = r.m_dFlow;
-            r.m_nDesignFlowStatus = r.m_nFlowStatus;
-        }
-        r.m_nDesignFlowStatus |= m_nSteamTypeStatus;
-    }
+    for (INT_PTR s = 0; s < m_ScenarioDataArray.GetSize(); ++s)
+        UpdateDesignFlow(static_cast<int>(s));
 }
 
 void CPipeSteam::Serialize(CArchive& ar, COrvaneFile* file)

@@ -63,6 +63,53 @@ public:
         DWORD m_nFlashPortionStatus = 0;
         double m_dDesignFlow = 0.0;
         DWORD m_nDesignFlowStatus = 0;
+        double m_dVaporDensity = 0.0, m_dLiquidDensity = 0.0, m_dFlashVaporDensity = 0.0;
+        DWORD m_nVaporDensityStatus = 0, m_nLiquidDensityStatus = 0, m_nFlashVaporDensityStatus = 0;
+        double m_dVaporViscosity = 0.0, m_dLiquidViscosity = 0.0, m_dFlashVaporViscosity = 0.0;
+        DWORD m_nVaporViscosityStatus = 0, m_nLiquidViscosityStatus = 0, m_nFlashVaporViscosityStatus = 0;
+        DWORD m_nEnteringPressureStatus = 0;
+        DWORD m_nLeavingPressureStatus = 0;
+        double m_dEnteringTemperature = VALUE_UNSET;  // F
+        double m_dLeavingTemperature = VALUE_UNSET;
+        double m_dTemperatureChange = 0.0;
+        double m_dTerminatingPressure = 0.0;  // psig
+        DWORD m_nTerminatingPressureStatus = 0;
+        DWORD m_nKStatus[PipeSteamFitting_Total] = {};
+        DWORD m_nCvStatus[PipeSteamFitting_Total] = {};
+        DWORD m_nEquivalentLengthStatus[PipeSteamFitting_Total] = {};
+        DWORD m_nFittingPressureDropStatus[PipeSteamFitting_Total] = {};
+        double m_dDensity = 0.0;    // lb/ft3, of the fluid the pipe is sized for
+        DWORD m_nDensityStatus = 0;
+        double m_dViscosity = 0.0;  // lb/(ft s)
+        DWORD m_nViscosityStatus = 0;
+        double m_dVelocity = 0.0;   // ft/min
+        DWORD m_nVelocityStatus = 0;
+        double m_dFrictionFactor = 0.0;
+        DWORD m_nFrictionFactorStatus = 0;
+        double m_dPipePressureDrop = 0.0;  // psi
+        DWORD m_nPipePressureDropStatus = 0;
+        double m_dUnitPressureDrop = 0.0;  // psi per 100 ft
+        DWORD m_nUnitPressureDropStatus = 0;
+        double m_dTotalPressureDrop = 0.0;  // psi
+        DWORD m_nTotalPressureDropStatus = 0;
+        double m_dWarmupLoad = 0.0;  // lb/h
+        DWORD m_nWarmupLoadStatus = 0;
+        double m_dRunningLoad = 0.0;  // lb/h
+        DWORD m_nRunningLoadStatus = 0;
+        double m_dFittingTotalPressureDrop[PipeSteamFitting_Total] = {};
+        double m_dFittingsPressureDrop = 0.0;  // psi
+    };
+
+    // Project design option: report the actual pipe pressure drop instead of
+    // at least the design drop of the length.
+    static constexpr DWORD Option_UseActualPressureDrop = 0x10000;
+    enum : BYTE {
+        FittingMethod_Automatic = 1,
+        FittingMethod_K = 3,
+        FittingMethod_Cv = 4,
+        FittingMethod_PressureDrop = 5,
+        FittingMethod_Factor = 6,
+        FittingMethod_EquivalentLength = 9,
     };
 
     explicit CPipeSteam(CProjectServices* project = nullptr);
@@ -87,6 +134,34 @@ public:
     int GetDesignScenario() const;
     // Applies the flash portion to the after-trap returns (types 6 and 7).
     void UpdateDesignFlows();
+
+    // --- calculation pass ---------------------------------------------------
+    void PrepareCalculation() override;
+    void Calculate() override;
+    void FinishCalculation() override;
+    int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection) override;
+    // Flow, fluid properties, flash portion and design limits of a scenario by
+    // the pipe's steam service.
+    void UpdateDesignFlow(int scenario);
+    // The inside diameter at which the design flow runs at the largest velocity.
+    void UpdateRequiredDiameter();
+    void SelectSize();
+    // Velocity, friction and pressure drop of every scenario, enlarging the
+    // pipe while a limit is exceeded.
+    void CalculateHydraulics();
+    void CalculateFittings(int scenario);
+    void UpdateLeavingPressure(int scenario);
+    // Warm-up and running condensate loads of a supply main.
+    void CalculateCondensateLoads(int scenario);
+    // The Darcy friction factor of a scenario's design flow in a nominal size.
+    DWORD CalcFrictionFactor(int scenario, double nominal, double& frictionFactor) const;
+    // The nominal size that carries a scenario's design flow at a velocity.
+    DWORD CalcSizeAtVelocity(int scenario, double velocity, double& nominal) const;
+    double GetNextSmallerSize(double nominal) const;
+    BOOL IsEnteringPressureSet(int scenario) const { return (m_ScenarioDataArray[scenario].m_bFlags & 0x01) != 0; }
+    BOOL IsLeavingPressureSet(int scenario) const { return (m_ScenarioDataArray[scenario].m_bFlags & 0x02) != 0; }
+    // Sizing_Sized, Sizing_Undersized (no larger size left) or Sizing_Fixed.
+    BYTE GetSizingResult() const { return m_bSizingResult; }
 
     BYTE GetMediumType() override { return Medium_Steam; }
     CConnector* CreateCopy() const override { return new CPipeSteam(*this); }
@@ -113,7 +188,21 @@ public:
     CCostData m_FittingCost[PipeSteamFittingCostData_Total];
     BYTE m_bSteamType = 0;
     DWORD m_nSteamTypeStatus = 0;
+    double m_dConnectedSize = 0.0, m_dConnectedDiameter = 0.0;
+    DWORD m_nConnectedSizeStatus = 0, m_nConnectedDiameterStatus = 0;
+    double m_dMinimumSize = 0.0;
+    DWORD m_nMinimumSizeStatus = 0;
+    double m_dBlowdownSize = 0.0;
+    DWORD m_nBlowdownSizeStatus = 0;
+    double m_dRequiredDiameter = 0.0;
+    DWORD m_nRequiredDiameterStatus = 0;
+    double m_dDesignMaxUnitPressureDrop = 0.0;
+    double m_dDesignMaxVelocity = 0.0;
+    DWORD m_nSizeStatus = 0, m_nDiameterStatus = 0;
 
 private:
+    BOOL Enlarge();
+    void ClearScenario(int scenario);
+    BYTE m_bSizingResult = Sizing_Sized;
     CMyArray<CScenarioData> m_ScenarioDataArray;
 };

@@ -69,6 +69,11 @@ public:
     virtual double SnapPipeSizeToStandard(double nominal) const { return nominal; }
     // Density of the project's air, lb/ft3 (standard air outside a project).
     virtual double GetAirDensity() const { return 0.075; }
+    // Minutes a steam main takes to warm up (its warm-up condensate load is
+    // spread over them).
+    virtual double GetSteamWarmUpTime() const { return 60.0; }
+    // Density of the reference water of flow coefficients, lb/ft3.
+    virtual double GetWaterDensity() const { return 62.37; }
     virtual DWORD GetFlags() const { return 0; }
     // The document bits the writer of the file being read knew; 0x3FF when no
     // file is being read.

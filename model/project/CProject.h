@@ -611,6 +611,8 @@ public:
     CProjectDispObj* GetOwningFloorPlanDetail(CProjectDispObj* object) const;
     int GetFloorPlanLevel(const CPointD& point) const override { return GetLevelAtPoint(point); }
     double GetAirDensity() const override { return m_dAirDensity; }
+    double GetSteamWarmUpTime() const override { return m_dSteamWarmUpTime; }
+    double GetWaterDensity() const override { return m_dWaterDensity; }
     DWORD GetDesignOptions() const override { return m_dwFlags; }
     BYTE GetDefaultPipeMaterial(BYTE medium) const override;
     BOOL IsPipeSizeExcluded(BYTE medium, BYTE material, double nominal) const override;
