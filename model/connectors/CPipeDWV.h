@@ -20,6 +20,20 @@ public:
     static constexpr WORD CurrentVersion = 1;
     static constexpr BYTE kTypeCount = 10;
 
+    enum : BYTE {
+        Flag_SizeFixed = 0x01,
+        Flag_DiameterFixed = 0x02,
+        Flag_ConnectedSize = 0x04,
+        Flag_ConnectionTypeChosen = 0x08,
+        Flag_TypeFixed = 0x10,
+    };
+
+    // The drainage fixture units that reach the pipe in one scenario.
+    struct CScenarioData {
+        double m_dFixtureUnits = 0.0;
+        DWORD m_nFixtureUnitsStatus = 0;
+    };
+
     explicit CPipeDWV(CProjectServices* project = nullptr);
     CPipeDWV(const CPipeDWV& other) = default;
 
@@ -38,6 +52,25 @@ public:
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     BOOL DiffersFrom(const CPipeDWV& other) const;
 
+    // --- sizing -------------------------------------------------------------
+    void PrepareCalculation() override;
+    void Calculate() override;
+    int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection) override;
+    // Automatic size: the code table of the pipe's service at its fixture
+    // units, raised to the smallest size the connected piping asks for.
+    void SelectSize();
+    // The table size of the pipe's service; the minimum size from the
+    // connected piping and its status come back beside it.
+    double GetTableSize(DWORD& minimumStatus, double& minimum);
+    void SetNominalSize(double size);
+    double GetInsideDiameter(double nominal) const;
+    double GetNominalSize(double diameter) const;
+    double GetNextSmallerSize(double nominal) const;
+    // Entered plus drawn length, ft.
+    double GetLength();
+    void SyncRecords();
+    CMyArray<CScenarioData>& GetDWVData() { return m_ScenarioDataArray; }
+
     BYTE m_bFlags = 0;
     BYTE m_bType = 0;
     BYTE m_bMaterial = 0;
@@ -51,4 +84,16 @@ public:
     DWORD m_nTypeStatus = 0;
     double m_dFixtureUnits = 0.0;
     DWORD m_nFixtureUnitsStatus = 0;
+    DWORD m_nSizeStatus = 0, m_nDiameterStatus = 0;
+    double m_dDevelopedLength = 0.0;  // ft beyond the pipe
+    DWORD m_nDevelopedLengthStatus = 0;
+    double m_dDrainSize = 0.0;  // of the drain a vent serves, in
+    DWORD m_nDrainSizeStatus = 0;
+    double m_dMinDrainSize = 0.0, m_dMinVentSize = 0.0;
+    DWORD m_nMinDrainSizeStatus = 0, m_nMinVentSizeStatus = 0;
+    double m_dConnectedSize = 0.0, m_dConnectedDiameter = 0.0;
+    DWORD m_nConnectedSizeStatus = 0, m_nConnectedDiameterStatus = 0;
+
+private:
+    CMyArray<CScenarioData> m_ScenarioDataArray;
 };
