@@ -241,6 +241,13 @@ void CDuct::UpdateCostData()
 {
     CConnector::UpdateCostData();
     CCostData& cost = GetCostData();
+    // A description the user edited (flag bit 0) is kept.
+    if (!(cost.m_bFlags & 0x01)) {
+        cost.m_strDescription.Empty();
+        cost.AppendDescription("Duct", ", ");
+        cost.AppendDescription(GetMaterialText(m_bMaterial, TRUE), ", ");
+        AppendManufacturerModelToCost();
+    }
     cost.m_nQuantityKind = CCostData::Quantity_Area;
     cost.m_dQuantity = GetCostFactor();
     cost.CalcTotals();

@@ -314,6 +314,17 @@ TEST_F(DuctCalc, PrepareAsksForAirTypeThenAirflowAndStatePerScenario)
     EXPECT_EQ(duct.GetDuctData()[1].m_nAirflowStatus, 4u);
 }
 
+TEST_F(DuctCalc, CostLineDescribesTheDuctUnlessEdited)
+{
+    duct.m_bMaterial = 3;
+    duct.UpdateCostData();
+    EXPECT_EQ(duct.GetCostData().m_strDescription, CString("Duct, Galv Steel"));
+    duct.GetCostData().m_strDescription = "Kitchen exhaust, welded";
+    duct.GetCostData().m_bFlags |= 0x01;
+    duct.UpdateCostData();
+    EXPECT_EQ(duct.GetCostData().m_strDescription, CString("Kitchen exhaust, welded"));
+}
+
 TEST(DuctCalcEmpty, ProjectWithoutScenariosCalculatesAndAnswers)
 {
     TestProject none;
