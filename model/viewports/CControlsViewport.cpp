@@ -265,17 +265,6 @@ void CControlsViewportSource::ApplyOrientation(BYTE op, const CRectD& bounds)
     Invalidate();
 }
 
-void CControlsViewportSource::UpdateDestination()
-{
-    // Nothing to bring up to date without a destination or while the copies
-    // are current. The copies themselves are components and connectors,
-    // whose kinds this layer cannot make: the source keeps its out-of-date
-    // mark until they can be rebuilt.
-    if (!m_pDestination || !m_bOutOfDate)
-        return;
-    m_Rect.Normalize();
-}
-
 // -------------------------------------------- CControlsViewportDestination
 
 CControlsViewportDestination::CControlsViewportDestination(CProjectServices* project) : CControlsViewport(project)

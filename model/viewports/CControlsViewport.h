@@ -84,8 +84,11 @@ public:
     BOOL IsOutOfDate() const { return m_bOutOfDate; }
     void SetOutOfDate() { m_bOutOfDate = TRUE; }
     // Brings the destination's copies up to date while the source is out of
-    // date. Building the copies needs the component and connector kinds; until
-    // they are linked in, the source stays out of date.
+    // date and the project does not hold viewport updates back: copies of the
+    // components and connectors inside the rectangle, moved by the distance
+    // between the two rectangles, are kept, refreshed, added or removed so
+    // that an unchanged area records nothing. Outside a project the source
+    // stays out of date.
     void UpdateDestination();
 
     // The copied area, schematic coordinates.
