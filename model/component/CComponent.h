@@ -201,6 +201,11 @@ public:
     void MirrorKeepingPoints(BYTE op, int a, int b);
     void AlignToComponent(int a, int b, CComponent* other, int c, int d);
     void RemoveConnectorsOnAddedPoints();
+    // For a component drawn by itself (shape SHAPE_FREE): a connector other
+    // than except, attached alone at one of its kind or added points, runs
+    // through more than one level band in its segment at the component.
+    // FALSE for every other component.
+    BOOL HasOtherConnectorSpanningLevels(const CConnector* except);
     void JoinTwoConnectors(CProjectDispObj* c1, CProjectDispObj* c2);
     void JoinIntoTee(CProjectDispObj* c1, CProjectDispObj* c2, CProjectDispObj* c3);
     void JoinIntoTwoTees(CProjectDispObj* c1, CProjectDispObj* c2, CProjectDispObj* c3, CProjectDispObj* c4);

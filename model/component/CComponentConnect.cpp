@@ -4,6 +4,7 @@
 #include "model/component/CComponent.h"
 
 #include "model/component/CComponentServices.h"
+#include "model/connectors/CConnector.h"
 
 #include <algorithm>
 #include <map>
@@ -54,6 +55,24 @@ void CComponent::SwapConnectorsAtPoints(int a, int b)
         services->RecordConnectorModify(cb);
         services->SetConnectorEnd(cb, bAtStart, this, a);
     }
+}
+
+BOOL CComponent::HasOtherConnectorSpanningLevels(const CConnector* except)
+{
+    CComponentServices* services = GetComponentServices();
+    if (!services || GetShapeId(*this) != SHAPE_FREE)
+        return FALSE;
+    auto spans = [&](int index) {
+        const auto* connector = dynamic_cast<const CConnector*>(services->FindConnectorAt(this, index));
+        return connector && connector != except && connector->EndSegmentSpansLevels(this);
+    };
+    for (INT_PTR i = 0; i < m_KindPoints.GetSize(); ++i)
+        if (spans(static_cast<int>(i)))
+            return TRUE;
+    for (INT_PTR k = 0; k < m_AddedPoints.GetSize(); ++k)
+        if (spans(AddedPointIndex(static_cast<int>(k))))
+            return TRUE;
+    return FALSE;
 }
 
 BOOL CComponent::MakeFlowThrough(int a, int b)

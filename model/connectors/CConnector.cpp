@@ -274,6 +274,18 @@ int CConnector::GetLevelChange(const CPointD& p1, const CPointD& p2) const
     return m_pProject->GetFloorPlanLevel(p2) - m_pProject->GetFloorPlanLevel(p1);
 }
 
+BOOL CConnector::EndSegmentSpansLevels(const CProjectDispObj* obj) const
+{
+    const int n = GetPointCount();
+    if (!obj || n < 2 || !m_pProject || !IsAlternateSize())
+        return FALSE;
+    if (m_pStartObject == obj)
+        return m_pProject->GetFloorPlanLevel(m_PointArray[0]) != m_pProject->GetFloorPlanLevel(m_PointArray[1]);
+    if (m_pEndObject == obj)
+        return m_pProject->GetFloorPlanLevel(m_PointArray[n - 2]) != m_pProject->GetFloorPlanLevel(m_PointArray[n - 1]);
+    return FALSE;
+}
+
 BOOL CConnector::IsRiserSegment(int i) const
 {
     if (i < 0 || i > GetPointCount() - 2)

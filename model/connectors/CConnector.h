@@ -177,6 +177,10 @@ public:
     // The level change of a segment on the floor plan; 0 elsewhere.
     int GetLevelChange(const CPointD& p1, const CPointD& p2) const;
     BOOL IsRiserSegment(int i) const;
+    // The segment at the end attached to obj crosses from one level band of
+    // the floor plan into another; only lines between two floor-plan symbols
+    // have level bands.
+    BOOL EndSegmentSpansLevels(const CProjectDispObj* obj) const;
     // The segment that ends at point i.
     BOOL IsSegmentVertical(int i) const;
     BOOL IsMostlyVertical() const;
