@@ -30,8 +30,12 @@ public:
     CInsertNextArray(const CInsertNextArray&) = delete;
     CInsertNextArray& operator=(const CInsertNextArray&) = delete;
 
+    // A step of its own for one object, for one link, or a whole step.
     void AddObject(CProjectDispObj* object);
     void AddPhysicalConnection(CPhysicalConnection* connection);
+    void Add(const CInsertNext& step) { m_Steps.push_back(step); }
+    // Forgets every step without deleting what it holds.
+    void RemoveAll() { m_Steps.clear(); }
     void DeleteAll();
 
     INT_PTR GetSize() const { return static_cast<INT_PTR>(m_Steps.size()); }

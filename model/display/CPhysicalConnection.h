@@ -42,6 +42,7 @@ public:
     CProjectDispObj* GetHost() const { return m_pHost; }
     CProjectDispObj* GetAttached() const { return m_pAttached; }
     CProjectServices* GetProject() const { return m_pProject; }
+    void SetProject(CProjectServices* project) { m_pProject = project; }
     void SetObjects(CProjectDispObj* host, CProjectDispObj* attached)
     {
         m_pHost = host;
