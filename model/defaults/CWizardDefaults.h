@@ -4,8 +4,9 @@
 // saved.
 //
 // The answer records of the air-system, terminal, hydronic and generation
-// wizards are kept with their generators; this object holds the plain answers
-// of the hydronic pump component wizard and of the boiler floor-plan wizard.
+// wizards sit with the generators that read them (CWizardRecords); this
+// object holds the plain answers of the hydronic pump component wizard and of
+// the boiler floor-plan wizard.
 #pragma once
 
 #include "model/defaults/SCatalogueLookups.h"

@@ -6,8 +6,8 @@
 // tool-dialog working values with the plain water, the program-wide project
 // defaults with the material tables and prefixes, the wizard answers, the
 // sort descriptors of the list views, the class registry of the grid cells
-// and toolbar buttons, and the default unit formatter used where no project
-// is at hand.
+// and toolbar buttons, the default unit formatter used where no project is
+// at hand, and the answer records of the system wizards.
 #pragma once
 
 #include "model/defaults/CProgramDefaults.h"
@@ -19,6 +19,8 @@
 #include "model/globals/CClassRegistry.h"
 #include "model/units/CUnitFormatter.h"
 #include "platform/CString.h"
+
+#include <memory>
 
 class COrvaneGlobals {
 public:
@@ -53,6 +55,11 @@ public:
     CSortDescriptors m_SortDescriptors;
     const CClassRegistry m_Classes;
     CUnitFormatter m_DefaultUnitFormatter;
+    // The answer records of the system wizards. Their classes sit in the
+    // assemblies layer above this one, which makes them on first use
+    // (WizardRecords()); they go with this object, so a reset gives the
+    // records of a program start.
+    std::shared_ptr<void> m_pWizardRecords;
 
 private:
     SCatalogueLookups m_Lookups;
