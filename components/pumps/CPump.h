@@ -34,6 +34,7 @@
 //   version 1:  NPSHR, connection sizes, preferred speed, input per record
 #pragma once
 
+#include "model/project/IPumpDesignPoint.h"
 #include "components/drives/CVariableSpeedDrive.h"
 #include "model/component/CComponent.h"
 #include "model/paths/CDomesticPressureDropInfo.h"
@@ -75,7 +76,7 @@ enum : BYTE {
     PUMP_TYPE_DEEP_WELL = 15,
 };
 
-class CPump : public CComponent {
+class CPump : public CComponent, public IPumpDesignPoint {
     DECLARE_DYNAMIC(CPump)
 
 public:
@@ -186,8 +187,8 @@ public:
     void UpdateHostLocation();
     void SetDefaultColdStartTemperatures();
     int GetDesignScenario() const;
-    double GetDesignFlow() const;
-    double GetDesignHead() const;
+    double GetDesignFlow() const override;
+    double GetDesignHead() const override;
     BOOL HasFlow(int scenario) const;
 
     // --- selection ------------------------------------------------------------------------

@@ -60,6 +60,7 @@
 #include <vector>
 
 class CAnnotation;
+class CMarkup;
 class CMyDC;
 
 class CProgramDefaults;
@@ -734,6 +735,15 @@ public:
     // Callout of a refrigerant or VRF line kind: 4, 3, 6 and 1 give the
     // first to the fourth text; any other kind none.
     CString GetRefrigerantCalloutText(BYTE lineKind) const;
+
+    // ---- request for quotation ----------------------------------------------------
+    // Adds to an empty document the SOAP request "LoadQuote" (in the quote
+    // service's namespace) listing the new, free-standing Kavo products of
+    // the project, like products counted together; returns the number of
+    // line items (0: nothing to send).
+    int GenerateBuyKavoQuoteFile(CMarkup& document, const CString& countryCode, const CString& postalCode,
+                                 const CString& engineer, const CString& email,
+                                 const CString& serviceNamespace) const;
 
     // ---- hidden annotation items ---------------------------------------------------
     void SetAnnotationTypeHidden(WORD kind, WORD item, bool hide);
