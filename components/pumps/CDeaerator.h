@@ -22,6 +22,7 @@
 
 #include "components/drives/CVariableSpeedDrive.h"
 #include "model/component/CComponent.h"
+#include "model/selection/CAPISelectionModule.h"
 #include "model/paths/CSteamPathInfo.h"
 #include "model/values/CVoltPhase.h"
 #include "plugins/common/SelectionRecords.h"
@@ -124,6 +125,26 @@ public:
     BOOL CanSelect() override { return TRUE; }
     void CheckSelectionInput() override;
     CString GetSelectionStatusMessage() override;
+    BOOL NeedsReselection() override;
+    BOOL SelectAutomatically(int mode, BOOL showProperties) override;
+    int WriteRevitData(void* writer, void* record) override;
+
+    void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
+    void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
+    void AddToDetailedReport(CDetailedReport* report) override;
+    void WriteDetailedReport(CDetailedReportSection* section) override;
+    void AddToBillOfMaterials(CBillOfMaterials& bill) override;
+    void AddToElectricalSchedule(CElectricalSchedule& schedule) override;
+    void AddToStructuralSchedule(CStructuralSchedule& schedule) override;
+    // On the electrical page the control circuit's supply comes first.
+    void AddScheduleNotes(CSchedulePage* page, std::vector<int>& refs) override;
+
+    // The scenario with the largest component input flow; the first on ties.
+    int GetDesignScenario() const;
+    void FillSelectionData(DeaeratorSelectionData& out) const;
+    BOOL BuildSelectionList(std::vector<DeaeratorSpecificationData>& list, const DeaeratorSelectionData& request);
+    BOOL ApplySpecification(const DeaeratorSpecificationData& candidate, const DeaeratorSelectionData& request,
+                            BOOL recordUndo);
 
     // --- stored ---------------------------------------------------------------------------------
     BYTE m_Flags = 0;                     // 0x01 user motor supply, 0x02 select by motor speed
@@ -177,3 +198,26 @@ WORD GetDeaeratorManufacturerOfType(BYTE type);
 const WORD* GetDeaeratorManufacturerList();   // 11, 8, 0, 0xFFFF
 // The type that fits a manufacturer (the coupling of the type page).
 BYTE MatchDeaeratorTypeToManufacturer(BYTE type, WORD maker);
+
+// Equal count, type, option bytes and pressure; per condition the three
+// values within 0.01.
+BOOL IsEqualDeaeratorSelectionData(const DeaeratorSelectionData& a, const DeaeratorSelectionData& b);
+inline BOOL IsSameSelectionData(const DeaeratorSelectionData& a, const DeaeratorSelectionData& b)
+{
+    return IsEqualDeaeratorSelectionData(a, b);
+}
+// Maker 8 has "Hurst/Deaerator 4.so", maker 11 "Cleaver-Brooks/Deaerator 4.so"; any other none.
+std::vector<CString> GetDeaeratorPluginPaths(WORD maker);
+// With bySpeed the candidate nearest the wanted motor speed; then (or
+// otherwise) the smallest motor, then the smallest discharge flow, then the
+// smallest tank; the earlier on a full tie. -1 for none.
+int ChooseDeaeratorCandidate(const std::vector<DeaeratorSpecificationData>& list, BOOL bySpeed, double wantedSpeed);
+
+class CAPISelectionDeaerator
+    : public CAPISelectionModule<CDeaerator, DeaeratorSelectionData, DeaeratorSpecificationData>
+{
+public:
+    using CAPISelectionModule::CAPISelectionModule;
+    BYTE GetInterfaceVersion() const override { return 4; }
+    const char* GetTypeKey() const override { return "Deaerator"; }
+};

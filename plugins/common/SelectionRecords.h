@@ -332,6 +332,38 @@ typedef struct HydraulicSeparatorSpecificationData {
     double SecondaryHeadLoss[24];         // 360: ft per condition
 } HydraulicSeparatorSpecificationData;
 
+// ---- deaerators (type key "Deaerator", interface version 4) -------------------------
+
+typedef struct DeaeratorSelectionData {
+    uint8_t ConditionCount;               // 0: scenarios with a minimum boiler load and flow, 0..24
+    uint8_t DeaeratorType;                // 1
+    uint8_t Reserved2[6];                 // 2
+    double MinBoilerFlow[24];             // 8: lb/h, without the safety factor
+    double MinBoilerLoad[24];             // 200: Btu/h, with the safety factor
+    double Reserved392[24];               // 392: written as 0
+    double MaxSystemPressure;             // 584: psig
+    uint8_t MotorCycles;                  // 592: 0 for 60 Hz, 1 for 50 Hz
+    uint8_t Construction;                 // 593: 0 any
+    uint8_t Reserved594[6];               // 594
+} DeaeratorSelectionData;
+
+typedef struct DeaeratorSpecificationData {
+    char Manufacturer[50];                // 0
+    char Model[50];                       // 50
+    uint8_t Reserved100[4];               // 100
+    double MotorSize;                     // 104: hp
+    double MotorSpeed;                    // 112: rpm
+    double AverageDischargeFlow;          // 120: gpm
+    double TankSize;                      // 128: gal
+    uint8_t Construction;                 // 136
+    uint8_t Reserved137[7];               // 137
+    double Length;                        // 144: in
+    double Width;                         // 152: in
+    double Height;                        // 160: in
+    double OperatingWeight;               // 168: lb
+    double PressureRating;                // 176: psig
+} DeaeratorSpecificationData;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -546,6 +578,21 @@ ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, DrainSize, 152);
 ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, AsmeCertified, 160);
 ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, PrimaryHeadLoss, 168);
 ORVN_RECORD_AT(HydraulicSeparatorSpecificationData, SecondaryHeadLoss, 360);
+
+static_assert(sizeof(DeaeratorSelectionData) == 600, "DeaeratorSelectionData must be 600 bytes");
+ORVN_RECORD_AT(DeaeratorSelectionData, MinBoilerFlow, 8);
+ORVN_RECORD_AT(DeaeratorSelectionData, MinBoilerLoad, 200);
+ORVN_RECORD_AT(DeaeratorSelectionData, Reserved392, 392);
+ORVN_RECORD_AT(DeaeratorSelectionData, MaxSystemPressure, 584);
+ORVN_RECORD_AT(DeaeratorSelectionData, MotorCycles, 592);
+ORVN_RECORD_AT(DeaeratorSelectionData, Construction, 593);
+
+static_assert(sizeof(DeaeratorSpecificationData) == 184, "DeaeratorSpecificationData must be 184 bytes");
+ORVN_RECORD_AT(DeaeratorSpecificationData, MotorSize, 104);
+ORVN_RECORD_AT(DeaeratorSpecificationData, TankSize, 128);
+ORVN_RECORD_AT(DeaeratorSpecificationData, Construction, 136);
+ORVN_RECORD_AT(DeaeratorSpecificationData, Length, 144);
+ORVN_RECORD_AT(DeaeratorSpecificationData, PressureRating, 176);
 
 static_assert(sizeof(FlashVesselSelectionData) == 592, "FlashVesselSelectionData must be 592 bytes");
 ORVN_RECORD_AT(FlashVesselSelectionData, VesselType, 1);
