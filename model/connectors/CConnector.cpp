@@ -465,6 +465,15 @@ void CConnector::PlaceStart(const CPointD& a)
             m_PointArray[1].y = p.y;
     }
     m_PointArray[0] = p;
+    // A riser always spans whole levels: its far end keeps the same place
+    // within its level band as the near end.
+    if (GetPointCount() > 1 && IsRiserSegment(0))
+        m_PointArray[1].y = m_PointArray[0].y - GetLevelChange(m_PointArray[0], m_PointArray[1]) * LevelHeight();
+}
+
+double CConnector::LevelHeight() const
+{
+    return m_pProject ? m_pProject->GetFloorPlanLevelHeight() : 0.0;
 }
 
 void CConnector::PlaceEnd(const CPointD& a)
@@ -500,6 +509,28 @@ void CConnector::PlaceEnd(const CPointD& a)
             m_PointArray[n - 2].y = p.y;
     }
     m_PointArray[n - 1] = p;
+    const double height = LevelHeight();
+    if (IsRiserSegment(n - 3)) {
+        // The riser before the last segment spans whole levels; the last
+        // run follows it and a jog brings the line back to the end point.
+        const int change = GetLevelChange(m_PointArray[n - 3], m_PointArray[n - 2]);
+        m_PointArray[n - 2].y = m_PointArray[n - 3].y - change * height;
+        m_PointArray[n - 1].y = m_PointArray[n - 2].y;
+        if (m_PointArray[n - 1].y != p.y) {
+            m_PointArray.Add(m_PointArray[n - 1]);
+            m_PointArray.Add(p);
+        }
+    }
+    const int last = GetPointCount() - 1;
+    if (IsRiserSegment(last - 1)) {
+        const int change = GetLevelChange(m_PointArray[last - 1], m_PointArray[last]);
+        m_PointArray[last].y = m_PointArray[last - 1].y - change * height;
+        if (m_pEndObject && m_PointArray[last] != p) {
+            m_PointArray.Add(m_PointArray[last]);
+            m_PointArray.Add(p);
+            m_PointArray[last + 1].x = p.x;
+        }
+    }
 }
 
 void CConnector::Route(BOOL dragDetails)

@@ -219,6 +219,8 @@ public:
     void Route(BOOL dragDetails);
     void PlaceStart(const CPointD& a);
     void PlaceEnd(const CPointD& a);
+    // Height of one floor-plan level band, drawing inches (0 without a project).
+    double LevelHeight() const;
     int AddPoint(const CPointD& p);
     void InsertPoint(int index, const CPointD& p);
     void Reverse();
