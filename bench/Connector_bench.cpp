@@ -90,6 +90,35 @@ void BM_DuctsSize(benchmark::State& state)
 }
 BENCHMARK(BM_DuctsSize)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// The whole duct pass: limits by air type, fitting sections, the duct's own
+// size, and the loss coefficient, fitting and total static pressure of six
+// fitting groups in every scenario.
+void BM_DuctsCalculateWithFittings(benchmark::State& state)
+{
+    BenchProject project;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<CDuct>> ducts;
+    for (int i = 0; i < count; ++i) {
+        auto duct = std::make_unique<CDuct>(&project);
+        duct->m_bAirType = static_cast<BYTE>(1 + i % 7);
+        duct->m_bSupplyAirPosition = static_cast<BYTE>(i % 6);
+        duct->m_bFittingMethod = CDuct::FittingMethod_Automatic;
+        duct->m_dLength = 5.0 + i % 50;
+        for (int c = 0; c < CDuct::kFittingCategories; ++c)
+            duct->m_nFittingQuantity[c] = static_cast<DWORD>(1 + (i + c) % 3);
+        for (int s = 0; s < ORVN_MaxConditions; ++s)
+            duct->GetDuctData()[s].m_dAirflow = 100.0 + (i * 11 + s * 17) % 5000;
+        ducts.push_back(std::move(duct));
+    }
+    for (auto _ : state) {
+        for (auto& d : ducts)
+            d->Calculate();
+        benchmark::DoNotOptimize(ducts.front()->GetDuctData()[0].m_dTotalStaticPressure);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DuctsCalculateWithFittings)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 // A dense schematic: a grid of Z-shaped connectors, probed at many points.
 void BM_HitTestDenseSchematic(benchmark::State& state)
 {
