@@ -42,6 +42,37 @@ TEST(CWeatherStationTable, BuiltInTableHoldsTheKnownStations)
     }
 }
 
+TEST(CWeatherStationTable, BuiltInRegionsOfTheTwoCountriesThatHaveThem)
+{
+    CWeatherStationTable table;
+    CStringArray list;
+    table.GetRegions(list, "Canada");
+    EXPECT_EQ(list.GetSize(), 13);
+    table.GetRegions(list, "USA");
+    ASSERT_EQ(list.GetSize(), 52);
+    EXPECT_EQ(list[0], CString("(Unspecified)"));
+    EXPECT_GE(list.Find("District of Columbia"), 1);
+    table.GetRegions(list, "Algeria");
+    ASSERT_EQ(list.GetSize(), 1);
+    EXPECT_TRUE(list[0].IsEmpty());
+    // Every station of the table can be selected and lies on the globe.
+    CStringArray countries, regions, stations;
+    table.GetCountries(countries);
+    for (const CString& country : countries) {
+        table.GetRegions(regions, country.GetString());
+        for (const CString& region : regions) {
+            table.GetStations(stations, country.GetString(), region.GetString());
+            EXPECT_GT(stations.GetSize(), 0) << country.GetString() << " " << region.GetString();
+            for (const CString& station : stations) {
+                ASSERT_TRUE(table.Select(country.GetString(), region.GetString(), station.GetString()));
+                EXPECT_LE(table.GetLatitude(), 90.0);
+                EXPECT_LE(table.GetLongitude(), 180.0);
+                EXPECT_LT(table.GetSummerWetBulb(), table.GetSummerDryBulb()) << station.GetString();
+            }
+        }
+    }
+}
+
 TEST(CWeatherStationTable, FailedSelectForgetsTheStation)
 {
     CWeatherStationTable table;
