@@ -75,6 +75,7 @@ void COrvaneView::ProfileViewSettings(BOOL write)
 
 COrvaneView::~COrvaneView()
 {
+    ClearInsertNext();
     if (m_pDocument)
         m_pDocument->RemoveView(this);
 }
@@ -456,6 +457,7 @@ void COrvaneView::SetMode(int mode)
         if (m_pWindow)
             m_pWindow->SetMouseCapture(false);
         ClearInsertObjects();
+        ClearInsertNext();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/CMyDC.h"
 #include "platform/CRecordingDC.h"
 #include "ui/framework/core/CViewScrollZoom.h"
+#include "model/component/CInsertNext.h"
 #include "model/display/CProjectDispObj.h"
 #include "platform/Collections.h"
 #include "platform/GeometryD.h"
@@ -189,6 +190,7 @@ public:
         ID_DOWNLOAD_RELATED_DOCUMENTS = 33543,
         ID_OPEN_COORDINATION_FIRST = 57000,
         ID_OPEN_COORDINATION_LAST = 57299,
+        ID_INSERT_DUPLICATE = 32861,
         ID_INSERT_WINDOW = 57302,
         ID_INSERT_SKYLIGHT = 57303,
         ID_INSERT_DOOR = 57304,
@@ -310,6 +312,18 @@ public:
     // new undo level; null (or a locked project) only leaves the insertion.
     void StartComponentInsertion(CComponent* component);
     void RecordInsertCommand(UINT id);
+    // The groups still to be inserted one after another (a component's
+    // missing parts, duplicates): queued, emptied, and the next one taken.
+    void QueueMissingParts(CComponent* component);
+    void ClearInsertNext();
+    // The next queued group joins the project as a new undo level and
+    // follows the mouse; FALSE (and Select mode) when there is none.
+    BOOL InsertNextGroup();
+    // "Insert Duplicate Component": the missing parts of the selected
+    // components' owners, inserted like an assembly.
+    void OnInsertDuplicate();
+    BOOL CanInsertDuplicate();
+    CInsertNextArray m_InsertNext;
     // An insert command (41310-52269): the kind and codes of the id, built
     // and inserted; nothing for refused ids and kinds not built.
     void OnInsertCommand(UINT id);

@@ -230,6 +230,7 @@ BOOL COrvaneView::OnDisplayCommand(UINT id)
     case ID_SHOW_CONTROL_POINTS: OnShowControlPoints(); return TRUE;
     case ID_SHOW_ASSOCIATED_EQUIPMENT: OnShowAssociatedEquipment(); return TRUE;
     case ID_SWAP_COMPONENTS: OnSwapComponents(); return TRUE;
+    case ID_INSERT_DUPLICATE: OnInsertDuplicate(); return TRUE;
     case ID_INSERT_WINDOW:
     case ID_INSERT_SKYLIGHT:
     case ID_INSERT_DOOR:
@@ -286,6 +287,7 @@ BOOL COrvaneView::OnUpdateDisplayCommand(UINT id, CCmdUIState& ui)
         ui.Enable(editable && components == 2);
         return TRUE;
     }
+    case ID_INSERT_DUPLICATE: ui.Enable(CanInsertDuplicate()); return TRUE;
     case ID_INSERT_WINDOW:
     case ID_INSERT_SKYLIGHT:
     case ID_INSERT_DOOR:

@@ -226,6 +226,7 @@ BOOL COrvaneView::InsertProject(CProject& source)
     CProject* p = GetProject();
     if (!p || !p->IsEditable())
         return FALSE;
+    ClearInsertNext();
     OnUpdate(nullptr, HintClearSelection, nullptr);
     p->StartNewUndoLevel();
     try {

@@ -62,6 +62,7 @@ void COrvaneView::StartComponentInsertion(CComponent* component)
     component->RecordMoveUndo();
     component->MoveTo(LogicalToDrawing(m_DragStart));
     InvalidateObject(component);
+    QueueMissingParts(component);
 }
 
 void COrvaneView::RecordInsertCommand(UINT id)
@@ -116,7 +117,9 @@ void COrvaneView::OnInsertClick(const CPointD& point)
         if (CProject* p = GetProject())
             p->RebuildConnectionGraph(FALSE);
     }
-    SetMode(ModeSelect);
+    // The parts it still lacks follow, group by group.
+    if (!InsertNextGroup())
+        SetMode(ModeSelect);
 }
 
 BOOL COrvaneView::PlaceInCabinet(BYTE partCode, BOOL preview, CComponent* component, const CPointD& point)

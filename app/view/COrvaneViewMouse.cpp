@@ -93,7 +93,8 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
             p->PurgeInvalidComponents();
             p->RebuildConnectionGraph(FALSE);
         }
-        SetMode(ModeSelect);
+        if (!InsertNextGroup())
+            SetMode(ModeSelect);
         return;
     case ModeConnect90:
     case ModeConnectAnyAngle:

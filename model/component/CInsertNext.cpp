@@ -47,3 +47,9 @@ void CInsertNextArray::DeleteAll()
         step.DeleteAll();
     m_Steps.clear();
 }
+
+void CInsertNextArray::RemoveAt(INT_PTR i)
+{
+    if (i >= 0 && i < GetSize())
+        m_Steps.erase(m_Steps.begin() + i);
+}

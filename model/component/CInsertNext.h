@@ -39,6 +39,8 @@ public:
     void DeleteAll();
 
     INT_PTR GetSize() const { return static_cast<INT_PTR>(m_Steps.size()); }
+    // Takes group i out without deleting what it holds (the caller owns it then).
+    void RemoveAt(INT_PTR i);
     CInsertNext& operator[](INT_PTR i) { return m_Steps.at(static_cast<size_t>(i)); }
 
 private:
