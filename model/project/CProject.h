@@ -668,6 +668,33 @@ public:
     void SetSequenceNumber(CProjectDispObj* obj, int number);
     void RefreshAnnotationTexts();
 
+    // ---- merging --------------------------------------------------------------------
+    // Brings every object of another project (read from the clipboard or a
+    // file) into this one as part of the open undo level: scenario lists
+    // united and aligned on both sides, the source's objects rescaled to this
+    // project's scalings, then added array by array. The caller marks the
+    // source as borrowing its objects before destroying it, and clears Revit
+    // ids that the pasted copies duplicate. Throws CProjectMergeRefused
+    // (after its message, changing neither project) above 24 scenarios.
+    void MergeProject(CProject& source);
+    enum : DWORD {
+        MergeProperties_Notes = 0x01,
+        MergeProperties_ElectricalData = 0x02,
+        MergeProperties_CostData = 0x04,
+        MergeProperties_ControlPoints = 0x08,
+        MergeProperties_PreferredManufacturers = 0x10,
+    };
+    // Copies the chosen kinds of project-wide data from another project
+    // (entries this project already holds an equal of are not copied again;
+    // cost tables are replaced). Records no undo item: the command records
+    // the project before calling it.
+    void MergeProjectProperties(const CProject& source, DWORD what);
+    // The linked file of the same kind and file name; null when none.
+    CLinkedFile* FindLinkedFile(const CLinkedFile& like) const;
+    // Appends a linked-data record (taking ownership) to a linked file of
+    // this project, recorded for undo.
+    void AddLinkedData(CLinkedFile* file, CLinkedData* data);
+
     // ---- scenarios ---------------------------------------------------------------
     // Unites this project's scenarios with the source's and aligns both
     // lists. Shows "Merging would cause the maximum number of scenarios to be
@@ -1149,6 +1176,7 @@ private:
     int NumberingWeight(CProjectDispObj* candidate) const;
     int FirstIndexAfterFloorPlanDetails() const;
 
+    INT_PTR FindFromEndIndex(const CLinkedFile* file) const;
     IProjectHost* m_pHost = nullptr;
     std::vector<CUpdateInfo*> m_UpdateQueue;  // owned
     DWORD m_dwConnectorLayoutRevision = 1;
