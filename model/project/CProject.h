@@ -139,6 +139,8 @@ public:
     virtual void SetDocumentModified() {}
     // The views show the project's settings again (after a settings undo).
     virtual void RefreshAllViews() {}
+    // The full path of the document's project file; empty before its first save.
+    virtual CString GetDocumentPathName() const { return CString(); }
 };
 
 // Raised by a merge that the user was told cannot be done.
@@ -762,6 +764,19 @@ public:
     // Callout of a refrigerant or VRF line kind: 4, 3, 6 and 1 give the
     // first to the fourth text; any other kind none.
     CString GetRefrigerantCalloutText(BYTE lineKind) const;
+
+    // ---- coordination files and related documents ------------------------------------
+    // The project file's path without its extension (drive, folder and title)
+    // for a given path, else for the document's path; empty without either.
+    CString GetCoordinationBasePath(const CString& path = CString()) const;
+    // "<base> - Related Documents/" beside the document's project file; empty
+    // before the first save.
+    CString GetRelatedDocumentsFolder() const;
+    // Annotations show the values of the current scenario while set.
+    void SetShowScenarioValues(BOOL on);
+    // Appends a project cost line (taking ownership), without undo and
+    // without marking the project modified (system wizards).
+    void AddCostData(CCostData* cost) { m_CostDataArray.Add(cost); }
 
     // ---- request for quotation ----------------------------------------------------
     // Adds to an empty document the SOAP request "LoadQuote" (in the quote

@@ -222,3 +222,30 @@ double CProject::ToFloorPlanGridLength(double drawn) const
 {
     return SnapToFloorPlanGrid(m_dFloorPlanScaling > 0.0 ? drawn / m_dFloorPlanScaling : drawn);
 }
+
+CString CProject::GetCoordinationBasePath(const CString& path) const
+{
+    CString full = path;
+    if (full.IsEmpty() && m_pDocument && m_pHost)
+        full = m_pHost->GetDocumentPathName();
+    if (full.IsEmpty())
+        return CString();
+    // Only a dot in the file name ends the title: a dot in a folder name
+    // ("Jobs.2024/Office") must not cut the path short.
+    const int slash = std::max(full.ReverseFind('/'), full.ReverseFind('\\'));
+    const int dot = full.ReverseFind('.');
+    return dot > slash ? full.Left(dot) : full;
+}
+
+CString CProject::GetRelatedDocumentsFolder() const
+{
+    const CString base = GetCoordinationBasePath();
+    return base.IsEmpty() ? CString() : base + " - Related Documents/";
+}
+
+void CProject::SetShowScenarioValues(BOOL on)
+{
+    m_bShowScenarioValues = on ? 1 : 0;
+    RefreshAnnotationTexts();
+    UpdatePageLayout(FALSE);
+}

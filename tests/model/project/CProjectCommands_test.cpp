@@ -217,3 +217,18 @@ TEST(ComponentKinds, NamesAndClassesOfTheKindTable)
             EXPECT_NE(code, 0) << k;
         }
 }
+
+TEST_F(ProjectTest, CoordinationBasePathDropsOnlyTheFileExtension)
+{
+    struct PathHost : RecordingHost {
+        CString GetDocumentPathName() const override { return "/jobs/Office.orp"; }
+    } host;
+    CProject p(Document());
+    EXPECT_EQ(p.GetCoordinationBasePath(), CString());  // no host, no path
+    EXPECT_EQ(p.GetRelatedDocumentsFolder(), CString());
+    p.SetHost(&host);
+    EXPECT_EQ(p.GetCoordinationBasePath(), CString("/jobs/Office"));
+    EXPECT_EQ(p.GetRelatedDocumentsFolder(), CString("/jobs/Office - Related Documents/"));
+    EXPECT_EQ(p.GetCoordinationBasePath("/jobs.2024/New.orp"), CString("/jobs.2024/New"));
+    EXPECT_EQ(p.GetCoordinationBasePath("/jobs.2024/Plain"), CString("/jobs.2024/Plain"));
+}
