@@ -227,3 +227,11 @@ private:
     CMyArray<CScenarioData> m_ScenarioDataArray;
     BYTE m_bSizingResult = Sizing_Sized;
 };
+
+// Ducts handed round by the project (not owned).
+class CDuctArray : public CTypedPtrArray<CPtrArray, CDuct*> {
+public:
+    // The project's classification of supply ducts sets their position in
+    // the supply system on all of them at once.
+    void SetSupplyAirPosition(BYTE position);
+};

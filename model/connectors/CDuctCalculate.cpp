@@ -383,3 +383,10 @@ int CDuct::QueryValue(void* value, DWORD code, int scenario, CProjectDispObj* re
     default: return 1;
     }
 }
+
+void CDuctArray::SetSupplyAirPosition(BYTE position)
+{
+    for (INT_PTR i = 0; i < GetSize(); ++i)
+        if (CDuct* duct = GetAt(i))
+            duct->m_bSupplyAirPosition = position;
+}

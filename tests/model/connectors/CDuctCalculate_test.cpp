@@ -325,6 +325,17 @@ TEST_F(DuctCalc, CostLineDescribesTheDuctUnlessEdited)
     EXPECT_EQ(duct.GetCostData().m_strDescription, CString("Kitchen exhaust, welded"));
 }
 
+TEST_F(DuctCalc, SupplyPositionSetOnEveryDuctOfAnArray)
+{
+    CDuct other(&project);
+    CDuctArray ducts;
+    ducts.Add(&duct);
+    ducts.Add(&other);
+    ducts.SetSupplyAirPosition(3);
+    EXPECT_EQ(duct.m_bSupplyAirPosition, 3);
+    EXPECT_EQ(other.m_bSupplyAirPosition, 3);
+}
+
 TEST(DuctCalcEmpty, ProjectWithoutScenariosCalculatesAndAnswers)
 {
     TestProject none;
