@@ -1,5 +1,7 @@
 #include "components/pumps/CPump.h"
 
+#include "model/project/CProject.h"
+
 #include "components/pumps/PumpFamily.h"
 #include "data/symbols/ShapeRecords.h"
 #include "model/component/CComponentServices.h"
@@ -317,6 +319,14 @@ void CPump::MakePairvanePump()
 {
     m_Flags |= PF_PAIRVANE;
     m_FlangeType = 1;
+    CProject* project = m_pProject ? m_pProject->AsProject() : nullptr;
+    if (!project || !project->ContainsComponent(this))
+        return;
+    project->RebuildConnectionGraph(FALSE);
+    m_ServedObject = nullptr;
+    for (int s = 0; s < 2 && s < project->GetScenarioCount() && !m_ServedObject; ++s)
+        m_ServedObject = project->FindEquipmentServedByPump(s, this, nullptr);
+    UpdateAnnotations();
 }
 
 // --- copy and comparison ---------------------------------------------------------------------

@@ -37,6 +37,7 @@
 #include "model/project/IPumpDesignPoint.h"
 #include "components/drives/CVariableSpeedDrive.h"
 #include "model/component/CComponent.h"
+#include "model/project/CCalculationHooks.h"
 #include "model/paths/CDomesticPressureDropInfo.h"
 #include "model/paths/CHydronicHeadInfo.h"
 #include "model/selection/PumpSelection.h"
@@ -76,7 +77,7 @@ enum : BYTE {
     PUMP_TYPE_DEEP_WELL = 15,
 };
 
-class CPump : public CComponent, public IPumpDesignPoint {
+class CPump : public CComponent, public IPumpDesignPoint, public IServedEquipmentLink {
     DECLARE_DYNAMIC(CPump)
 
 public:
@@ -163,7 +164,14 @@ public:
     void SetFlowPortion(double portion);
     // Makes the pump a Pairvane circulator with shut-off flanges. The object
     // it serves is found by the project after its next calculation.
+    // Makes the pump a Pairvane circulator; a pump placed in a project finds
+    // the object it serves at once, so that its callout names it.
     void MakePairvanePump();
+    CProjectDispObj* GetServedObject() const { return m_ServedObject; }
+    // The project's search after a calculation: a Pairvane pump keeps the
+    // first object found.
+    DWORD GetServedEquipmentOptions() const override { return m_Flags; }
+    void SetServedEquipment(CComponent* equipment, int point) override { m_ServedObject = equipment; }
 
     // --- fields -----------------------------------------------------------------------
     WORD GetFlags() const { return m_Flags; }

@@ -231,3 +231,26 @@ TEST(CPumpOutput, FlowPortionCalloutOnlyForASharedFlow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CPumpPairvane, ServedObjectIsFoundAndNamesTheLocation)
+{
+    CProject project;
+    auto* pump = new CPump(&project, PUMP_MEDIUM_HYDRONIC, 1);
+    project.AddComponent(pump);
+    auto* coil = new CPump(&project, PUMP_MEDIUM_HYDRONIC, 1);
+    project.AddComponent(coil);
+    pump->MakePairvanePump();
+    EXPECT_EQ(pump->GetServedObject(), nullptr) << "no piping, nothing served";
+    EXPECT_EQ(pump->m_FlangeType, 1);
+
+    // The project's search after a calculation asks only Pairvane pumps.
+    IServedEquipmentLink& link = *pump;
+    EXPECT_NE(link.GetServedEquipmentOptions() & PF_PAIRVANE, 0u);
+    link.SetServedEquipment(coil, 0);
+    EXPECT_EQ(pump->GetServedObject(), coil);
+    EXPECT_EQ(static_cast<IServedEquipmentLink&>(*coil).GetServedEquipmentOptions() & PF_PAIRVANE, 0u);
+}
+
+}  // namespace
