@@ -28,6 +28,7 @@ class CArchive;
 class CComponent;
 class CLinkedImportData;
 class COrvaneFile;
+class CProject;
 
 // One value a file may give: the given flag is 1 when the file supplied it.
 struct CLinkedValue {
@@ -123,9 +124,21 @@ public:
     const CLinkedValue& GetSlot(int slot) const;
     // Stores exactly what it is given; a slot the kind lacks is left alone.
     void SetSlot(int slot, BOOL given, double value);
+    // Writes the values into the target space, airflows rounded up to
+    // cfmRounding; an undo item is recorded first. False when the record is
+    // not complete, has no target or the target is no space.
+    BOOL Apply(CProject& project, double cfmRounding);
 
 protected:
     CLinkedDataSpace(WORD type, const int* unsetSlots);
+    // What applying takes of the kind: the space's name and number texts,
+    // the ceiling height as given (else from volume and area), the heating
+    // pick-up time reset, the sensible gains.
+    virtual CString GetSpaceName() const = 0;
+    virtual CString GetSpaceNumber() const { return CString(); }
+    virtual bool TakesCeilingHeight() const { return false; }
+    virtual bool SetsPickUpTime() const { return true; }
+    virtual bool AppliesSensibleGains() const { return false; }
     CLinkedValue m_Slots[LSS_Count];
 };
 
@@ -146,6 +159,9 @@ public:
 
     // "101: Lobby", or the room name alone when there is no number.
     CString GetRoomLabel() const;
+    CString GetSpaceName() const override;
+    CString GetSpaceNumber() const override;
+    bool AppliesSensibleGains() const override { return true; }
 
     CString m_strSystem, m_strZone, m_strRoom, m_strRoomNumber;
     int m_nSystem = -1, m_nZone = -1, m_nRoom = -1;
@@ -165,6 +181,8 @@ public:
     BOOL IsDifferent(const CLinkedData& other) const override;
     BOOL Match(const CLinkedImportData& data) override;
     BOOL HasSlot(int slot) const override;
+    CString GetSpaceName() const override { return m_strZone; }
+    bool SetsPickUpTime() const override { return false; }
 
     CString m_strZone;
     int m_nZone = -1;
@@ -184,6 +202,8 @@ public:
     BOOL IsDifferent(const CLinkedData& other) const override;
     BOOL Match(const CLinkedImportData& data) override;
     BOOL HasSlot(int slot) const override;
+    CString GetSpaceName() const override;
+    bool TakesCeilingHeight() const override { return true; }
 
     CString m_strSystem, m_strZone, m_strSpace;
     int m_nSystem = -1, m_nZone = -1, m_nSpace = -1;
@@ -203,6 +223,10 @@ public:
     BOOL IsComplete() const override { return m_nZone != -1; }
     BOOL IsDifferent(const CLinkedData& other) const override;
     BOOL Match(const CLinkedImportData& data) override;
+    // Renames the target when asked and fills the heating conditions of a
+    // hydronic imposed load; false when the record is not complete or has
+    // no target.
+    BOOL Apply(CProject& project);
 
     CString m_strZone;
     int m_nZone = -1;
@@ -223,6 +247,10 @@ public:
     BOOL IsComplete() const override { return m_nRoom != -1; }
     BOOL IsDifferent(const CLinkedData& other) const override;
     BOOL Match(const CLinkedImportData& data) override;
+    // Fills the loads of the target terminal unit or hydronic imposed load.
+    // shared: other active records of the file feed the same target; first:
+    // this is the first of them, which replaces the loads the others add to.
+    BOOL Apply(CProject& project, BOOL shared, BOOL first);
 
     CString m_strRoom;
     int m_nRoom = -1;

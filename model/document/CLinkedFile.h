@@ -31,6 +31,7 @@
 
 class CArchive;
 class COrvaneFile;
+class CProject;
 
 // The framework's stored time: the marker of the 64-bit form and the reader
 // that also takes the old 32-bit form.
@@ -94,6 +95,10 @@ public:
     virtual void Match();
     // The last read succeeded and every active record is complete.
     virtual BOOL IsValid() const;
+    // Writes every active record into its target and stamps the file with
+    // its modification time; true when any target changed. A file without a
+    // record kind changes nothing and keeps its stamp.
+    virtual BOOL Apply(CProject& project);
 
     // The kind for a class id with its default constructor; null for any
     // other code.
@@ -106,6 +111,9 @@ public:
 
 protected:
     explicit CLinkedFile(WORD type);
+    virtual BOOL ApplyRecord(CProject& project, int index);
+    // cfm increment the kind's imported airflows are rounded up to.
+    virtual double GetCfmRounding() const { return 10.0; }
 
     WORD m_wType = ClassId;
     CString m_strPath;
@@ -117,6 +125,10 @@ protected:
 };
 
 class CLinkedFileArray : public CMyObArray<CLinkedFile> {};
+
+// Applies every linked file of the project that is to be updated and valid,
+// in list order; when any target changed, the project recalculates.
+BOOL ApplyLinkedFiles(CProject& project);
 
 class CLinkedFileKavoLoad : public CLinkedFile {
     DECLARE_DYNAMIC(CLinkedFileKavoLoad)
@@ -135,6 +147,9 @@ public:
     BOOL IsTargetShared(int index) const;
     // The first active record with that target is record index itself.
     BOOL IsFirstForTarget(int index) const;
+
+protected:
+    BOOL ApplyRecord(CProject& project, int index) override;
 };
 
 class CLinkedFileChvac : public CLinkedFile {
@@ -154,6 +169,9 @@ public:
 
     BYTE m_bUnits = 0;            // of the Chvac project: 0 English, 1 Metric
     double m_dCfmRounding = 10.0;  // cfm increment imported airflows are rounded up to
+
+protected:
+    double GetCfmRounding() const override { return m_dCfmRounding; }
 };
 
 // The gbXML and load-import kinds: a rounding value and nothing else.
@@ -164,6 +182,7 @@ public:
 
 protected:
     using CLinkedFile::CLinkedFile;
+    double GetCfmRounding() const override { return m_dCfmRounding; }
     void SerializeRounding(CArchive& ar, COrvaneFile* file, WORD classId, WORD currentVersion, const char* name);
 };
 
