@@ -7,8 +7,15 @@
 #include "platform/qt/CQtFontMetrics.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -71,12 +78,44 @@ void FromPrinter(const QPrinter& printer, COrvaneDoc::Services::PageSetup& setup
                           static_cast<int>(std::lround(m.bottom() * 1000.0)));
 }
 
-bool FontDialog(LOGFONT& lf, COLORREF&)
+// The font dialog with the text colour beside it, as annotation fonts carry
+// their colour.
+bool FontDialog(LOGFONT& lf, COLORREF& colour)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, QFontFromLogFont(lf), QApplication::activeWindow());
-    if (!ok)
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    auto* fonts = new QFontDialog(QFontFromLogFont(lf), &dialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOption(QFontDialog::NoButtons);
+    QColor chosenColour(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    auto* colourButton = new QPushButton(QStringLiteral("&Color..."), &dialog);
+    auto showColour = [&] {
+        QPixmap swatch(16, 16);
+        swatch.fill(chosenColour);
+        colourButton->setIcon(QIcon(swatch));
+    };
+    showColour();
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor c = QColorDialog::getColor(chosenColour, &dialog);
+        if (c.isValid()) {
+            chosenColour = c;
+            showColour();
+        }
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addWidget(colourButton);
+    row->addStretch();
+    row->addWidget(buttons);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    layout->addLayout(row);
+    if (dialog.exec() != QDialog::Accepted)
         return false;
+
+    const QFont chosen = fonts->currentFont();
     lf.SetFaceName(chosen.family().toUtf8().constData());
     lf.lfWeight = chosen.weight();
     lf.lfItalic = chosen.italic() ? 1 : 0;
@@ -86,6 +125,7 @@ bool FontDialog(LOGFONT& lf, COLORREF&)
     const double pixels = chosen.pixelSize() > 0 ? chosen.pixelSize() : chosen.pointSizeF() * 96.0 / 72.0;
     if (pixels > 0.0)
         lf.lfHeight = -static_cast<LONG>(std::lround(pixels));
+    colour = RGB(chosenColour.red(), chosenColour.green(), chosenColour.blue());
     return true;
 }
 
