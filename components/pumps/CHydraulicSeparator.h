@@ -77,6 +77,7 @@ public:
     void UpdateCostData() override;
     CString* GetLocationTextAddress() override { return &m_Location; }
     const WORD* GetAnnotationFields() override;
+    void AddAnnotationField(WORD field, CAnnotationLineWriter& writer) override;
     int GetConnectionCount() override { return 6; }
     void NameConnectPoint(int index) override;
     CComponent* Clone() const override { return new CHydraulicSeparator(*this); }

@@ -3,6 +3,7 @@
 // materials entry.
 #include "components/pumps/CHydraulicSeparator.h"
 
+#include "model/annotations/CAnnotationLineWriter.h"
 #include "model/equipment/CRevitDataWriter.h"
 #include "model/equipment/EquipmentOptionTexts.h"
 #include "reports/CBillOfMaterials.h"
@@ -50,6 +51,27 @@ void CHydraulicSeparator::GetControlPointTemplates(CMyArray<const CControlPointT
 }
 
 const WORD* CHydraulicSeparator::GetAnnotationFields() { return kAnnotationFields; }
+
+void CHydraulicSeparator::AddAnnotationField(WORD field, CAnnotationLineWriter& writer)
+{
+    if (field < 77 || field > 80) {
+        CComponent::AddAnnotationField(field, writer);
+        return;
+    }
+    std::vector<double> flows;
+    for (int i = 0; i < GetBypassScenarioCount(); ++i)
+        flows.push_back(GetBypassData(i).m_PrimaryFlow);
+    if (flows.empty())
+        return;
+    CDesignScenarios design;
+    FindDesignScenarios(design, flows, -999.0, 1e-6);
+    const bool heating = design.heatingFound && design.heating >= 0;
+    const bool other = design.nonHeatingFound && design.nonHeating >= 0;
+    const int point = field - 77;
+    CAnnotationLineFormat format;
+    writer.AddQuantityLine(format, 400, heating, other, GetConnectionTemperature(heating ? design.heating : 0, point),
+                           GetConnectionTemperature(other ? design.nonHeating : 0, point), false, false);
+}
 
 void CHydraulicSeparator::AddToEquipmentSchedule(CEquipmentSchedule* schedule)
 {

@@ -1,5 +1,6 @@
 #include "components/pumps/CHydraulicSeparator.h"
 
+#include "model/annotations/CAnnotationLineWriter.h"
 #include "model/document/Serialization.h"
 #include "tests/components/pumps/PumpTestSupport.h"
 
@@ -241,6 +242,36 @@ TEST(CHydraulicSeparatorSelection, UnavailablePluginKeepsTheModel)
     EXPECT_TRUE(separator.SelectAutomatically(0, FALSE));
     EXPECT_TRUE(separator.GetModelText().IsEmpty());
     EXPECT_EQ(separator.m_Length, 0.0);
+}
+
+class TextCollector : public IAnnotationTextSink {
+public:
+    void NewItem() override {}
+    void NewLine() override { text += "\n"; }
+    void AddSegment(const CString& s, int) override { text += s.str(); }
+    void AddText(const CString& s, int) override { text += s.str(); }
+    void AddVerticalText(const CString& s, int) override { text += s.str(); }
+    std::string text;
+};
+
+TEST(CHydraulicSeparatorOutput, CalloutTemperaturesFollowTheInletRoles)
+{
+    PumpProject project(1);
+    CHydraulicSeparator separator(&project);
+    CBypassHydronic::CScenarioData& d = separator.GetBypassData(0);
+    d.m_PrimaryFlow = 40.0;
+    d.m_PrimaryEnteringTemp = 181.0;
+    d.m_PrimaryLeavingTemp = 163.0;
+    d.m_PrimaryIn = 1;  // the loop runs reversed
+    d.m_PrimaryOut = 0;
+    auto write = [&](WORD field) {
+        TextCollector sink;
+        CAnnotationLineWriter writer(sink, project.formatter);
+        separator.AddAnnotationField(field, writer);
+        return sink.text;
+    };
+    EXPECT_NE(write(77).find("163"), std::string::npos) << write(77);
+    EXPECT_NE(write(78).find("181"), std::string::npos) << write(78);
 }
 
 // --- archive -----------------------------------------------------------------------------------
