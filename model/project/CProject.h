@@ -879,6 +879,29 @@ public:
     void GetAttachedComponentsSorted(CObArray& out, const CProjectDispObj* host, BOOL recursive) const override;
     void RecordComponentModify(CComponent* component) override;
     CComponent* GetOutermostHost(const CProjectDispObj* object) const override;
+    // The lines at a component's points: found, swapped, joined and split
+    // into tees as the component asks.
+    CProjectDispObj* FindConnectorAt(const CProjectDispObj* object, int index) const override;
+    BOOL IsConnectorStartAt(const CProjectDispObj* connector, const CProjectDispObj* object, int index) const override;
+    BOOL IsConnectorAttachedTo(const CProjectDispObj* connector, const CProjectDispObj* object) const override;
+    void SetConnectorEnd(CProjectDispObj* connector, BOOL start, CProjectDispObj* object, int index) override;
+    void ReattachConnectorEnd(CProjectDispObj* connector, CProjectDispObj* from, CProjectDispObj* to, int index) override;
+    void RecordConnectorModify(CProjectDispObj* connector) override;
+    void RecordComponentMove(CComponent* component) override;
+    BYTE GetConnectorComputedFlow(const CProjectDispObj* connector, int scenario) const override;
+    void ClearConnectorFlowSetting(CProjectDispObj* connector, int scenario) override;
+    BYTE GetConnectorMedium(const CProjectDispObj* connector) const override;
+    BYTE GetDepartureSide(const CProjectDispObj* connector, const CComponent* component, int index) const override;
+    void GetConnectInfoIndexes(CMyArray<int>& out, const CProjectDispObj* object, int index) const override;
+    void SetConnectInfoFlow(int node, int scenario, BYTE code) override;
+    void JoinConnectors(CProjectDispObj* c1, CProjectDispObj* c2, CComponent* at) override;
+    CPointD GetConnectorEndPointAt(const CProjectDispObj* connector, const CProjectDispObj* object) const override;
+    CComponent* CreateTee(CProjectDispObj* connector) override;
+    CProjectDispObj* AddConnectorCopy(CProjectDispObj* connector, CComponent* startTee, CComponent* endTee) override;
+    void MoveConnectorEnds(CComponent* component, int index, const CPointD& point) override;
+    void GetAttachedObjects(CObArray& out, const CProjectDispObj* host) const override;
+    CComponent* GetPhysicalHostComponent(const CProjectDispObj* object) const override;
+    void GetParts(CObArray& out, const CComponent* owner) const override;
 
     // ---- CEquipmentServices ----------------------------------------------------------------
     BYTE GetControlPointOption() const override { return m_bControlPointTypeDeviceRelative; }
