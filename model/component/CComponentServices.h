@@ -94,6 +94,10 @@ public:
     virtual BOOL GetASHRAE62SpaceCheck(const CComponent* space, int check) const { return FALSE; }
     // The outermost component host of the object by physical connections.
     virtual CComponent* GetOutermostHost(const CProjectDispObj* object) const { return nullptr; }
+    // Slides connect point index of a floor-plan detail's marker or drawing
+    // (drawn) by delta, so that a connector end dragged on the floor plan
+    // takes the point with it; FALSE when nothing moved.
+    virtual BOOL MoveFloorPlanDetailPoint(CComponent* drawn, int index, const CSizeD& delta) { return FALSE; }
 };
 
 // The component services of a project, or null.

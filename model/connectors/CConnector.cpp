@@ -458,6 +458,18 @@ void CConnector::PlaceStart(const CPointD& a)
         else
             p.x += 0.001;
     }
+    // A two-point line whose run moves across carries its far end along.
+    bool across = false;
+    if (GetPointCount() == 2) {
+        const CPointD q0 = m_PointArray[0], q1 = m_PointArray[1];
+        if (m_bAllowAnyAngle)
+            across = !(IsEqual(q0.x, a.x, 1e-6) && IsEqual(q0.y, a.y, 1e-6)) ||
+                     !(IsEqual(q1.x, a.x, 1e-6) && IsEqual(q1.y, a.y, 1e-6));
+        else if (vertical)
+            across = std::fabs(q0.x - a.x) >= 1e-6 || std::fabs(q1.x - a.x) >= 1e-6;
+        else
+            across = std::fabs(q0.y - a.y) >= 1e-6 || std::fabs(q1.y - a.y) >= 1e-6;
+    }
     if (!m_bAllowAnyAngle && GetPointCount() > 1) {
         if (vertical)
             m_PointArray[1].x = p.x;
@@ -465,6 +477,8 @@ void CConnector::PlaceStart(const CPointD& a)
             m_PointArray[1].y = p.y;
     }
     m_PointArray[0] = p;
+    if (across)
+        DragEndsAlong(FALSE, TRUE);
     // A riser always spans whole levels: its far end keeps the same place
     // within its level band as the near end.
     if (GetPointCount() > 1 && IsRiserSegment(0))
@@ -500,15 +514,15 @@ void CConnector::PlaceEnd(const CPointD& a)
             m_PointArray[1].y = p.y;
         else
             m_PointArray[1].x = p.x;
-        return;
+    } else {
+        if (!m_bAllowAnyAngle) {
+            if (vertical)
+                m_PointArray[n - 2].x = p.x;
+            else
+                m_PointArray[n - 2].y = p.y;
+        }
+        m_PointArray[n - 1] = p;
     }
-    if (!m_bAllowAnyAngle) {
-        if (vertical)
-            m_PointArray[n - 2].x = p.x;
-        else
-            m_PointArray[n - 2].y = p.y;
-    }
-    m_PointArray[n - 1] = p;
     const double height = LevelHeight();
     if (IsRiserSegment(n - 3)) {
         // The riser before the last segment spans whole levels; the last
@@ -517,7 +531,8 @@ void CConnector::PlaceEnd(const CPointD& a)
         m_PointArray[n - 2].y = m_PointArray[n - 3].y - change * height;
         m_PointArray[n - 1].y = m_PointArray[n - 2].y;
         if (m_PointArray[n - 1].y != p.y) {
-            m_PointArray.Add(m_PointArray[n - 1]);
+            const CPointD corner = m_PointArray[n - 1];
+            m_PointArray.Add(corner);
             m_PointArray.Add(p);
         }
     }
@@ -526,7 +541,8 @@ void CConnector::PlaceEnd(const CPointD& a)
         const int change = GetLevelChange(m_PointArray[last - 1], m_PointArray[last]);
         m_PointArray[last].y = m_PointArray[last - 1].y - change * height;
         if (m_pEndObject && m_PointArray[last] != p) {
-            m_PointArray.Add(m_PointArray[last]);
+            const CPointD top = m_PointArray[last];
+            m_PointArray.Add(top);
             m_PointArray.Add(p);
             m_PointArray[last + 1].x = p.x;
         }
@@ -535,6 +551,10 @@ void CConnector::PlaceEnd(const CPointD& a)
 
 void CConnector::Route(BOOL dragDetails)
 {
+    if (dragDetails) {
+        DragStartDetail();
+        DragEndDetail();
+    }
     if (m_pStartObject)
         PlaceStart(ConnectPointPosition(m_pStartObject, m_nStartConnection));
     if (m_pEndObject)
@@ -2244,13 +2264,7 @@ int CConnector::MoveHandleTo(int handle, const CPointD& pt)
             p[s].y = y;
             p[s + 1].y = y;
         }
-        CComponentServices* services = GetComponentServices(m_pProject);
-        if (s == 0 && DragStartObject() && services)
-            if (CComponent* c = AsComponent(m_pStartObject))
-                services->UpdateConnectorRoutes(c);
-        if (s + 1 == GetPointCount() - 1 && DragEndObject() && services)
-            if (CComponent* c = AsComponent(m_pEndObject))
-                services->UpdateConnectorRoutes(c);
+        DragEndsAlong(s == 0, s + 1 == GetPointCount() - 1);
     } else {
         // A riser handle: the riser and the runs beside it change level.
         const std::vector<int> risers = RiserPoints(*this);
@@ -2258,11 +2272,8 @@ int CConnector::MoveHandleTo(int handle, const CPointD& pt)
         if (k < 0 || k >= static_cast<int>(risers.size()))
             return handle;
         const int i = risers[static_cast<size_t>(k)];
-        const int b = IsRiserSegment(i) ? i : i - 1;
-        const int f = b + 1;
-        const double dy = pt.y - p[i].y;
-        for (int j = std::max(0, b - 1); j <= std::min(GetPointCount() - 1, f + 1); ++j)
-            p[j].y += dy;
+        result = MoveRiserHandle(handle, i, pt.y - p[i].y);
+        inserted = GetPointCount() != n;
     }
     if (inserted)
         UpdateAttachedAnnotations();

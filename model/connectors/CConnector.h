@@ -250,6 +250,12 @@ public:
     BOOL DragStartObject();
     BOOL DragEndObject();
 
+    // --- floor-plan details and riser handles (CConnectorDrag.cpp) -------------------
+    // Slides the connect point of a floor-plan detail (the detail itself or
+    // its drawing) at the start / end onto the line's end point.
+    BOOL DragStartDetail();
+    BOOL DragEndDetail();
+
     // --- handles (segments, or vertices in any-angle mode, then riser points) ---
     int GetHandleCount() override;
     CPointD GetHandle(int handle) override;
@@ -406,6 +412,15 @@ protected:
     CArray<int> m_ReferenceConnectionArray[2];
 
 private:
+    // --- floor-plan details and riser handles (CConnectorDrag.cpp) -------------------
+    BOOL DragDetail(CProjectDispObj* obj, int connection, const CPointD& linePoint);
+    // Drags a riser handle standing for point i by dy; answers the handle
+    // that stands for the dragged point afterwards.
+    int MoveRiserHandle(int handle, int i, double dy);
+    // The end object or floor-plan detail at an end follows the line, and
+    // the project re-routes it.
+    void DragEndsAlong(BOOL start, BOOL end);
+
     const std::vector<CConnectorIntersectDataArray>& GetCrossings();
     const CConnector* Outermost() const;
     void RebuildArrows(const CPointDArray& split);
