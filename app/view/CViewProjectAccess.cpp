@@ -123,30 +123,20 @@ void CViewProjectAccess::SetSchematicScale(CProject& p, double scale)
     const double old = p.m_dSchematicScaling;
     if (!(scale > 0.0) || !(old > 0.0) || scale == old)
         return;
-    const double ratio = scale / old;
-    p.m_dSchematicScaling = scale;
-    p.SuspendRoutes();
-    // Each moved object records its state, so Undo puts the drawing back
-    // together with the scale.
-    p.ForEachSelectable([&p, ratio](CProjectDispObj* obj) {
+    // Each object the project rescales records its state first, so Undo
+    // puts the drawing back together with the scale and fonts (which the
+    // caller's project item keeps).
+    p.ForEachSelectable([&p](CProjectDispObj* obj) {
         if (auto* component = dynamic_cast<CComponent*>(obj)) {
-            // Parts sit inside their owner: the owner's arrangement places them.
-            if (!component->GetOwner()) {
+            if (!component->GetOwner())
                 component->PushUndoModify();
-                component->ScalePosition(ratio, ratio);
-            }
         } else if (auto* connector = dynamic_cast<CConnector*>(obj)) {
             p.AddUndoItem(new CUndoConnectorModify(connector));
-            connector->ScaleAbout(CPointD(0.0, 0.0), ratio);
         } else if (!obj->IsFloorPlanObject() && !obj->IsFloorPlanRoom() && !dynamic_cast<CFloorPlanWall*>(obj)) {
-            // The floor plan keeps its own scale; shapes and annotations
-            // keep their size and move with the drawing.
-            const CPointD at = obj->GetBounds().TopLeft();
             obj->PushUndoModify();
-            obj->MoveBy(CSizeD(at.x * (ratio - 1.0), at.y * (ratio - 1.0)));
         }
     }, nullptr);
-    p.ResumeRoutes();
+    p.SetSchematicScaling(scale, FALSE);
     for (CComponent* c : p.m_ComponentArray)
         if (c)
             c->ArrangeContents();
