@@ -51,9 +51,13 @@ CChildFrame::CChildFrame(CShellDocument* doc, QWidget* parent) : QMdiSubWindow(p
             view->InvalidateView(false);
         };
         views->SetEditors(m_pEditors.get());
+        // The PDF background commands work on the project's own background list.
+        if (CProject* project = projectDoc->GetProject())
+            views->SetPdfBackground(&project->m_PDFBackground);
         connect(projectDoc, &COrvaneDoc::updateAllViews, tabs, [projectDoc, views, tabs](int hint) {
             // A failed read can replace the document's project.
             views->SetProject(projectDoc->GetProject());
+            views->SetPdfBackground(projectDoc->GetProject() ? &projectDoc->GetProject()->m_PDFBackground : nullptr);
             if (hint == COrvaneDoc::kHintAll)
                 tabs->UpdateTabs();
             views->UpdateAllViews(nullptr, hint);

@@ -1,5 +1,7 @@
 #include "app/COrvaneApp.h"
 
+#include "model/globals/COrvaneGlobals.h"
+
 #include "app/COrvaneDocManager.h"
 
 #include "app/CMainFrame.h"
@@ -588,8 +590,15 @@ bool COrvaneApp::OnCommand(int id)
     auto openWithDialog = [this](const QString& folder) {
         const QString filter = COrvaneDocManager::FilterText(m_DocManager.m_nImportKind);
         const QString path = QFileDialog::getOpenFileName(m_pMainFrame.get(), QStringLiteral("Open"), folder, filter);
-        if (!path.isEmpty())
-            m_DocManager.OpenDocumentFile(ToC(path));
+        if (path.isEmpty())
+            return;
+        // A file picked in the dialog may come from another machine: its
+        // printer is forgotten while it opens.
+        struct PrinterReset {
+            PrinterReset() { OrvaneGlobals().m_bPrinterResetOnOpen = 1; }
+            ~PrinterReset() { OrvaneGlobals().m_bPrinterResetOnOpen = 0; }
+        } reset;
+        m_DocManager.OpenDocumentFile(ToC(path));
     };
     switch (id) {
     case ID_FILE_NEW:

@@ -595,7 +595,8 @@ bool COrvaneDoc::IsCommandEnabled(int id, bool* checked) const
     case ID_FILE_SEND_MAIL:
         return GetServices().sendMail && (!GetServices().canSendMail || GetServices().canSendMail());
     case ID_FILE_SEND_QUOTE_REQUEST:
-        return false;
+        return GetServices().sendQuoteRequest
+               && (!GetServices().canSendQuoteRequest || GetServices().canSendQuoteRequest());
     case ID_EDIT_UNDO:
         return editable && project->CanUndo();
     case ID_EDIT_REDO:
@@ -652,6 +653,8 @@ bool COrvaneDoc::OnCommand(int id)
             SendMail();
         return true;
     case ID_FILE_SEND_QUOTE_REQUEST:
+        if (IsCommandEnabled(id))
+            GetServices().sendQuoteRequest(*project);
         return true;
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO:

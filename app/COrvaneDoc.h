@@ -147,6 +147,7 @@ public:
     void InvalidateObject(CProjectDispObj* object) override;
     void SetDocumentModified() override;
     void RefreshAllViews() override;
+    CString GetDocumentPathName() const override { return GetPathName(); }
 
     // What the document asks of the rest of the program; the program installs
     // dialogs, tests script them. ResetServices restores the defaults.
@@ -191,6 +192,10 @@ public:
         std::function<bool(const CString& attachment)> sendMail;
         // Whether a mail program is there at all.
         std::function<bool()> canSendMail;
+        // The request for quotation of the project's Kavo products, and
+        // whether the quote service is configured at all.
+        std::function<void(CProject& project)> sendQuoteRequest;
+        std::function<bool()> canSendQuoteRequest;
     };
     static Services& GetServices();
     static void ResetServices();

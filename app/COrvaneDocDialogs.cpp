@@ -3,7 +3,10 @@
 // desktop's mail program. Tests script COrvaneDoc::Services instead.
 #include "app/COrvaneDoc.h"
 
+#include "platform/CMarkup.h"
 #include "platform/Prompt.h"
+#include "platform/Settings.h"
+#include "ui/framework/CDlgSendToBuyKavo.h"
 #include "platform/qt/CQtFontMetrics.h"
 
 #include <QApplication>
@@ -194,4 +197,22 @@ void COrvaneDoc::InstallStandardServices()
     };
     s.sendMail = &SendMailThroughDesktop;
     s.canSendMail = [] { return !MailProgram().isEmpty(); };
+    // The quote service's host and the namespace its LoadQuote call
+    // declares are settings of the program; without a host the command
+    // stays disabled.
+    s.canSendQuoteRequest = [] { return !GetSettingsStore().GetProfileString("Quote Service", "Host").IsEmpty(); };
+    s.sendQuoteRequest = [](CProject& project) {
+        const CString host = GetSettingsStore().GetProfileString("Quote Service", "Host");
+        const CString ns = GetSettingsStore().GetProfileString("Quote Service", "Namespace");
+        CInternetQuoteTransport transport;
+        auto writer = [&project, ns](CString& document, const CString& country, const CString& postalCode,
+                                     const CString& name, const CString& email) {
+            CMarkup markup;
+            const int items = project.GenerateBuyKavoQuoteFile(markup, country, postalCode, name, email, ns);
+            document = markup.GetDoc();
+            return items;
+        };
+        CDlgSendToBuyKavo dialog(&project, transport, writer, host, ns, QApplication::activeWindow());
+        dialog.exec();
+    };
 }

@@ -244,3 +244,19 @@ TEST_F(OrvaneDocCommands, AnnotationsCommandOpensTheProjectSheetOnANewUndoLevel)
 }
 
 }  // namespace
+
+TEST_F(OrvaneDocCommands, QuoteRequestNeedsAConfiguredServiceAndGetsTheProject)
+{
+    EXPECT_FALSE(doc->IsCommandEnabled(COrvaneDoc::ID_FILE_SEND_QUOTE_REQUEST));
+    CProject* asked = nullptr;
+    bool configured = false;
+    COrvaneDoc::GetServices().sendQuoteRequest = [&](CProject& p) { asked = &p; };
+    COrvaneDoc::GetServices().canSendQuoteRequest = [&] { return configured; };
+    EXPECT_FALSE(doc->IsCommandEnabled(COrvaneDoc::ID_FILE_SEND_QUOTE_REQUEST));
+    doc->OnCommand(COrvaneDoc::ID_FILE_SEND_QUOTE_REQUEST);
+    EXPECT_EQ(asked, nullptr);
+    configured = true;
+    EXPECT_TRUE(doc->IsCommandEnabled(COrvaneDoc::ID_FILE_SEND_QUOTE_REQUEST));
+    doc->OnCommand(COrvaneDoc::ID_FILE_SEND_QUOTE_REQUEST);
+    EXPECT_EQ(asked, project);
+}
