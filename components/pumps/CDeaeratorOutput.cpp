@@ -2,6 +2,7 @@
 // page, detailed report section, bill of materials, electrical and
 // structural entries and its Revit record.
 #include "components/pumps/CDeaerator.h"
+#include "components/pumps/PumpFamily.h"
 
 #include "model/display/CProjectServices.h"
 #include "model/equipment/CRevitDataWriter.h"
@@ -221,18 +222,7 @@ void CDeaerator::AddScheduleNotes(CSchedulePage* page, std::vector<int>& refs)
 
 void CDeaerator::AddToStructuralSchedule(CStructuralSchedule& schedule)
 {
-    if (!(m_documentFlags & DOC_STRUCTURAL_SCHEDULE) || !schedule.m_pPage)
-        return;
-    CStructuralData data;
-    data.m_strIdentification = GetIdentification(-1);
-    data.m_strDescription = GetTypeName();
-    data.m_strLocation = GetLocation();
-    data.m_dWeight = m_OperatingWeight;
-    data.m_dLength = m_Length;
-    data.m_dWidth = m_Width;
-    data.m_dHeight = m_Height;
-    data.m_nQuantity = GetQuantity();
-    schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+    pumpfamily::AddStructuralEntry(*this, schedule, m_OperatingWeight, m_Length, m_Width, m_Height);
 }
 
 int CDeaerator::WriteRevitData(void* writer, void*)

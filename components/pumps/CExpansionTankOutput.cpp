@@ -2,6 +2,7 @@
 // schedule page (hydronic and domestic tanks have their own), its detailed
 // report section, bill of materials and structural entries.
 #include "components/pumps/CExpansionTank.h"
+#include "components/pumps/PumpFamily.h"
 
 #include "model/display/CProjectServices.h"
 #include "model/project/CProject.h"
@@ -196,18 +197,7 @@ void CExpansionTank::AddToBillOfMaterials(CBillOfMaterials& bill)
 
 void CExpansionTank::AddToStructuralSchedule(CStructuralSchedule& schedule)
 {
-    if (!(m_documentFlags & DOC_STRUCTURAL_SCHEDULE) || !schedule.m_pPage)
-        return;
-    CStructuralData data;
-    data.m_strIdentification = GetIdentification(-1);
-    data.m_strDescription = GetTypeName();
-    data.m_strLocation = GetLocation();
-    data.m_dWeight = m_MaxWeight;
-    data.m_dLength = m_Diameter;
-    data.m_dWidth = m_Diameter;
-    data.m_dHeight = m_Height;
-    data.m_nQuantity = GetQuantity();
-    schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+    pumpfamily::AddStructuralEntry(*this, schedule, m_MaxWeight, m_Diameter, m_Diameter, m_Height);
 }
 
 int CExpansionTank::WriteRevitData(void* writer, void*)

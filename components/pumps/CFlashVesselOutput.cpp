@@ -1,6 +1,7 @@
 // What a flash vessel writes for people: its schedule page, detailed report
 // by scenario, bill of materials and structural entry.
 #include "components/pumps/CFlashVessel.h"
+#include "components/pumps/PumpFamily.h"
 
 #include "model/equipment/CRevitDataWriter.h"
 #include "model/equipment/EquipmentOptionTexts.h"
@@ -125,18 +126,7 @@ void CFlashVessel::AddToBillOfMaterials(CBillOfMaterials& bill)
 
 void CFlashVessel::AddToStructuralSchedule(CStructuralSchedule& schedule)
 {
-    if (!(m_documentFlags & DOC_STRUCTURAL_SCHEDULE) || !schedule.m_pPage)
-        return;
-    CStructuralData data;
-    data.m_strIdentification = GetIdentification(-1);
-    data.m_strDescription = GetTypeName();
-    data.m_strLocation = GetLocation();
-    data.m_dWeight = m_Weight;
-    data.m_dLength = m_Diameter;
-    data.m_dWidth = m_Diameter;
-    data.m_dHeight = m_Height;
-    data.m_nQuantity = GetQuantity();
-    schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+    pumpfamily::AddStructuralEntry(*this, schedule, m_Weight, m_Diameter, m_Diameter, m_Height);
 }
 
 int CFlashVessel::WriteRevitData(void* writer, void*)

@@ -1,6 +1,7 @@
 // What a fluid filter writes for people: its schedule page, detailed report
 // section, bill of materials and structural entries.
 #include "components/pumps/CFluidFilter.h"
+#include "components/pumps/PumpFamily.h"
 
 #include "model/equipment/CRevitDataWriter.h"
 #include "model/equipment/EquipmentOptionTexts.h"
@@ -147,17 +148,7 @@ void CFluidFilter::AddToBillOfMaterials(CBillOfMaterials& bill)
 
 void CFluidFilter::AddToStructuralSchedule(CStructuralSchedule& schedule)
 {
-    if (!(m_documentFlags & DOC_STRUCTURAL_SCHEDULE) || !schedule.m_pPage)
-        return;
-    CStructuralData data;
-    data.m_strIdentification = GetIdentification(-1);
-    data.m_strDescription = GetTypeName();
-    data.m_strLocation = GetLocation();
-    data.m_dLength = m_Length;
-    data.m_dWidth = m_Width;
-    data.m_dHeight = m_Height;
-    data.m_nQuantity = GetQuantity();
-    schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+    pumpfamily::AddStructuralEntry(*this, schedule, 0.0, m_Length, m_Width, m_Height);
 }
 
 int CFluidFilter::WriteRevitData(void* writer, void*)

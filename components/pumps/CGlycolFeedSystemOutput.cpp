@@ -2,6 +2,7 @@
 // report section, bill of materials (with the alarm panel as a line of its
 // own) and structural entry.
 #include "components/pumps/CGlycolFeedSystem.h"
+#include "components/pumps/PumpFamily.h"
 
 #include "model/display/CProjectServices.h"
 #include "model/equipment/CRevitDataWriter.h"
@@ -173,18 +174,7 @@ void CGlycolFeedSystem::AddToBillOfMaterials(CBillOfMaterials& bill)
 
 void CGlycolFeedSystem::AddToStructuralSchedule(CStructuralSchedule& schedule)
 {
-    if (!(m_documentFlags & DOC_STRUCTURAL_SCHEDULE) || !schedule.m_pPage)
-        return;
-    CStructuralData data;
-    data.m_strIdentification = GetIdentification(-1);
-    data.m_strDescription = GetTypeName();
-    data.m_strLocation = GetLocation();
-    data.m_dWeight = m_Weight;
-    data.m_dLength = m_Length;
-    data.m_dWidth = m_Width;
-    data.m_dHeight = m_Height;
-    data.m_nQuantity = GetQuantity();
-    schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+    pumpfamily::AddStructuralEntry(*this, schedule, m_Weight, m_Length, m_Width, m_Height);
 }
 
 int CGlycolFeedSystem::WriteRevitData(void* writer, void*)

@@ -2,6 +2,7 @@
 // cost line, control points, its schedule page, detailed report section, bill
 // of materials and structural entries.
 #include "components/pumps/CPumpCondensateMechanical.h"
+#include "components/pumps/PumpFamily.h"
 
 #include "model/display/CProjectServices.h"
 #include "model/document/Serialization.h"
@@ -139,18 +140,7 @@ void CPumpCondensateMechanical::AddToBillOfMaterials(CBillOfMaterials& bill)
 
 void CPumpCondensateMechanical::AddToStructuralSchedule(CStructuralSchedule& schedule)
 {
-    if (!(m_documentFlags & DOC_STRUCTURAL_SCHEDULE) || !schedule.m_pPage)
-        return;
-    CStructuralData data;
-    data.m_strIdentification = GetIdentification(-1);
-    data.m_strDescription = GetTypeName();
-    data.m_strLocation = GetLocation();
-    data.m_dWeight = m_OperatingWeight;
-    data.m_dLength = m_Length;
-    data.m_dWidth = m_Width;
-    data.m_dHeight = m_Height;
-    data.m_nQuantity = GetQuantity();
-    schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+    pumpfamily::AddStructuralEntry(*this, schedule, m_OperatingWeight, m_Length, m_Width, m_Height);
 }
 
 // --- detailed report -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // bill of materials, electrical and structural entries and the web-service
 // pairs.
 #include "components/pumps/CPump.h"
+#include "components/pumps/PumpFamily.h"
 
 #include "model/annotations/CAnnotationLineWriter.h"
 #include "model/display/CProjectServices.h"
@@ -417,18 +418,7 @@ void CPump::AddToElectricalSchedule(CElectricalSchedule& schedule)
 
 void CPump::AddToStructuralSchedule(CStructuralSchedule& schedule)
 {
-    if (!(m_documentFlags & DOC_STRUCTURAL_SCHEDULE) || !schedule.m_pPage)
-        return;
-    CStructuralData data;
-    data.m_strIdentification = GetIdentification(-1);
-    data.m_strDescription = GetTypeName();
-    data.m_strLocation = GetLocation();
-    data.m_dWeight = m_OperatingWeight;
-    data.m_dLength = m_Length;
-    data.m_dWidth = m_Width;
-    data.m_dHeight = m_Height;
-    data.m_nQuantity = GetQuantity();
-    schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(this, data));
+    pumpfamily::AddStructuralEntry(*this, schedule, m_OperatingWeight, m_Length, m_Width, m_Height);
 }
 
 void CPump::AddToControlsSchedule(CControlsSchedule& schedule)

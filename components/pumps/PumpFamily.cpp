@@ -6,6 +6,7 @@
 #include "model/update/CUpdateInfo.h"
 #include "model/update/CUpdateServices.h"
 #include "platform/CArchive.h"
+#include "reports/CStructuralSchedule.h"
 #include "platform/CException.h"
 
 namespace pumpfamily {
@@ -63,6 +64,23 @@ WORD FindMakerOfType(const WORD* makers, const BYTE* (*typesOf)(WORD maker), BYT
         if (TypeListHas(typesOf(*makers), type))
             return *makers;
     return 0xFFFF;
+}
+
+void AddStructuralEntry(CComponent& component, CStructuralSchedule& schedule, double weight, double length,
+                        double width, double height)
+{
+    if (!(component.GetDocumentFlags() & DOC_STRUCTURAL_SCHEDULE) || !schedule.m_pPage)
+        return;
+    CStructuralData data;
+    data.m_strIdentification = component.GetIdentification(-1);
+    data.m_strDescription = component.GetTypeName();
+    data.m_strLocation = component.GetLocation();
+    data.m_dWeight = weight;
+    data.m_dLength = length;
+    data.m_dWidth = width;
+    data.m_dHeight = height;
+    data.m_nQuantity = component.GetQuantity();
+    schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(&component, data));
 }
 
 }  // namespace pumpfamily

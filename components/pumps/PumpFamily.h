@@ -30,6 +30,8 @@ class CProjectDispObj;
 class CProjectServices;
 class CUpdateInfo;
 
+class CStructuralSchedule;
+
 namespace pumpfamily {
 
 // The most operating conditions a selection request carries, and the most
@@ -190,6 +192,12 @@ CString FieldText(const char (&field)[N])
         ++n;
     return CString(std::string(field, n).c_str());
 }
+
+// The component's line on the structural schedule when it is marked for it:
+// its identification, type name, location and quantity with the weight
+// (lb) and outline (in) the kind gives.
+void AddStructuralEntry(CComponent& component, CStructuralSchedule& schedule, double weight, double length,
+                        double width, double height);
 
 }  // namespace pumpfamily
 

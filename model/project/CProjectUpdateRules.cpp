@@ -94,6 +94,22 @@ struct Walk {
         return UPDSTAT_NotAnswered;
     }
     int Ask(int e, void* into, DWORD code) const { return Ask(e, into, code, Scenario()); }
+    // Asks the element for a double and adds an answer to the record's first
+    // result with its status and the element; false when the element stops
+    // the walk there.
+    bool AddDoubleAnswer(int e, DWORD code) const
+    {
+        double value = 0.0;
+        const int answer = Ask(e, &value, code);
+        if (answer == UPDSTAT_Stop)
+            return false;
+        if (answer != UPDSTAT_NotAnswered) {
+            r.AddToDouble(0, value);
+            r.AddStatus(0, static_cast<DWORD>(answer));
+            r.AddNumber(e);
+        }
+        return true;
+    }
     // A yes/no question of a component at its point.
     bool AnswersYes(int e, DWORD code) const
     {
@@ -1048,15 +1064,8 @@ void LengthAlongVents(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int star
             if (answer != UPDSTAT_NotAnswered && type != 4 && type != 8)
                 continue;  // the drainage side
         } else if (Walk::IsConnectorEnd(e)) {
-            double length = 0.0;
-            const int answer = w.Ask(e, &length, kTotalLength);
-            if (answer == UPDSTAT_Stop)
+            if (!w.AddDoubleAnswer(e, kTotalLength))
                 continue;
-            if (answer != UPDSTAT_NotAnswered) {
-                r.AddToDouble(0, length);
-                r.AddStatus(0, static_cast<DWORD>(answer));
-                r.AddNumber(e);
-            }
         }
         w.Pass(i);
     }
@@ -1285,15 +1294,8 @@ void ClassContent(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int starts)
     for (int i = starts; i < path.GetSize(); ++i) {
         const int e = path[i];
         if (IsOfClass(p.GetConnectInfoObject(e), cls)) {
-            double value = 0.0;
-            const int answer = w.Ask(e, &value, kContent);
-            if (answer == UPDSTAT_Stop)
+            if (!w.AddDoubleAnswer(e, kContent))
                 continue;
-            if (answer != UPDSTAT_NotAnswered) {
-                r.AddToDouble(0, value);
-                r.AddStatus(0, static_cast<DWORD>(answer));
-                r.AddNumber(e);
-            }
         }
         w.Pass(i);
     }
@@ -1314,15 +1316,8 @@ void PipeLengthToClass(CProject& p, CUpdateInfo& r, CMyArray<int>& path, int sta
             if (IsOfClass(w.ComponentAt(e), cls))
                 continue;
         } else if (Walk::IsConnectorEnd(e)) {
-            double length = 0.0;
-            const int answer = w.Ask(e, &length, kTotalLength);
-            if (answer == UPDSTAT_Stop)
+            if (!w.AddDoubleAnswer(e, kTotalLength))
                 continue;
-            if (answer != UPDSTAT_NotAnswered) {
-                r.AddToDouble(0, length);
-                r.AddStatus(0, static_cast<DWORD>(answer));
-                r.AddNumber(e);
-            }
         }
         w.Pass(i);
     }
