@@ -194,6 +194,10 @@ int CProject::GetLevelAtPoint(const CPointD& p) const
         return 0;  // no bands: everything on the main level
     const double y = RoundNearest(p.y, 0.001);
     const double band = RoundDown((y - m_dGuideHorizontalStart) / m_dGuideHorizontalSpacing, 1.0);
+    // A damaged guide or point gives no band: the main level, never a
+    // conversion of NaN to a level number.
+    if (std::isnan(band))
+        return 0;
     const double level = std::clamp(static_cast<double>(m_nLevelsAbove) - band, -static_cast<double>(m_nLevelsBelow),
                                     static_cast<double>(m_nLevelsAbove));
     return static_cast<int>(level);

@@ -2,6 +2,8 @@
 #include "model/project/ComponentKinds.h"
 #include "tests/model/project/ProjectTestSupport.h"
 
+#include <cmath>
+
 using namespace projecttest;
 
 TEST_F(ProjectTest, LockedProjectIsNotEditable)
@@ -172,7 +174,8 @@ TEST_F(ProjectTest, FloorPlanPositionsMapToLevelsAndSnapToTheGrid)
         double y;
         int level;
     };
-    for (const Case& c : {Case{1.0, 2}, Case{10, 1}, Case{16, 0}, Case{24, -1}, Case{100, -1}, Case{0.5, 2}})
+    for (const Case& c : {Case{1.0, 2}, Case{10, 1}, Case{16, 0}, Case{24, -1}, Case{100, -1}, Case{0.5, 2},
+                          Case{std::nan(""), 0}})  // a damaged point: the main level
         EXPECT_EQ(p.GetLevelAtPoint(CPointD(0, c.y)), c.level) << c.y;
     EXPECT_DOUBLE_EQ(p.GetLevelTop(CPointD(0, 10)), 8.25);
     EXPECT_DOUBLE_EQ(p.GetLevelBottom(CPointD(0, 10)), 15.65);
