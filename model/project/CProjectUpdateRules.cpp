@@ -303,6 +303,24 @@ int FirstNetwork(const CProject& p, const CUpdateInfo& r)
     return node->m_network;
 }
 
+// The first component of the network that answers the record's code, with
+// its answer in value; its node index, or -1 when none answers.
+template <class T>
+int FirstNetworkAnswer(CProject& p, const CUpdateInfo& r, int network, T& value)
+{
+    for (int n = 0; n < p.GetConnectInfoCount(); ++n) {
+        const CConnectInfo& node = p.m_ConnectInfoArray[n];
+        CComponent* component = node.m_network == network ? AsComponent(node.m_pOwner) : nullptr;
+        T answer{};
+        if (component
+            && component->QueryValue(&answer, r.m_nCode, r.m_nScenario, node.m_connectionIndex) == UPDSTAT_Answered) {
+            value = answer;
+            return n;
+        }
+    }
+    return -1;
+}
+
 // Relief valve and glycol feed in the network: the first node whose
 // component qualifies answers yes.
 template <bool (*QUALIFIES)(CProjectDispObj*)>
@@ -391,26 +409,21 @@ void NetworkFluid(CProject& p, CUpdateInfo& r, CMyArray<int>&, int)
         r.SetStatus(0, static_cast<DWORD>(p.m_NetworkFluidStatusArray[network]));
         return;
     }
-    for (int n = 0; n < p.GetConnectInfoCount(); ++n) {
-        const CConnectInfo& node = p.m_ConnectInfoArray[n];
-        CComponent* component = node.m_network == network ? AsComponent(node.m_pOwner) : nullptr;
-        if (!component)
-            continue;
-        CFluid fluid;
-        if (component->QueryValue(&fluid, r.m_nCode, r.m_nScenario, node.m_connectionIndex) != UPDSTAT_Answered)
-            continue;
-        r.SetFluid(0, fluid);
-        r.SetStatus(0, UPDSTAT_Answered);
-        r.AddNumber(n | CProject::kComponentEnd);
-        if (network < p.m_NetworkFluidStatusArray.GetSize()) {
-            if (static_cast<int>(p.m_NetworkFluidArray.size()) < p.m_NetworkCount)
-                p.m_NetworkFluidArray.resize(static_cast<size_t>(p.m_NetworkCount));
-            p.m_NetworkFluidArray[static_cast<size_t>(network)] = fluid;
-            p.m_NetworkFluidStatusArray[network] = UPDSTAT_Answered;
-        }
+    CFluid fluid;
+    const int n = FirstNetworkAnswer(p, r, network, fluid);
+    if (n < 0) {
+        r.SetDefaultStatus(UPDSTAT_Answered);
         return;
     }
-    r.SetDefaultStatus(UPDSTAT_Answered);
+    r.SetFluid(0, fluid);
+    r.SetStatus(0, UPDSTAT_Answered);
+    r.AddNumber(n | CProject::kComponentEnd);
+    if (network < p.m_NetworkFluidStatusArray.GetSize()) {
+        if (static_cast<int>(p.m_NetworkFluidArray.size()) < p.m_NetworkCount)
+            p.m_NetworkFluidArray.resize(static_cast<size_t>(p.m_NetworkCount));
+        p.m_NetworkFluidArray[static_cast<size_t>(network)] = fluid;
+        p.m_NetworkFluidStatusArray[network] = UPDSTAT_Answered;
+    }
 }
 
 // The refrigerant of a refrigerant or VRF network; one cache serves both,
@@ -429,24 +442,19 @@ void NetworkText(CProject& p, CUpdateInfo& r, CMyArray<int>&, int)
         r.SetStatus(0, static_cast<DWORD>(p.m_NetworkTextStatusArray[network]));
         return;
     }
-    for (int n = 0; n < p.GetConnectInfoCount(); ++n) {
-        const CConnectInfo& node = p.m_ConnectInfoArray[n];
-        CComponent* component = node.m_network == network ? AsComponent(node.m_pOwner) : nullptr;
-        if (!component)
-            continue;
-        CString text;
-        if (component->QueryValue(&text, r.m_nCode, r.m_nScenario, node.m_connectionIndex) != UPDSTAT_Answered)
-            continue;
-        r.SetText(0, text);
-        r.SetStatus(0, UPDSTAT_Answered);
-        r.AddNumber(n | CProject::kComponentEnd);
-        if (cached) {
-            p.m_NetworkTextArray[network] = text;
-            p.m_NetworkTextStatusArray[network] = UPDSTAT_Answered;
-        }
+    CString text;
+    const int n = FirstNetworkAnswer(p, r, network, text);
+    if (n < 0) {
+        r.SetDefaultStatus(UPDSTAT_Answered);
         return;
     }
-    r.SetDefaultStatus(UPDSTAT_Answered);
+    r.SetText(0, text);
+    r.SetStatus(0, UPDSTAT_Answered);
+    r.AddNumber(n | CProject::kComponentEnd);
+    if (cached) {
+        p.m_NetworkTextArray[network] = text;
+        p.m_NetworkTextStatusArray[network] = UPDSTAT_Answered;
+    }
 }
 
 // The highest or lowest temperature of a hydronic or domestic network in a
