@@ -11,6 +11,7 @@
 
 #include "components/drives/CVariableSpeedDrive.h"
 #include "components/pumps/PumpFamily.h"
+#include "components/tees/TeeKinds.h"
 #include "model/component/CComponentMaster.h"
 #include "model/document/COrvaneDataFile.h"
 #include "platform/Prompt.h"
@@ -171,6 +172,7 @@ bool COrvaneApp::InitInstance(const QStringList& arguments, const Environment& e
     // The component kinds built so far join the registry, so that project
     // files and insert commands can make them.
     RegisterPumpFamilyKinds();
+    RegisterTeeKinds();
     CVariableSpeedDrive::RegisterFactory();
 
     // The file types are registered by the package (.desktop and shared

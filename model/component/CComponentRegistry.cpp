@@ -40,6 +40,12 @@ struct Registry {
     // component of every row; emptied whenever the rows change.
     std::unordered_map<WORD, short> rowOfObjectType;
     bool objectTypesKnown = false;
+    struct SFreeShapeKind {
+        WORD objectType;
+        const char* className;
+        FreeShapeKindFactory create;
+    };
+    std::vector<SFreeShapeKind> freeShapeKinds;
     VariableSpeedDriveFactory driveFactory = nullptr;
 
     Registry() { Reset(); }
@@ -47,6 +53,7 @@ struct Registry {
     void Reset()
     {
         driveFactory = nullptr;
+        freeShapeKinds.clear();
         prototypes.clear();
         rowOfObjectType.clear();
         objectTypesKnown = false;
@@ -177,10 +184,38 @@ CComponent* CreateComponentForObjectType(CProjectServices* project, WORD objectT
         r.objectTypesKnown = true;
     }
     const auto found = r.rowOfObjectType.find(objectType);
-    if (found == r.rowOfObjectType.end())
+    if (found == r.rowOfObjectType.end()) {
+        for (const Registry::SFreeShapeKind& k : r.freeShapeKinds)
+            if (k.objectType == objectType)
+                return k.create(project);
         return nullptr;
+    }
     const ComponentKindEntry& e = r.rows[static_cast<size_t>(found->second)];
     return e.create(project, e.records);
+}
+
+BOOL RegisterFreeShapeKind(WORD objectType, const char* className, FreeShapeKindFactory create)
+{
+    Registry& r = TheRegistry();
+    if (!create)
+        return FALSE;
+    for (const Registry::SFreeShapeKind& k : r.freeShapeKinds)
+        if (k.objectType == objectType)
+            return FALSE;
+    // A row's kind that already answers the code keeps it.
+    std::unique_ptr<CComponent> existing(CreateComponentForObjectType(nullptr, objectType));
+    if (existing)
+        return FALSE;
+    r.freeShapeKinds.push_back({objectType, className ? className : "", create});
+    return TRUE;
+}
+
+const char* FindFreeShapeKindClassName(WORD objectType)
+{
+    for (const Registry::SFreeShapeKind& k : TheRegistry().freeShapeKinds)
+        if (k.objectType == objectType)
+            return k.className;
+    return nullptr;
 }
 
 void FreeComponentPrototypes()

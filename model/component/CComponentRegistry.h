@@ -65,8 +65,18 @@ CComponent* GetComponentPrototype(CProjectServices* project, WORD shapeId);
 // A new component of the registered kind whose objects carry the object-type
 // code (the code a project file stores before each component), built for the
 // project from the kind's first shape record; null when no registered kind
-// has that code. The first row in row order that answers the code wins.
+// has that code. The first row in row order that answers the code wins; the
+// free-shape kinds answer after the rows.
 CComponent* CreateComponentForObjectType(CProjectServices* project, WORD objectType);
+
+// Kinds drawn by themselves (shape SHAPE_FREE: the tees) own no shape record
+// and so no row; they join by their object-type code alone, so that the
+// project reader and CProject::CreateTee build them. FALSE, and nothing
+// registered, for a null function or a code that a kind already answers.
+using FreeShapeKindFactory = CComponent* (*)(CProjectServices* project);
+BOOL RegisterFreeShapeKind(WORD objectType, const char* className, FreeShapeKindFactory create);
+// The class name registered for the code, or null.
+const char* FindFreeShapeKindClassName(WORD objectType);
 
 // Variable-speed drives are no row of the table (they are made for a host,
 // never from a symbol): their family hands the registry the way to build one
@@ -79,6 +89,7 @@ CComponent* CreateVariableSpeedDrive(CProjectServices* project);
 // Deletes every cached prototype (program end); later requests build anew.
 void FreeComponentPrototypes();
 // Empties the registry and the cache: the rows of the plain component and
-// its network part stay, and the drive factory is cleared. Tests start from
+// its network part stay; the free-shape kinds and the drive factory are
+// cleared. Tests start from
 // here.
 void ResetComponentRegistry();

@@ -33,6 +33,9 @@ WORD TeeTypeOfMedium(BYTE medium)
     case Medium_WiringDigital: return objtype::TeeWiringControlDigital;
     case Medium_WiringNetwork: return objtype::TeeWiringControlNetwork;
     case Medium_WiringPower: return objtype::TeeWiringControlPower;
+    case Medium_Refrigerant: return objtype::TeePipeRefrigerant;
+    case Medium_VRF: return objtype::TeePipeVRF;
+    case Medium_PressurizedWater: return objtype::TeePipePressurizedWater;
     default: return 0;
     }
 }
@@ -152,7 +155,11 @@ CComponent* CProject::CreateTee(CProjectDispObj* connector)
 {
     const WORD type = TeeTypeOfMedium(GetConnectorMedium(connector));
     // Null until the tee kinds of the medium have registered.
-    return type ? CreateComponentForObjectType(this, type) : nullptr;
+    CComponent* tee = type ? CreateComponentForObjectType(this, type) : nullptr;
+    // A tee drawn on the floor plan splits a line drawn there.
+    if (const CConnector* line = AsLine(connector); tee && line)
+        tee->SetSymbolVariant(line->IsOnFloorPlan());
+    return tee;
 }
 
 CProjectDispObj* CProject::AddConnectorCopy(CProjectDispObj* connector, CComponent* startTee, CComponent* endTee)
