@@ -9,10 +9,11 @@
 
 #include "model/connectors/CConnector.h"
 #include "model/connectors/ConnectorFriction.h"
+#include "model/project/CCalculationHooks.h"
 
 enum : BYTE { PipeDWVFitting_Total = 5, PipeDWVFittingCostData_Total = 4 };
 
-class CPipeDWV : public CConnector {
+class CPipeDWV : public CConnector, public IPipeJointCount {
     DECLARE_DYNAMIC(CPipeDWV)
 
 public:
@@ -70,6 +71,12 @@ public:
     double GetLength();
     void SyncRecords();
     CMyArray<CScenarioData>& GetDWVData() { return m_ScenarioDataArray; }
+    // Fittings counted from the drawn path plus the user's.
+    void CountFittings();
+    // The couplings the project counts along the floor-plan runs.
+    int GetJointCount() const override { return static_cast<int>(m_nAutoFittingCount[PipeDWVFitting_Total - 1]); }
+    void SetJointCount(int joints) override;
+    void GetSegmentLengths(CArray<double>& lengths) override;
 
     BYTE m_bFlags = 0;
     BYTE m_bType = 0;
@@ -77,6 +84,8 @@ public:
     BYTE m_bConnectionType = 0;
     CString m_strLocation;
     DWORD m_nFittingCount[PipeDWVFitting_Total] = {};
+    DWORD m_nAutoFittingCount[PipeDWVFitting_Total] = {};
+    DWORD m_nTotalFittingCount[PipeDWVFitting_Total] = {};
     double m_dEnteredLength = 0.0;
     double m_dNominalSize = 0.0;
     double m_dInsideDiameter = 0.0;

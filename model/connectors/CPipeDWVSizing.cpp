@@ -8,6 +8,7 @@
 #include "model/update/CUpdateInfo.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr DWORD kCodeNominalSize = 0x0D060000;
 constexpr DWORD kCodeInsideDiameter = 0x0D070000;
 constexpr DWORD kCodeNextSmallerSize = 0x0D080000;
 constexpr DWORD kNoAnswer = 1;
+// The project pass that recounts the couplings of floor-plan DWV pipes.
+constexpr DWORD kCouplingRecountPass = 0x8000;
 
 // A branch vent is at least 1 1/4 in, and one size larger beyond 40 ft of
 // developed length.
@@ -66,7 +69,40 @@ double CPipeDWV::GetNominalSize(double diameter) const
 
 void CPipeDWV::SetNominalSize(double size)
 {
+    if (size == m_dNominalSize)
+        return;
     m_dNominalSize = size;
+    if (m_pProject && IsOnFloorPlan())
+        m_pProject->RequestCalculationPass(kCouplingRecountPass);
+}
+
+void CPipeDWV::CountFittings()
+{
+    const BOOL floorPlan = IsOnFloorPlan();
+    m_nAutoFittingCount[0] = floorPlan ? CountBends(std::numbers::pi / 2.0) : 0;
+    m_nAutoFittingCount[1] = floorPlan ? CountBends(std::numbers::pi / 4.0) : 0;
+    m_nAutoFittingCount[2] = m_nAutoFittingCount[3] = 0;
+    // The couplings are the project's count along the runs (kept as stored).
+    if (!floorPlan)
+        m_nAutoFittingCount[4] = 0;
+    for (int i = 0; i < PipeDWVFitting_Total; ++i)
+        m_nTotalFittingCount[i] = m_nAutoFittingCount[i] + m_nFittingCount[i];
+}
+
+void CPipeDWV::SetJointCount(int joints)
+{
+    const DWORD count = joints > 0 ? static_cast<DWORD>(joints) : 0u;
+    if (m_nAutoFittingCount[4] == count)
+        return;
+    m_nAutoFittingCount[4] = count;
+    CountFittings();
+}
+
+void CPipeDWV::GetSegmentLengths(CArray<double>& lengths)
+{
+    CConnector::GetSegmentLengths(lengths);
+    if (m_dEnteredLength > 0.0)
+        lengths.Add(m_dEnteredLength);
 }
 
 double CPipeDWV::GetNextSmallerSize(double nominal) const
@@ -84,6 +120,8 @@ void CPipeDWV::PrepareCalculation()
 {
     CConnector::PrepareCalculation();
     SyncRecords();
+    if (m_pProject && IsOnFloorPlan())
+        m_pProject->RequestCalculationPass(kCouplingRecountPass);
     auto post = [this](DWORD code, int scenario, BOOL atStart, BOOL atEnd) {
         return new CUpdateInfo(code, scenario, this, atStart, atEnd);
     };
@@ -130,6 +168,7 @@ void CPipeDWV::Calculate()
 {
     CConnector::Calculate();
     SyncRecords();
+    CountFittings();
     if (m_bFlags & Flag_TypeFixed)
         m_nTypeStatus = VALUE_CALCULATED;
     m_dFixtureUnits = 0.0;

@@ -8,20 +8,47 @@
 
 IMPLEMENT_DYNAMIC(CPipeDomestic, CConnector)
 
+namespace {
+
+// The project pass that recounts the couplings of floor-plan domestic pipes.
+constexpr DWORD kCouplingRecountPass = 0x4000;
+
+}  // namespace
+
 CPipeDomestic::CPipeDomestic(CProjectServices* project) : CConnector(project)
 {
     SetObjectType(ClassId);
     SetEquipmentFlags(0x88);
     SetSupportedDocuments(0x8B);
-    if (project)
+    if (project) {
         m_bMaterial = project->GetDefaultPipeMaterial(Medium_Domestic);
+        m_bConnectionType = project->GetDefaultConnectionType(Medium_Domestic, m_bMaterial);
+    }
+    CorrectConnectionType();
     m_bFittingMethod = IsOnFloorPlan() ? 1 : 6;
     SyncRecords();
+}
+
+CPipeDomestic::CPipeDomestic(CProjectServices* project, BYTE material) : CPipeDomestic(project)
+{
+    m_bMaterial = material;
+    ApplyMaterialManufacturer();
 }
 
 CPipeDomestic::CPipeDomestic(const CPipeDomestic& other) : CConnector(other)
 {
     CopyFrom(other);
+}
+
+CProjectDispObj* CPipeDomestic::CopyProperties(const CEquipment* other)
+{
+    if (!other || other->GetRuntimeClass() != GetRuntimeClass())
+        return nullptr;
+    if (other == this)
+        return this;
+    CConnector::CopyProperties(other);
+    CopyFrom(*static_cast<const CPipeDomestic*>(other));
+    return this;
 }
 
 void CPipeDomestic::CopyFrom(const CPipeDomestic& o)
@@ -44,6 +71,23 @@ void CPipeDomestic::CopyFrom(const CPipeDomestic& o)
     m_bService = o.m_bService;
     m_nServiceStatus = o.m_nServiceStatus;
     m_bWaterHardness = o.m_bWaterHardness;
+    m_dConnectedEquipmentSize = o.m_dConnectedEquipmentSize;
+    m_nConnectedEquipmentSizeStatus = o.m_nConnectedEquipmentSizeStatus;
+    m_dConnectedSize = o.m_dConnectedSize;
+    m_nConnectedSizeStatus = o.m_nConnectedSizeStatus;
+    m_dConnectedDiameter = o.m_dConnectedDiameter;
+    m_nConnectedDiameterStatus = o.m_nConnectedDiameterStatus;
+    std::copy(std::begin(o.m_nAutoFittingCount), std::end(o.m_nAutoFittingCount), m_nAutoFittingCount);
+    std::copy(std::begin(o.m_nTotalFittingCount), std::end(o.m_nTotalFittingCount), m_nTotalFittingCount);
+    m_dMeasuredLength = o.m_dMeasuredLength;
+    m_dLength = o.m_dLength;
+    m_dRequiredDiameter = o.m_dRequiredDiameter;
+    m_nRequiredDiameterStatus = o.m_nRequiredDiameterStatus;
+    m_dVolume = o.m_dVolume;
+    m_nVolumeStatus = o.m_nVolumeStatus;
+    m_nSizeStatus = o.m_nSizeStatus;
+    m_nDiameterStatus = o.m_nDiameterStatus;
+    m_bSizingResult = o.m_bSizingResult;
     m_ScenarioDataArray.Copy(o.m_ScenarioDataArray);
 }
 
@@ -81,6 +125,60 @@ BOOL CPipeDomestic::DiffersFrom(const CPipeDomestic& o) const
 void CPipeDomestic::SyncRecords()
 {
     ResizeRecords(m_ScenarioDataArray, CConnector::m_ScenarioDataArray.GetSize());
+}
+
+void CPipeDomestic::ResetScenario(int scenario)
+{
+    if (scenario < 0 || scenario >= m_ScenarioDataArray.GetSize())
+        return;
+    CScenarioData& r = m_ScenarioDataArray[scenario];
+    r.m_bFlags = 0;
+    r.m_dEnteringPressure = r.m_dLeavingPressure = VALUE_NOT_APPLICABLE;
+    for (int i = 0; i < PipeDomesticFitting_Total; ++i)
+        r.m_dK[i] = r.m_dCv[i] = r.m_dEquivalentLength[i] = r.m_dFittingHeadLoss[i] = r.m_dFittingPressureDrop[i] = 0.0;
+    r.m_dTemperature = VALUE_UNSET;
+    r.m_dPathFlow = r.m_dFlow = 0.0;
+    r.m_nPathFlowStatus = r.m_nFlowStatus = 0;
+    r.m_dMinTemperature = VALUE_UNSET;
+    r.m_nMinTemperatureStatus = 0;
+    r.m_dSpecificGravity = r.m_dDensity = r.m_dViscosity = 0.0;
+    r.m_nSpecificGravityStatus = r.m_nDensityStatus = r.m_nViscosityStatus = 0;
+    r.m_dDownstreamPressure = VALUE_NOT_APPLICABLE;
+    r.m_nDownstreamPressureStatus = 0;
+}
+
+void CPipeDomestic::SetNominalSize(double size)
+{
+    if (size == m_dNominalSize)
+        return;
+    m_dNominalSize = size;
+    if (m_pProject && IsOnFloorPlan())
+        m_pProject->RequestCalculationPass(kCouplingRecountPass);
+}
+
+void CPipeDomestic::FixNominalSize(double size)
+{
+    m_bFlags |= Flag_SizeFixed;
+    m_bFlags &= static_cast<BYTE>(~Flag_DiameterFixed);
+    SetNominalSize(size);
+}
+
+void CPipeDomestic::SetJointCount(int joints)
+{
+    const DWORD count = joints > 0 ? static_cast<DWORD>(joints) : 0u;
+    DWORD& couplings = m_nAutoFittingCount[PipeDomesticFitting_Total - 1];
+    if (couplings == count)
+        return;
+    couplings = count;
+    // The couplings add their losses: the pipe works its results out again.
+    Calculate();
+}
+
+void CPipeDomestic::GetSegmentLengths(CArray<double>& lengths)
+{
+    CConnector::GetSegmentLengths(lengths);
+    if (m_dEnteredLength > 0.0)
+        lengths.Add(m_dEnteredLength);
 }
 
 void CPipeDomestic::ApplyScenarioEdits(const CArray<int>& ops)

@@ -140,6 +140,11 @@ public:
     void Calculate() override;
     void FinishCalculation() override;
     int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection) override;
+    // An answer to one of the pipe's queued requests re-sizes the pipe
+    // without running its whole calculation again.
+    void OnUpdateCode(DWORD updateCode, int scenario) override;
+    // Asks the project at once for the largest pipe connected at the ends.
+    void RequestConnectedSizes();
     // Flow, fluid properties, flash portion and design limits of a scenario by
     // the pipe's steam service.
     void UpdateDesignFlow(int scenario);

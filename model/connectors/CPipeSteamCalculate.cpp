@@ -9,6 +9,7 @@
 #include "model/display/CProjectDispObj.h"
 #include "model/display/CProjectServices.h"
 #include "model/update/CUpdateInfo.h"
+#include "model/update/CUpdateServices.h"
 #include "platform/numeric/Numeric.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ constexpr DWORD kCodeLiquidDensity = 0x071B0000;
 constexpr DWORD kCodeVaporDensity = 0x071C0000;
 constexpr DWORD kCodeLiquidViscosity = 0x071F0000;
 constexpr DWORD kCodeVaporViscosity = 0x07200000;
+constexpr DWORD kCodeEnteredLatentHeat = 0x07210000;
 constexpr DWORD kCodeFlow = 0x08020000;
 constexpr DWORD kCodeConnectedSize = 0x08040000;
 constexpr DWORD kCodePressureDrop = 0x080A0000;
@@ -177,6 +179,39 @@ void CPipeSteam::Calculate()
     UpdateRequiredDiameter();
     SelectSize();
     CalculateHydraulics();
+}
+
+void CPipeSteam::OnUpdateCode(DWORD code, int scenario)
+{
+    switch (code) {
+    case kCodePressureUpstream:
+    case kCodeTerminatingPressure:
+    case kCodeLatentHeat:
+    case kCodeLiquidEnthalpy:
+    case kCodeLiquidDensity:
+    case kCodeVaporDensity:
+    case kCodeLiquidViscosity:
+    case kCodeVaporViscosity:
+    case kCodeConnectedSize:
+        if (scenario >= 0 && scenario < m_ScenarioDataArray.GetSize())
+            UpdateDesignFlow(scenario);
+        UpdateRequiredDiameter();
+        SelectSize();
+        CalculateHydraulics();
+        return;
+    default: CConnector::OnUpdateCode(code, scenario); return;
+    }
+}
+
+void CPipeSteam::RequestConnectedSizes()
+{
+    auto* updates = dynamic_cast<CUpdateServices*>(m_pProject);
+    if (!updates)
+        return;
+    CUpdateInfo info(kCodeConnectedSize, -1, this, TRUE, TRUE);
+    info.AddResult(0, &m_dConnectedSize, &m_nConnectedSizeStatus);
+    info.AddResult(1, &m_dConnectedDiameter, &m_nConnectedDiameterStatus);
+    info.Process(updates);
 }
 
 void CPipeSteam::FinishCalculation()
@@ -606,6 +641,20 @@ int CPipeSteam::QueryValue(void* value, DWORD code, int scenario, CProjectDispOb
         return r.m_nTotalPressureDropStatus;
     };
     switch (code) {
+    case kCodeEnteredLatentHeat: {
+        // The latent heat at the pressure the user entered, worked out at once.
+        auto* updates = dynamic_cast<CUpdateServices*>(m_pProject);
+        if (firstScenario || !IsEnteringPressureSet(scenario) || !updates)
+            return kNoAnswer;
+        double latent = 0.0;
+        DWORD status = 0;
+        CUpdateInfo info(kCodeLatentHeat, scenario, this, TRUE, TRUE);
+        info.AddResult(0, &latent, &status);
+        info.AddSource(&r.m_dEnteringPressure, &r.m_nEnteringPressureStatus);
+        info.Process(updates);
+        put(latent);
+        return static_cast<int>(status);
+    }
     case kCodeEnteredPressure1:
     case kCodeEnteredPressure2:
         if (firstScenario || !IsEnteringPressureSet(scenario))

@@ -65,6 +65,16 @@ public:
     virtual BYTE GetDefaultPipeMaterial(BYTE medium) const { return 0; }
     // Whether the user switched a nominal size of a pipe material off.
     virtual BOOL IsPipeSizeExcluded(BYTE medium, BYTE material, double nominal) const { return FALSE; }
+    // The fitting connection type the project gives a pipe of a medium's
+    // material (its per-material default).
+    virtual BYTE GetDefaultConnectionType(BYTE medium, BYTE material) const { return 0; }
+    // Pipes of the medium report their actual pressure drop rather than at
+    // least the design unit drop over their length.
+    virtual BOOL UsesActualPipePressureDrop(BYTE medium) const { return FALSE; }
+    // Asks the project to run one of its whole-project passes once the
+    // present calculation pass is through (0x4000 and 0x8000 recount the
+    // couplings of the domestic and drain-waste-vent pipes on the floor plan).
+    virtual void RequestCalculationPass(DWORD bit) {}
     // A nominal pipe size read from an old file, moved onto the standard sizes.
     virtual double SnapPipeSizeToStandard(double nominal) const { return nominal; }
     // Density of the project's air, lb/ft3 (standard air outside a project).

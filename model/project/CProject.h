@@ -619,6 +619,9 @@ public:
     DWORD GetDesignOptions() const override { return m_dwFlags; }
     BYTE GetDefaultPipeMaterial(BYTE medium) const override;
     BOOL IsPipeSizeExcluded(BYTE medium, BYTE material, double nominal) const override;
+    BYTE GetDefaultConnectionType(BYTE medium, BYTE material) const override;
+    BOOL UsesActualPipePressureDrop(BYTE medium) const override;
+    void RequestCalculationPass(DWORD bit) override { m_CalcPassFlags |= bit; }
 
     // ==== network classifications ================================================
     // The section of every duct, walking upstream from terminal-unit inlets

@@ -264,6 +264,20 @@ BOOL CProject::IsPipeSizeExcluded(BYTE medium, BYTE material, double nominal) co
     return FALSE;
 }
 
+BYTE CProject::GetDefaultConnectionType(BYTE medium, BYTE material) const
+{
+    const int service = PipeServiceOf(medium);
+    if (service < 0)
+        return 0;
+    const auto& types = m_PipeServices[static_cast<size_t>(service)].m_FittingConnectionType;
+    return material < types.size() ? types[material] : 0;
+}
+
+BOOL CProject::UsesActualPipePressureDrop(BYTE medium) const
+{
+    return medium == Medium_Domestic && (m_dwFlags2 & ProjectFlag2_DomesticActualPressureDropPipe) != 0;
+}
+
 CConnectorDisplaySettings CProject::GetConnectorDisplaySettings() const
 {
     CConnectorDisplaySettings s;

@@ -1,3 +1,4 @@
+#include "model/component/CComponent.h"
 #include "model/connectors/CPipeDWV.h"
 #include "model/project/CProject.h"
 
@@ -137,6 +138,25 @@ TEST_F(DwvSizing, ValueQueriesByService)
     EXPECT_NE(pipe.QueryValue(&v, 0x0D010000, -1, nullptr, 0), 1);
     EXPECT_EQ(pipe.QueryValue(nullptr, 0x0D070000, -1, nullptr, 0), static_cast<int>(pipe.m_nDiameterStatus));
     EXPECT_EQ(pipe.QueryValue(&v, 0x12340000, -1, nullptr, 0), 1);
+}
+
+TEST_F(DwvSizing, FloorPlanCouplingsAreCountedByTheProject)
+{
+    CComponent a(&project), b(&project);
+    a.SetSymbolVariant(TRUE);
+    b.SetSymbolVariant(TRUE);
+    pipe.SetEnds(&a, 0, &b, 0);
+    ASSERT_TRUE(pipe.IsOnFloorPlan());
+    project.m_CalcPassFlags = 0;
+    pipe.PrepareCalculation();
+    EXPECT_NE(project.m_CalcPassFlags & 0x8000u, 0u);
+    pipe.m_nFittingCount[4] = 1;
+    pipe.Calculate();
+    pipe.SetJointCount(4);
+    EXPECT_EQ(pipe.m_nTotalFittingCount[4], 5u);
+    pipe.Calculate();
+    EXPECT_EQ(pipe.m_nTotalFittingCount[4], 5u) << "the project's count is kept";
+    pipe.SetEnds(nullptr, -1, nullptr, -1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "model/connectors/SaturatedSteam.h"
 #include "model/connectors/SteamMainLoads.h"
 #include "model/update/CUpdateInfo.h"
+#include "model/update/CUpdateServices.h"
 
 #include "tests/model/component/ComponentTestSupport.h"
 
@@ -309,6 +310,55 @@ TEST(SteamCalcEmpty, ProjectWithoutScenariosCalculatesAndAnswers)
     double v = -1;
     EXPECT_EQ(pipe.QueryValue(&v, 0x08150000, -1, nullptr, 0), 1);
     EXPECT_EQ(v, -1.0);
+}
+
+// Answers at once what the pipe asks during a query: the latent heat of the
+// pressure it passes (900 + psig, for telling) and the largest connected pipe.
+class AnsweringSteamProject : public SteamProject, public CUpdateServices {
+public:
+    void ProcessUpdate(CUpdateInfo& info) override
+    {
+        asked.push_back(info.m_nCode);
+        if (info.m_nCode == 0x07170000) {
+            info.SetDouble(0, 900.0 + info.GetSourceDouble(0));
+            info.SetStatus(0, 2 | info.GetSourceStatus(0));
+        } else if (info.m_nCode == 0x08040000) {
+            info.SetDouble(0, 3.0);
+            info.SetDouble(1, 3.068);
+            info.SetStatus(0, 2);
+            info.SetStatus(1, 2);
+        }
+    }
+    std::vector<DWORD> asked;
+};
+
+TEST(SteamCalcAnswers, EnteredPressureLatentHeatAndConnectedSizesAskedAtOnce)
+{
+    AnsweringSteamProject project;
+    project.AddScenario("Heating", 1);
+    CPipeSteam pipe(&project);
+    pipe.SyncScenarioRecords();
+    pipe.SyncRecords();
+    auto& r = pipe.GetSteamData()[0];
+    r.m_dEnteringPressure = 15;
+    r.m_nEnteringPressureStatus = 0x40;
+    double v = 0;
+    EXPECT_EQ(pipe.QueryValue(&v, 0x07210000, 0, nullptr, 0), 1) << "no entered pressure";
+    EXPECT_TRUE(project.asked.empty());
+    r.m_bFlags |= 0x01;
+    EXPECT_EQ(pipe.QueryValue(&v, 0x07210000, 0, nullptr, 0), 0x42);
+    EXPECT_EQ(v, 915.0);
+    EXPECT_EQ(pipe.QueryValue(&v, 0x07210000, -1, nullptr, 0), 1) << "needs a real scenario";
+
+    pipe.RequestConnectedSizes();
+    EXPECT_EQ(project.asked.back(), 0x08040000u);
+    EXPECT_EQ(pipe.m_dConnectedSize, 3.0);
+    EXPECT_EQ(pipe.m_dConnectedDiameter, 3.068);
+    // The answer of a queued request re-sizes the pipe at once.
+    pipe.m_bFlags |= CPipeSteam::Flag_ConnectedSize;
+    pipe.OnUpdateCode(0x08040000, -1);
+    EXPECT_EQ(pipe.m_dNominalSize, 3.0);
+    EXPECT_EQ(pipe.m_dInsideDiameter, 3.068);
 }
 
 }  // namespace

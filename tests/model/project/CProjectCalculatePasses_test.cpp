@@ -131,6 +131,8 @@ TEST_F(PathPassTest, ACancelDuringGatheringLeavesRecordsTracedButUnfinished)
 
 }  // namespace
 
+#include "model/connectors/CPipeDWV.h"
+#include "model/connectors/CPipeDomestic.h"
 #include "model/connectors/CPipeHydronic.h"
 #include "model/project/CCalculationHooks.h"
 
@@ -192,6 +194,56 @@ TEST_F(ProjectTest, PipeUnitPassCountsJointsOfBillOfMaterialsPipesOnly)
     counted->joints = 7;
     EXPECT_EQ(p.CountPipeUnits(0x1000, {counted}, FALSE), 3.0);
     EXPECT_EQ(counted->joints, 7);
+}
+
+TEST_F(ProjectTest, CouplingRecountOfDomesticAndDrainPipes)
+{
+    // Each service's pass counts the joints of its own floor-plan pipes into
+    // their automatic coupling count; an entered length is cut like a drawn one.
+    struct Case {
+        DWORD bit;
+        EPipeService service;
+    };
+    for (const Case& c : {Case{0x4000, EPipeService::Domestic}, Case{0x8000, EPipeService::DWV}}) {
+        CProject p(Document());
+        CPipeDiameterDataArray rows;
+        rows.Add(CPipeDiameterData{2.0, 10.0, 2.0});
+        auto& service = p.m_PipeServices[static_cast<size_t>(c.service)];
+        service.m_DiameterData.assign(3, rows);
+        service.m_dWasteAllowance = 0.1;
+        auto* a = new TestComponent;
+        auto* b = new TestComponent;
+        for (TestComponent* t : {a, b}) {
+            t->WithPoints({0});
+            t->SetSymbolVariant(TRUE);
+            p.AddComponent(t);
+        }
+        CConnector* pipe = nullptr;
+        if (c.service == EPipeService::Domestic) {
+            auto* d = new CPipeDomestic(&p);
+            d->m_bMaterial = 2;
+            d->m_bFlags = CPipeDomestic::Flag_SizeFixed;
+            d->m_dNominalSize = 2.0;
+            d->m_dEnteredLength = 25.0;
+            pipe = d;
+        } else {
+            auto* d = new CPipeDWV(&p);
+            d->m_bMaterial = 2;
+            d->m_bFlags = CPipeDWV::Flag_SizeFixed;
+            d->m_dNominalSize = 2.0;
+            d->m_dEnteredLength = 25.0;
+            pipe = d;
+        }
+        pipe->SetEnds(a, 0, b, 0);
+        pipe->SetDocumentFlags(0x8);
+        p.AddConnector(pipe);
+        p.RebuildConnectionGraph(FALSE);
+        pipe->PrepareCalculation();
+        EXPECT_NE(p.m_CalcPassFlags & c.bit, 0u) << c.bit;
+        EXPECT_FALSE(p.RunCalculationPass(c.bit));
+        EXPECT_EQ(p.m_CalcPassFlags & c.bit, 0u);
+        EXPECT_EQ(dynamic_cast<IPipeJointCount*>(pipe)->GetJointCount(), 2) << "two full lengths cut from 25 ft";
+    }
 }
 
 }  // namespace
