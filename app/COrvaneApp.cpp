@@ -10,6 +10,7 @@
 #include "app/RegistryExchange.h"
 
 #include "components/drives/CVariableSpeedDrive.h"
+#include "components/floorplan/CFloorPlanDetail.h"
 #include "components/pumps/PumpFamily.h"
 #include "components/tees/TeeKinds.h"
 #include "model/component/CComponentMaster.h"
@@ -173,6 +174,7 @@ bool COrvaneApp::InitInstance(const QStringList& arguments, const Environment& e
     // files and insert commands can make them.
     RegisterPumpFamilyKinds();
     RegisterTeeKinds();
+    RegisterFloorPlanDetailKind();
     CVariableSpeedDrive::RegisterFactory();
 
     // The file types are registered by the package (.desktop and shared

@@ -69,8 +69,9 @@ CComponent* GetComponentPrototype(CProjectServices* project, WORD shapeId);
 // free-shape kinds answer after the rows.
 CComponent* CreateComponentForObjectType(CProjectServices* project, WORD objectType);
 
-// Kinds drawn by themselves (shape SHAPE_FREE: the tees) own no shape record
-// and so no row; they join by their object-type code alone, so that the
+// Kinds drawn by themselves (shape SHAPE_FREE: the tees) or built at run
+// time (SHAPE_BUILT_AT_RUN_TIME: floor-plan details) own no shape record and
+// so no row; they join by their object-type code alone, so that the
 // project reader and CProject::CreateTee build them. FALSE, and nothing
 // registered, for a null function or a code that a kind already answers.
 using FreeShapeKindFactory = CComponent* (*)(CProjectServices* project);

@@ -612,6 +612,7 @@ public:
     // Removes everything the flow reaches from a connect point.
     void DeleteNetworkAt(CProjectDispObj* object, int point);
     CProjectDispObj* GetOwningFloorPlanDetail(CProjectDispObj* object) const;
+    BOOL MoveFloorPlanDetailPoint(CComponent* drawn, int index, const CSizeD& delta) override;
     int GetFloorPlanLevel(const CPointD& point) const override { return GetLevelAtPoint(point); }
     double GetAirDensity() const override { return m_dAirDensity; }
     double GetSteamWarmUpTime() const override { return m_dSteamWarmUpTime; }

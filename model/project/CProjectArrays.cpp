@@ -10,6 +10,7 @@
 #include "model/component/CComponent.h"
 #include "model/document/CLinkedData.h"
 #include "model/display/CPhysicalConnection.h"
+#include "model/project/ProjectObjectTypes.h"
 #include "model/shapes/CProjectShape.h"
 #include "model/undo/CUndoInsertRemove.h"
 #include "model/undo/CUndoModify.h"
@@ -591,9 +592,14 @@ void CProject::PurgeInvalidComponents()
 
 int CProject::FirstIndexAfterFloorPlanDetails() const
 {
-    // Floor-plan details keep to the start of the array; none are built yet,
-    // so everything may move to the front.
-    return 0;
+    // Floor-plan details and their drawings stay at the start of the array,
+    // below everything else.
+    for (INT_PTR i = 0; i < m_ComponentArray.GetSize(); ++i) {
+        CComponent* c = m_ComponentArray.GetAt(i);
+        if (!objtype::Is(c, objtype::FloorPlanDetail) && !(c && objtype::Is(c->GetOwner(), objtype::FloorPlanDetail)))
+            return static_cast<int>(i);
+    }
+    return static_cast<int>(m_ComponentArray.GetSize());
 }
 
 void CProject::ChangeDrawingOrder(CProjectDispObj* obj, BOOL forward, BOOL oneStep)

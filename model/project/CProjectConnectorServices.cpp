@@ -3,6 +3,7 @@
 // tests, deleting a run of piping, and the project values pipes read.
 #include "model/project/CProject.h"
 
+#include "model/component/IFloorPlanDetailPoints.h"
 #include "model/connectors/CConnector.h"
 #include "model/connectors/CConnectorRenderData.h"
 #include "model/annotations/CAnnotationKinds.h"
@@ -240,6 +241,15 @@ CProjectDispObj* CProject::GetOwningFloorPlanDetail(CProjectDispObj* object) con
         return nullptr;
     CComponent* owner = c->GetOwner();
     return objtype::Is(owner, objtype::FloorPlanDetail) ? owner : nullptr;
+}
+
+BOOL CProject::MoveFloorPlanDetailPoint(CComponent* drawn, int index, const CSizeD& delta)
+{
+    if (!drawn)
+        return FALSE;
+    CProjectDispObj* detail = objtype::Is(drawn, objtype::FloorPlanDetail) ? drawn : GetOwningFloorPlanDetail(drawn);
+    auto* points = dynamic_cast<IFloorPlanDetailPoints*>(detail);
+    return points ? points->MoveConnectPointBy(*drawn, index, delta) : FALSE;
 }
 
 // ---- values pipes read ------------------------------------------------------------------------------
