@@ -1,6 +1,7 @@
 // Connector throughput: routing, sizing and calculating many pipes and ducts
 // over a full set of design scenarios, and hit-testing a dense schematic.
 #include "model/connectors/CDuct.h"
+#include "model/connectors/CPipeDomestic.h"
 #include "model/connectors/CPipeHydronic.h"
 #include "model/document/Serialization.h"
 #include "model/values/CScenario.h"
@@ -67,6 +68,43 @@ void BM_PipesSizeAndCalculate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PipesSizeAndCalculate)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Domestic water pipes: sizing by velocity and unit pressure drop, the
+// fittings of the automatic method and the pressures at both ends.
+void BM_DomesticPipesSizeAndCalculate(benchmark::State& state)
+{
+    BenchProject project;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<CPipeDomestic>> pipes;
+    for (int i = 0; i < count; ++i) {
+        auto pipe = std::make_unique<CPipeDomestic>(&project, static_cast<BYTE>(i % 30));
+        pipe->m_bFittingMethod = 1;
+        pipe->m_nFittingCount[0] = static_cast<DWORD>(i % 4);
+        pipe->m_dEnteredLength = 10.0 + i % 90;
+        pipe->GetPoints().Add(CPointD(i * 0.1, 0));
+        pipe->GetPoints().Add(CPointD(i * 0.1 + 1.0, 0.5));
+        pipe->SyncRecords();
+        for (int s = 0; s < ORVN_MaxConditions; ++s) {
+            auto& r = pipe->GetPipeData()[s];
+            r.m_dFlow = r.m_dPathFlow = 1.0 + (i * 7 + s * 13) % 200;
+            r.m_dDensity = 62.3;
+            r.m_dViscosity = 7.5e-4;
+            r.m_dSpecificGravity = 1.0;
+            r.m_dEnteringPressure = 80.0;
+            r.m_dDownstreamPressure = 25.0;
+        }
+        pipes.push_back(std::move(pipe));
+    }
+    for (auto _ : state) {
+        for (auto& p : pipes) {
+            p->Route(FALSE);
+            p->Calculate();
+        }
+        benchmark::DoNotOptimize(pipes.front()->m_dNominalSize);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DomesticPipesSizeAndCalculate)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_DuctsSize(benchmark::State& state)
 {
