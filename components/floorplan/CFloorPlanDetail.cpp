@@ -576,18 +576,12 @@ CComponentMaster* CFloorPlanDetail::CreatePartMaster(const CComponent& part)
         static const BYTE kInward[] = {0, Direction_Right, Direction_Left, Direction_Down, Direction_Up};
         const BYTE side = m_Sides[index] <= Side_Bottom ? m_Sides[index] : Side_Top;
         const BYTE direction = drawing ? kInward[side] : kOutward[side];
-        CPointD at = edge;
-        switch (direction) {
-        case Direction_Left: at.x -= kStubLength; break;
-        case Direction_Right: at.x += kStubLength; break;
-        case Direction_Up: at.y -= kStubLength; break;
-        default: at.y += kStubLength; break;
-        }
+        // The stub starts at the edge; the point itself lies a stub length out.
         auto* point = new CConnectPointMaster;
         point->m_index = index;
         point->m_displayData.m_direction = direction;
         point->m_displayData.m_length = kStubLength;
-        point->m_displayData.m_offset = at;
+        point->m_displayData.m_offset = edge;
         point->m_displayData.SetArrow(index < 200);
         master->m_ConnectPointMasterArray.Add(point);
     }

@@ -138,13 +138,14 @@ TEST_F(Detail, DefaultPlacesOfThePairsInUse)
     auto points = Points(*marker);
     ASSERT_EQ(points.size(), 6u);
     EXPECT_EQ(points[2]->m_displayData.m_direction, Direction_Up);
-    EXPECT_EQ(points[2]->m_displayData.m_offset, CPointD(4, -8));
+    EXPECT_EQ(points[2]->m_displayData.m_offset, CPointD(4, 0));
+    EXPECT_EQ(points[2]->m_displayData.m_length, 8.0);
     EXPECT_EQ(points[200]->m_displayData.m_direction, Direction_Right);
     EXPECT_FALSE(points[200]->m_displayData.HasArrow());
     auto inside = Points(*drawn);
     ASSERT_EQ(inside.size(), 6u);
     EXPECT_EQ(inside[3]->m_displayData.m_direction, Direction_Down);
-    EXPECT_EQ(inside[3]->m_displayData.m_offset, CPointD(4, 8));
+    EXPECT_EQ(inside[3]->m_displayData.m_offset, CPointD(4, 0));
     EXPECT_TRUE(inside[3]->m_displayData.HasArrow());
     EXPECT_EQ(drawing.GetHorizontalScale(), 3.0) << "the drawing is drawn at the detail's zoom";
 }
@@ -327,6 +328,27 @@ TEST(FloorPlanDetailInProject, DetailsStayFirstAndConnectorDragsReachThem)
     EXPECT_TRUE(project.MoveFloorPlanDetailPoint(drawing, 1, CSizeD(5 * zoom, 0)));
     EXPECT_NEAR(detail->GetConnectPointOffset(1), 15.0, 1e-9);
     EXPECT_FALSE(project.MoveFloorPlanDetailPoint(other, 1, CSizeD(5, 0))) << "not a detail";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FloorPlanDetailInProject, PlacedPointsFollowTheRunTimeDrawing)
+{
+    CProject project;
+    auto* detail = new CFloorPlanDetail(&project);
+    project.AddComponent(detail);
+    detail->SetInPairCount(2);
+    detail->SetPositionRaw(CPointD(10, 20));
+    detail->RecalcGeometry(TRUE, FALSE);
+    const double k = project.ApplyZoom(1.0, TRUE);
+    // The first In point sits 8 above the top edge, 2 from the left corner.
+    const CPointD p = detail->GetConnectPointLocation(0);
+    EXPECT_NEAR(p.x, 10 + 2 * k, 1e-9);
+    EXPECT_NEAR(p.y, 20 - 8 * k, 1e-9);
+    EXPECT_EQ(detail->GetConnectPointOffset(2), 4.0);
+    EXPECT_EQ(detail->GetHandleFor(*detail, 6), CPointD(10 + 4 * k, 20));
 }
 
 }  // namespace
