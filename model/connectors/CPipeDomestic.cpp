@@ -2,6 +2,7 @@
 
 #include "model/display/CProjectServices.h"
 #include "model/document/Serialization.h"
+#include "model/values/CNote.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -17,12 +18,45 @@ constexpr DWORD kCouplingRecountPass = 0x4000;
 
 CPipeDomestic::CPipeDomestic(CProjectServices* project) : CConnector(project)
 {
+    SetDefaults();
+}
+
+CPipeDomestic::CPipeDomestic(CProjectServices* project, CProjectDispObj* start, int connection,
+                             const CPipeDomestic* templ)
+    : CConnector(project, start, connection)
+{
+    SetDefaults();
+    if (!templ)
+        return;
+    SetEquipmentFlags(templ->GetEquipmentFlags());
+    SetInstallationStatus(const_cast<CPipeDomestic*>(templ)->GetInstallationStatus());
+    SetManufacturerText(templ->GetManufacturerText());
+    SetModelText(templ->GetModelText());
+    for (INT_PTR i = 0; i < templ->GetNotes().GetSize(); ++i)
+        if (const CNote* note = templ->GetNotes()[i])
+            CProjectDispObj::GetNotes().Add(new CNote(*note));
+    m_bOverrideColor = templ->m_bOverrideColor;
+    m_OverrideColor = templ->m_OverrideColor;
+    m_bSolidLines = templ->m_bSolidLines;
+    m_bFlags = templ->m_bFlags;
+    m_bMaterial = templ->m_bMaterial;
+    m_bConnectionType = templ->m_bConnectionType;
+    m_strLocation = templ->m_strLocation;
+    m_dFittingFactor = templ->m_dFittingFactor;
+    m_dMaxUnitPressureDrop = templ->m_dMaxUnitPressureDrop;
+    m_dMaxVelocity = templ->m_dMaxVelocity;
+    m_dNominalSize = templ->m_dNominalSize;
+    m_dInsideDiameter = templ->m_dInsideDiameter;
+}
+
+void CPipeDomestic::SetDefaults()
+{
     SetObjectType(ClassId);
     SetEquipmentFlags(0x88);
     SetSupportedDocuments(0x8B);
-    if (project) {
-        m_bMaterial = project->GetDefaultPipeMaterial(Medium_Domestic);
-        m_bConnectionType = project->GetDefaultConnectionType(Medium_Domestic, m_bMaterial);
+    if (m_pProject) {
+        m_bMaterial = m_pProject->GetDefaultPipeMaterial(Medium_Domestic);
+        m_bConnectionType = m_pProject->GetDefaultConnectionType(Medium_Domestic, m_bMaterial);
     }
     CorrectConnectionType();
     m_bFittingMethod = IsOnFloorPlan() ? 1 : 6;

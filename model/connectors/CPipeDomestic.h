@@ -90,6 +90,10 @@ public:
     // A new pipe of the given material, with the material's maker.
     CPipeDomestic(CProjectServices* project, BYTE material);
     CPipeDomestic(const CPipeDomestic& other);
+    // A pipe drawn from a connect point of start; a template pipe (the one the
+    // user drew last) gives its maker, notes, look, material, limits and size,
+    // never its length or fittings.
+    CPipeDomestic(CProjectServices* project, CProjectDispObj* start, int connection, const CPipeDomestic* templ);
 
     // --- tables (CPipeDomesticTables.cpp) --------------------------------------------
     static CString GetMaterialText(BYTE material, BOOL shortForm);
@@ -207,6 +211,7 @@ public:
     DWORD m_nSizeStatus = 0, m_nDiameterStatus = 0;
 
 private:
+    void SetDefaults();
     BOOL IsSizeFixedByUser() const { return (m_bFlags & (Flag_SizeFixed | Flag_DiameterFixed | Flag_ConnectedSize)) != 0; }
     // One size up; FALSE (and the pipe marked undersized) when none is left.
     BOOL Enlarge();

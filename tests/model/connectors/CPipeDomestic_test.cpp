@@ -68,3 +68,48 @@ TEST(CPipeDomestic, ThreeStoredFittingKindsLeaveTheOthers)
 }
 
 }  // namespace
+
+#include "model/component/CComponent.h"
+#include "model/values/CNote.h"
+
+namespace {
+
+TEST(CPipeDomestic, DrawnPipeTakesTheTemplatesChoicesButNotItsLengthOrFittings)
+{
+    TestProject project;
+    project.AddScenario("A", 1);
+    CPipeDomestic templ(&project, 6);
+    templ.m_dNominalSize = 1.0;
+    templ.m_dInsideDiameter = 0.863;
+    templ.m_bFlags = CPipeDomestic::Flag_SizeFixed;
+    templ.m_strLocation = "Level 2";
+    templ.m_dMaxVelocity = 6.0;
+    templ.m_dEnteredLength = 50.0;
+    templ.m_nFittingCount[0] = 4;
+    templ.m_dElevationChange = 12.0;
+    templ.m_bFittingMethod = 3;
+    templ.m_bSolidLines = TRUE;
+    templ.SetModelText("Model");
+    templ.CProjectDispObj::GetNotes().Add(new CNote("Insulate", 0));
+    CComponent start(&project);
+    start.SetSymbolVariant(TRUE);
+    CPipeDomestic pipe(&project, &start, 0, &templ);
+    EXPECT_EQ(pipe.GetStartObject(), &start);
+    EXPECT_EQ(pipe.m_bMaterial, 6);
+    EXPECT_EQ(pipe.m_dNominalSize, 1.0);
+    EXPECT_EQ(pipe.m_dInsideDiameter, 0.863);
+    EXPECT_EQ(pipe.m_bFlags, CPipeDomestic::Flag_SizeFixed);
+    EXPECT_EQ(pipe.m_strLocation, "Level 2");
+    EXPECT_EQ(pipe.m_dMaxVelocity, 6.0);
+    EXPECT_TRUE(pipe.m_bSolidLines);
+    EXPECT_EQ(pipe.GetModelText(), "Model");
+    ASSERT_EQ(pipe.GetNotes().GetSize(), 1);
+    EXPECT_NE(pipe.GetNotes()[0], templ.GetNotes()[0]) << "the notes are copies";
+    EXPECT_EQ(pipe.m_dEnteredLength, 0.0);
+    EXPECT_EQ(pipe.m_nFittingCount[0], 0u);
+    EXPECT_EQ(pipe.m_dElevationChange, 0.0);
+    EXPECT_EQ(pipe.m_bFittingMethod, 1) << "its own placement: on the floor plan";
+    pipe.SetStart(nullptr, -1, FALSE);
+}
+
+}  // namespace
