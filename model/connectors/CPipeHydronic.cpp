@@ -16,6 +16,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 // Gallons per cubic foot as the pipe calculations have always used it.
 constexpr double kGallonsPerFt3 = 7.48;
+// The project pass that recounts the couplings of floor-plan hydronic pipes.
+constexpr DWORD kCouplingRecountPass = 0x1000;
 // K of one fitting per Darcy friction factor when no table gives its
 // equivalent length: elbow 90, elbow 45, tee line, tee branch, coupling.
 
@@ -170,6 +172,32 @@ int CPipeHydronic::GetDesignScenario() const
 }
 
 // --- calculation --------------------------------------------------------------------
+
+void CPipeHydronic::SetNominalSize(double size)
+{
+    if (size == m_dNominalSize)
+        return;
+    m_dNominalSize = size;
+    if (m_pProject && IsAlternateSize())
+        m_pProject->RequestCalculationPass(kCouplingRecountPass);
+}
+
+void CPipeHydronic::PrepareCalculation()
+{
+    CConnector::PrepareCalculation();
+    if (m_pProject && IsAlternateSize())
+        m_pProject->RequestCalculationPass(kCouplingRecountPass);
+}
+
+void CPipeHydronic::SetJointCount(int joints)
+{
+    const DWORD count = joints > 0 ? static_cast<DWORD>(joints) : 0u;
+    if (m_nAutoFittingCount[PipeHydronicFitting_Coupling] == count)
+        return;
+    m_nAutoFittingCount[PipeHydronicFitting_Coupling] = count;
+    // The couplings add their losses: the pipe works its results out again.
+    Calculate();
+}
 
 void CPipeHydronic::Calculate()
 {

@@ -25,6 +25,7 @@
 
 #include "model/connectors/CConnector.h"
 #include "model/connectors/ConnectorFriction.h"
+#include "model/project/CCalculationHooks.h"
 #include "platform/CStringArray.h"
 
 enum : BYTE {
@@ -47,7 +48,7 @@ enum : BYTE {
     FittingMethod_EquivalentLength = 9,
 };
 
-class CPipeHydronic : public CConnector {
+class CPipeHydronic : public CConnector, public IPipeJointCount {
     DECLARE_DYNAMIC(CPipeHydronic)
 
 public:
@@ -133,7 +134,9 @@ public:
     double GetNominalSize(double diameter) const;
     double FindDiameterAtLeast(double diameter) const;
     BOOL CorrectConnectionType();
-    void SetNominalSize(double size) { m_dNominalSize = size; }
+    // Stores the size; a floor-plan run that changes size has its couplings
+    // counted again.
+    void SetNominalSize(double size);
 
     // --- connector operations ------------------------------------------------------
     BYTE GetMediumType() override { return Medium_Hydronic; }
@@ -141,6 +144,7 @@ public:
     CString GetTypeName() override { return "Hydronic pipe"; }
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     void ApplyScenarioEdits(const CArray<int>& edits) override;
+    void PrepareCalculation() override;
     void Calculate() override;
     int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection) override;
 
@@ -158,6 +162,9 @@ public:
     void CalculateFittings(int scenario);
     void CalculateVolume();
     BYTE GetSizingResult() const { return m_bSizingResult; }
+    // The couplings the project counts along the floor-plan runs.
+    int GetJointCount() const override { return static_cast<int>(m_nAutoFittingCount[PipeHydronicFitting_Coupling]); }
+    void SetJointCount(int joints) override;
     CString GetSizingStatusText() const { return ::GetSizingStatusText(m_bSizingResult); }
 
     // --- stored members --------------------------------------------------------------

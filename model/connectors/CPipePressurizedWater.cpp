@@ -105,6 +105,23 @@ PipeSizeTable CPipePressurizedWater::GetPipeSizeTable(BYTE material)
     }
 }
 
+void CPipePressurizedWater::PrepareCalculation()
+{
+    CConnector::PrepareCalculation();
+    // A floor-plan run has its couplings counted after the calculation pass.
+    if (m_pProject && IsAlternateSize())
+        m_pProject->RequestCalculationPass(0x20000);
+}
+
+void CPipePressurizedWater::SetJointCount(int joints)
+{
+    const DWORD count = joints > 0 ? static_cast<DWORD>(joints) : 0u;
+    if (m_nAutoFittingCount[4] == count)
+        return;
+    m_nAutoFittingCount[4] = count;
+    Calculate();
+}
+
 void CPipePressurizedWater::Calculate()
 {
     SyncRecords();

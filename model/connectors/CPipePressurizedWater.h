@@ -10,10 +10,11 @@
 
 #include "model/connectors/CConnector.h"
 #include "model/connectors/ConnectorFriction.h"
+#include "model/project/CCalculationHooks.h"
 
 enum : BYTE { PipePressurizedWaterFitting_Total = 5, PipePressurizedWaterFittingCostData_Total = 4 };
 
-class CPipePressurizedWater : public CConnector {
+class CPipePressurizedWater : public CConnector, public IPipeJointCount {
     DECLARE_DYNAMIC(CPipePressurizedWater)
 
 public:
@@ -37,7 +38,11 @@ public:
     CString GetTypeName() override { return "Pipe, Pressurized Water"; }
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     void ApplyScenarioEdits(const CArray<int>& edits) override;
+    void PrepareCalculation() override;
     void Calculate() override;
+    // The couplings the project counts along the floor-plan runs.
+    int GetJointCount() const override { return static_cast<int>(m_nAutoFittingCount[4]); }
+    void SetJointCount(int joints) override;
     int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection) override;
 
     void CopyFrom(const CPipePressurizedWater& other);

@@ -170,6 +170,23 @@ double CPipeRefrigerant::FindDiameterAtLeast(double diameter) const
     return PipeDiameterAtLeast(diameter, GetSizeTable(m_bMaterial), m_pProject, m_kind.medium, m_bMaterial);
 }
 
+void CPipeRefrigerant::PrepareCalculation()
+{
+    CConnector::PrepareCalculation();
+    // A floor-plan run has its couplings counted after the calculation pass.
+    if (m_pProject && IsOnFloorPlan())
+        m_pProject->RequestCalculationPass(GetMediumType() == Medium_VRF ? 0x10000u : 0x2000u);
+}
+
+void CPipeRefrigerant::SetJointCount(int joints)
+{
+    const DWORD count = joints > 0 ? static_cast<DWORD>(joints) : 0u;
+    if (m_nAutoFittingCount[4] == count)
+        return;
+    m_nAutoFittingCount[4] = count;
+    Calculate();
+}
+
 void CPipeRefrigerant::Calculate()
 {
     SyncRecords();

@@ -11,6 +11,7 @@
 
 #include "model/connectors/CConnector.h"
 #include "model/connectors/ConnectorFriction.h"
+#include "model/project/CCalculationHooks.h"
 
 enum : BYTE { PipeRefrigerantFitting_Total = 5, PipeRefrigerantFittingCostData_Total = 4 };
 
@@ -24,7 +25,7 @@ struct CRefrigerantPipeKind {
     const char* costTotal;
 };
 
-class CPipeRefrigerant : public CConnector {
+class CPipeRefrigerant : public CConnector, public IPipeJointCount {
     DECLARE_DYNAMIC(CPipeRefrigerant)
 
 public:
@@ -59,7 +60,11 @@ public:
     CString GetTypeName() override { return m_kind.typeName; }
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     void ApplyScenarioEdits(const CArray<int>& edits) override;
+    void PrepareCalculation() override;
     void Calculate() override;
+    // The couplings the project counts along the floor-plan runs.
+    int GetJointCount() const override { return static_cast<int>(m_nAutoFittingCount[4]); }
+    void SetJointCount(int joints) override;
 
     void CopyFrom(const CPipeRefrigerant& other);
     BOOL DiffersFrom(const CPipeRefrigerant& other) const;

@@ -134,12 +134,14 @@ TEST_F(PathPassTest, ACancelDuringGatheringLeavesRecordsTracedButUnfinished)
 #include "model/connectors/CPipeDWV.h"
 #include "model/connectors/CPipeDomestic.h"
 #include "model/connectors/CPipeHydronic.h"
+#include "model/connectors/CPipePressurizedWater.h"
+#include "model/connectors/CPipeRefrigerant.h"
 #include "model/project/CCalculationHooks.h"
 
 namespace {
 
 // A floor-plan hydronic pipe of fixed segment lengths that keeps its joints.
-class StockPipe : public CPipeHydronic, public IPipeJointCount {
+class StockPipe : public CPipeHydronic {
 public:
     StockPipe(CProject* p, CProjectDispObj* a, CProjectDispObj* b, std::vector<double> lengths)
         : CPipeHydronic(p), m_lengths(std::move(lengths))
@@ -196,15 +198,50 @@ TEST_F(ProjectTest, PipeUnitPassCountsJointsOfBillOfMaterialsPipesOnly)
     EXPECT_EQ(counted->joints, 7);
 }
 
-TEST_F(ProjectTest, CouplingRecountOfDomesticAndDrainPipes)
+TEST_F(ProjectTest, CouplingRecountOfEveryPipeService)
 {
     // Each service's pass counts the joints of its own floor-plan pipes into
-    // their automatic coupling count; an entered length is cut like a drawn one.
+    // their automatic coupling count. Domestic and drain pipes cut their
+    // entered length like a drawn one; the others are cut as drawn.
     struct Case {
         DWORD bit;
         EPipeService service;
+        CConnector* (*make)(CProject* p);
     };
-    for (const Case& c : {Case{0x4000, EPipeService::Domestic}, Case{0x8000, EPipeService::DWV}}) {
+    auto fixed = [](auto* pipe) {
+        pipe->m_bMaterial = 2;
+        pipe->m_dNominalSize = 2.0;
+        return pipe;
+    };
+    const Case cases[] = {
+        {0x4000, EPipeService::Domestic, [](CProject* p) -> CConnector* {
+             auto* d = new CPipeDomestic(p);
+             d->m_bFlags = CPipeDomestic::Flag_SizeFixed;
+             return d;
+         }},
+        {0x8000, EPipeService::DWV, [](CProject* p) -> CConnector* {
+             auto* d = new CPipeDWV(p);
+             d->m_bFlags = CPipeDWV::Flag_SizeFixed;
+             return d;
+         }},
+        {0x1000, EPipeService::Hydronic, [](CProject* p) -> CConnector* {
+             auto* d = new CPipeHydronic(p);
+             d->m_bFlags = CPipeHydronic::Flag_SizeFixed;
+             return d;
+         }},
+        {0x20000, EPipeService::PressurizedWater, [](CProject* p) -> CConnector* { return new CPipePressurizedWater(p); }},
+        {0x2000, EPipeService::Refrigerant, [](CProject* p) -> CConnector* {
+             auto* d = new CPipeRefrigerant(p);
+             d->m_bFlags = CPipeRefrigerant::Flag_SizeFixed;
+             return d;
+         }},
+        {0x10000, EPipeService::VRF, [](CProject* p) -> CConnector* {
+             auto* d = new CPipeVRF(p);
+             d->m_bFlags = CPipeRefrigerant::Flag_SizeFixed;
+             return d;
+         }},
+    };
+    for (const Case& c : cases) {
         CProject p(Document());
         CPipeDiameterDataArray rows;
         rows.Add(CPipeDiameterData{2.0, 10.0, 2.0});
@@ -218,31 +255,37 @@ TEST_F(ProjectTest, CouplingRecountOfDomesticAndDrainPipes)
             t->SetSymbolVariant(TRUE);
             p.AddComponent(t);
         }
-        CConnector* pipe = nullptr;
-        if (c.service == EPipeService::Domestic) {
-            auto* d = new CPipeDomestic(&p);
-            d->m_bMaterial = 2;
-            d->m_bFlags = CPipeDomestic::Flag_SizeFixed;
-            d->m_dNominalSize = 2.0;
-            d->m_dEnteredLength = 25.0;
-            pipe = d;
-        } else {
-            auto* d = new CPipeDWV(&p);
-            d->m_bMaterial = 2;
-            d->m_bFlags = CPipeDWV::Flag_SizeFixed;
-            d->m_dNominalSize = 2.0;
-            d->m_dEnteredLength = 25.0;
-            pipe = d;
-        }
+        CConnector* pipe = c.make(&p);
+        if (auto* d = dynamic_cast<CPipeDomestic*>(pipe))
+            fixed(d);
+        else if (auto* w = dynamic_cast<CPipeDWV*>(pipe))
+            fixed(w);
+        else if (auto* h = dynamic_cast<CPipeHydronic*>(pipe))
+            fixed(h);
+        else if (auto* x = dynamic_cast<CPipePressurizedWater*>(pipe))
+            fixed(x);
+        else if (auto* r = dynamic_cast<CPipeRefrigerant*>(pipe))
+            fixed(r);
         pipe->SetEnds(a, 0, b, 0);
         pipe->SetDocumentFlags(0x8);
         p.AddConnector(pipe);
         p.RebuildConnectionGraph(FALSE);
+        if (auto* d = dynamic_cast<CPipeDomestic*>(pipe)) {
+            d->m_dEnteredLength = 25.0;
+        } else if (auto* w = dynamic_cast<CPipeDWV*>(pipe)) {
+            w->m_dEnteredLength = 25.0;
+        } else {
+            // 25 ft drawn on the floor plan.
+            pipe->GetPoints().RemoveAll();
+            pipe->GetPoints().Add(CPointD(0, 0));
+            pipe->GetPoints().Add(CPointD(p.ApplyFloorPlanZoom(25.0 * 12.0), 0));
+        }
+        p.m_CalcPassFlags = 0;
         pipe->PrepareCalculation();
         EXPECT_NE(p.m_CalcPassFlags & c.bit, 0u) << c.bit;
         EXPECT_FALSE(p.RunCalculationPass(c.bit));
         EXPECT_EQ(p.m_CalcPassFlags & c.bit, 0u);
-        EXPECT_EQ(dynamic_cast<IPipeJointCount*>(pipe)->GetJointCount(), 2) << "two full lengths cut from 25 ft";
+        EXPECT_EQ(dynamic_cast<IPipeJointCount*>(pipe)->GetJointCount(), 2) << c.bit << ": two full lengths cut from 25 ft";
     }
 }
 
