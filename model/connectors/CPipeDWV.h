@@ -10,6 +10,7 @@
 #include "model/connectors/CConnector.h"
 #include "model/connectors/ConnectorFriction.h"
 #include "model/project/CCalculationHooks.h"
+#include "model/project/CDWVFixtureUnitInfo.h"
 
 enum : BYTE { PipeDWVFitting_Total = 5, PipeDWVFittingCostData_Total = 4 };
 
@@ -29,8 +30,11 @@ public:
         Flag_TypeFixed = 0x10,
     };
 
-    // The drainage fixture units that reach the pipe in one scenario.
+    // The drainage fixture units that reach the pipe in one scenario: what
+    // the project gathered, and its total.
     struct CScenarioData {
+        CDWVFixtureUnitInfo m_FixtureUnitInfo;
+        DWORD m_nFixtureUnitInfoStatus = 0;
         double m_dFixtureUnits = 0.0;
         DWORD m_nFixtureUnitsStatus = 0;
     };
@@ -56,6 +60,7 @@ public:
     // --- sizing -------------------------------------------------------------
     void PrepareCalculation() override;
     void Calculate() override;
+    void FinishCalculation() override;
     int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection) override;
     // Automatic size: the code table of the pipe's service at its fixture
     // units, raised to the smallest size the connected piping asks for.

@@ -6,6 +6,7 @@
 #include "model/display/CProjectServices.h"
 #include "model/project/CProject.h"
 #include "model/update/CUpdateInfo.h"
+#include "model/update/CUpdateServices.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr DWORD kCodeType = 0x0C020000;
+constexpr DWORD kCodeFixtureUnits = 0x0C030000;
 constexpr DWORD kCodeMinDrainSize = 0x0D000000;
 constexpr DWORD kCodeMinVentSize = 0x0D010000;
 constexpr DWORD kCodeConnectedSize = 0x0D020000;
@@ -162,6 +164,22 @@ void CPipeDWV::PrepareCalculation()
             PostUpdateInfo(info);
         }
     }
+    // The drainage fixture units reach the pipe only through these records.
+    for (INT_PTR s = 0; s < m_ScenarioDataArray.GetSize(); ++s) {
+        CScenarioData& r = m_ScenarioDataArray[s];
+        const BYTE state = GetFlowState(static_cast<int>(s));
+        CUpdateInfo* info = nullptr;
+        if (state != FlowState_Dual && state != FlowState_None) {
+            info = post(kCodeFixtureUnits, static_cast<int>(s), TRUE, TRUE);
+            info->AddResult(0, &r.m_FixtureUnitInfo, &r.m_nFixtureUnitInfoStatus);
+        }
+        // Gathered afresh for the scenario (after the record took its slot,
+        // which empties it).
+        r.m_FixtureUnitInfo.SetIndex(static_cast<int>(s), TRUE);
+        r.m_nFixtureUnitInfoStatus = 0;
+        if (info)
+            PostUpdateInfo(info);
+    }
 }
 
 void CPipeDWV::Calculate()
@@ -174,12 +192,30 @@ void CPipeDWV::Calculate()
     m_dFixtureUnits = 0.0;
     m_nFixtureUnitsStatus = 0;
     for (INT_PTR s = 0; s < m_ScenarioDataArray.GetSize(); ++s) {
-        const CScenarioData& r = m_ScenarioDataArray[s];
+        CScenarioData& r = m_ScenarioDataArray[s];
+        // A record the project gathered gives the scenario's total; one never
+        // gathered keeps the total it has.
+        if (r.m_FixtureUnitInfo.m_nIndex >= 0) {
+            r.m_dFixtureUnits = r.m_FixtureUnitInfo.GetTotalFixtureUnits();
+            r.m_nFixtureUnitsStatus = r.m_nFixtureUnitInfoStatus;
+        }
         if (s == 0 || r.m_dFixtureUnits > m_dFixtureUnits)
             m_dFixtureUnits = r.m_dFixtureUnits;
         m_nFixtureUnitsStatus |= r.m_nFixtureUnitsStatus;
     }
     SelectSize();
+}
+
+void CPipeDWV::FinishCalculation()
+{
+    CConnector::FinishCalculation();
+    // The largest connected pipe, asked at once for the pipe's pages.
+    if (auto* updates = dynamic_cast<CUpdateServices*>(m_pProject)) {
+        CUpdateInfo info(kCodeConnectedSize, -1, this, TRUE, TRUE);
+        info.AddResult(0, &m_dConnectedSize, &m_nConnectedSizeStatus);
+        info.AddResult(1, &m_dConnectedDiameter, &m_nConnectedDiameterStatus);
+        info.Process(updates);
+    }
 }
 
 double CPipeDWV::GetTableSize(DWORD& minimumStatus, double& minimum)

@@ -1,6 +1,7 @@
 #include "model/component/CComponent.h"
 #include "model/connectors/CPipeDWV.h"
 #include "model/project/CProject.h"
+#include "model/values/CScenario.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,38 @@ TEST_F(DwvSizing, FloorPlanCouplingsAreCountedByTheProject)
     pipe.Calculate();
     EXPECT_EQ(pipe.m_nTotalFittingCount[4], 5u) << "the project's count is kept";
     pipe.SetEnds(nullptr, -1, nullptr, -1);
+}
+
+TEST_F(DwvSizing, FixtureUnitsArriveThroughTheGatheredRecords)
+{
+    CScenarioArray list;
+    list.Add(new CScenario("Heating", 1));
+    list.Add(new CScenario("Cooling", 2));
+    project.ApplyScenarioList(list);
+    list.DeleteAll();
+    pipe.SyncScenarioRecords();
+    pipe.SyncRecords();
+    pipe.GetScenarioData()[0].m_nFlowState = FlowState_Forward;
+    pipe.GetScenarioData()[1].m_nFlowState = FlowState_None;
+    pipe.m_bFlags = CPipeDWV::Flag_TypeFixed;
+    pipe.m_bType = 3;
+    pipe.m_bMaterial = PVC;
+    pipe.PrepareCalculation();
+    // What the project gathers: a fixture reached twice counts once.
+    CComponent lavatory(&project), shower(&project);
+    auto& r = pipe.GetDWVData()[0];
+    EXPECT_EQ(r.m_FixtureUnitInfo.m_nIndex, 0);
+    r.m_FixtureUnitInfo.Add(&lavatory, 10);
+    r.m_FixtureUnitInfo.Add(&shower, 8);
+    r.m_FixtureUnitInfo.Add(&lavatory, 10);
+    r.m_nFixtureUnitInfoStatus = 0x100;
+    pipe.Calculate();
+    EXPECT_EQ(r.m_dFixtureUnits, 18.0);
+    EXPECT_EQ(pipe.m_dFixtureUnits, 18.0);
+    EXPECT_TRUE(pipe.m_nFixtureUnitsStatus & 0x100);
+    EXPECT_EQ(pipe.m_dNominalSize, 3.0) << "a horizontal branch of 18 DFU";
+    EXPECT_EQ(pipe.GetDWVData()[1].m_dFixtureUnits, 0.0);
+    pipe.FinishCalculation();
 }
 
 }  // namespace
