@@ -2,12 +2,15 @@
 
 #include "model/display/CProjectServices.h"
 #include "model/document/Serialization.h"
+#include "model/update/CUpdateInfo.h"
+#include "model/update/CUpdateServices.h"
 #include "platform/CArchive.h"
 #include "platform/numeric/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 IMPLEMENT_DYNAMIC(CPipeHydronic, CConnector)
 
@@ -18,6 +21,15 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kGallonsPerFt3 = 7.48;
 // The project pass that recounts the couplings of floor-plan hydronic pipes.
 constexpr DWORD kCouplingRecountPass = 0x1000;
+
+constexpr DWORD kCodeFluid = 0x05000000;
+constexpr DWORD kCodeTemperature = 0x05010000;
+constexpr DWORD kCodeMinTemperature = 0x05030000;
+constexpr DWORD kCodeDensity = 0x05060000;
+constexpr DWORD kCodeViscosity = 0x05090000;
+constexpr DWORD kCodeFlows = 0x06040000;
+constexpr DWORD kCodeConnectedSize = 0x06050000;
+constexpr DWORD kCodeSystemLabels = 0x06180000;
 // K of one fitting per Darcy friction factor when no table gives its
 // equivalent length: elbow 90, elbow 45, tee line, tee branch, coupling.
 
@@ -67,6 +79,8 @@ void CPipeHydronic::CopyFrom(const CPipeHydronic& o)
     m_SealCost = o.m_SealCost;
     for (int i = 0; i < PipeHydronicFittingCostData_Total; ++i)
         m_FittingCost[i] = o.m_FittingCost[i];
+    m_Fluid = o.m_Fluid;
+    m_nFluidStatus = o.m_nFluidStatus;
     m_dConnectedSize = o.m_dConnectedSize;
     m_dConnectedDiameter = o.m_dConnectedDiameter;
     m_nConnectedSizeStatus = o.m_nConnectedSizeStatus;
@@ -178,15 +192,130 @@ void CPipeHydronic::SetNominalSize(double size)
     if (size == m_dNominalSize)
         return;
     m_dNominalSize = size;
-    if (m_pProject && IsAlternateSize())
+    if (m_pProject && IsOnFloorPlan())
         m_pProject->RequestCalculationPass(kCouplingRecountPass);
 }
 
 void CPipeHydronic::PrepareCalculation()
 {
     CConnector::PrepareCalculation();
-    if (m_pProject && IsAlternateSize())
-        m_pProject->RequestCalculationPass(kCouplingRecountPass);
+    SyncScenarioRecords();
+    SyncRecords();
+    if (IsOnFloorPlan()) {
+        if (m_pProject)
+            m_pProject->RequestCalculationPass(kCouplingRecountPass);
+        m_nAutoFittingCount[PipeHydronicFitting_TeeBranch] = 0;
+    }
+    auto* updates = dynamic_cast<CUpdateServices*>(m_pProject);
+    {
+        // The loop's fluid, at once: every property below is asked of it.
+        CUpdateInfo info(kCodeFluid, -1, this, TRUE, TRUE);
+        info.AddResult(0, &m_Fluid, &m_nFluidStatus);
+        if (updates)
+            info.Process(updates);
+    }
+    auto post = [this](DWORD code, int scenario, BOOL atEnds) {
+        return atEnds ? new CUpdateInfo(code, scenario, this, TRUE, TRUE) : new CUpdateInfo(code, scenario);
+    };
+    if (!(m_bFlags & (Flag_SizeFixed | Flag_DiameterFixed)) && (m_bFlags & Flag_ConnectedSize)) {
+        CUpdateInfo* info = post(kCodeConnectedSize, -1, TRUE);
+        info->AddResult(0, &m_dConnectedSize, &m_nConnectedSizeStatus);
+        info->AddResult(1, &m_dConnectedDiameter, &m_nConnectedDiameterStatus);
+        PostUpdateInfo(info);
+    }
+    const INT_PTR scenarios = std::min<INT_PTR>(GetScenarioRecordCount(), m_ScenarioDataArray.GetSize());
+    for (INT_PTR s = 0; s < scenarios; ++s) {
+        const int i = static_cast<int>(s);
+        CScenarioData& r = m_ScenarioDataArray[s];
+        if (CarriesFlow(i)) {
+            CUpdateInfo* info = post(kCodeFlows, i, TRUE);
+            info->AddResult(0, &r.m_dSystemFlow, &r.m_nSystemFlowStatus);
+            info->AddResult(1, &r.m_dPipeFlow, &r.m_nPipeFlowStatus);
+            PostUpdateInfo(info);
+        } else {
+            r.m_dSystemFlow = r.m_dPipeFlow = r.m_dSizingFlow = 0.0;
+            r.m_nSystemFlowStatus = r.m_nPipeFlowStatus = r.m_nSizingFlowStatus = VALUE_CALCULATED;
+        }
+        CUpdateInfo* info = post(kCodeMinTemperature, i, TRUE);
+        info->AddResult(0, &r.m_dMinTemperature, &r.m_nMinTemperatureStatus);
+        PostUpdateInfo(info);
+        for (const auto& [code, value, status] : {std::tuple{kCodeDensity, &r.m_dDensity, &r.m_nDensityStatus},
+                                                  std::tuple{kCodeViscosity, &r.m_dViscosity, &r.m_nViscosityStatus}}) {
+            info = post(code, i, FALSE);
+            info->AddResult(0, value, status);
+            info->AddSource(&m_Fluid, &m_nFluidStatus);
+            info->AddSource(&r.m_dMinTemperature, &r.m_nMinTemperatureStatus);
+            PostUpdateInfo(info);
+        }
+    }
+}
+
+BOOL CPipeHydronic::CarriesFlow(int scenario) const
+{
+    const BYTE state = GetFlowState(scenario);
+    return state != FlowState_Dual && state != FlowState_None;
+}
+
+void CPipeHydronic::FinishCalculation()
+{
+    CConnector::FinishCalculation();
+    auto* updates = dynamic_cast<CUpdateServices*>(m_pProject);
+    if (!updates)
+        return;
+    {
+        CUpdateInfo info(kCodeConnectedSize, -1, this, TRUE, TRUE);
+        info.AddResult(0, &m_dConnectedSize, &m_nConnectedSizeStatus);
+        info.AddResult(1, &m_dConnectedDiameter, &m_nConnectedDiameterStatus);
+        info.Process(updates);
+    }
+    for (INT_PTR s = 0; s < m_ScenarioDataArray.GetSize(); ++s) {
+        const int i = static_cast<int>(s);
+        CScenarioData& r = m_ScenarioDataArray[s];
+        r.m_dFlowPortion = r.m_dSystemFlow > 0.0 ? r.m_dPipeFlow / r.m_dSystemFlow : 1.0;
+        if (!CarriesFlow(i)) {
+            r.m_dTemperature = VALUE_UNSET;
+            continue;
+        }
+        if (!(r.m_bFlags & 0x01)) {
+            DWORD status = 0;
+            CUpdateInfo info(kCodeTemperature, i, this, TRUE, TRUE);
+            info.AddResult(0, &r.m_dTemperature, &status);
+            info.Process(updates);
+        }
+        if ((m_bFlags & Flag_NoAnnotations) || !m_strSystemLabel.IsEmpty() || !(r.m_dPipeFlow > 0.0))
+            continue;
+        // The systems served, sought downstream first.
+        const BYTE state = GetFlowState(i);
+        if (state != FlowState_Forward && state != FlowState_Backward)
+            continue;
+        for (const BOOL atStart : {state == FlowState_Forward, state != FlowState_Forward}) {
+            DWORD status = 0;
+            CUpdateInfo info(kCodeSystemLabels, i, this, atStart, !atStart);
+            info.AddResult(0, &r.m_SystemLabels, &status);
+            info.Process(updates);
+            if (r.m_SystemLabels.GetSize() > 0)
+                break;
+        }
+    }
+}
+
+void CPipeHydronic::OnUpdateCode(DWORD code, int scenario)
+{
+    switch (code) {
+    case kCodeFluid:
+    case kCodeMinTemperature: return;
+    case kCodeFlows:
+        UpdateSizingFlows();
+        UpdateRequiredDiameter();
+        [[fallthrough]];
+    case kCodeDensity:
+    case kCodeConnectedSize:
+        SelectSize();
+        CalculateHydraulics();
+        CalculateVolume();
+        return;
+    default: CConnector::OnUpdateCode(code, scenario); return;
+    }
 }
 
 void CPipeHydronic::SetJointCount(int joints)
@@ -472,7 +601,63 @@ int CPipeHydronic::QueryValue(void* value, DWORD code, int scenario, CProjectDis
         put(none ? 0.0 : r.m_dTotalHeadLoss);
         return static_cast<int>(r.m_nTotalHeadLossStatus | r.m_nPipeFlowStatus | VALUE_CALCULATED);
     }
+    case kCodeTemperature:
+    case 0x5020000:
+    case kCodeMinTemperature: {
+        if (!hasRecord)
+            return 1;
+        const BYTE state = GetFlowState(scenario);
+        if ((state != FlowState_Forward && state != FlowState_Backward) || !(m_ScenarioDataArray[scenario].m_bFlags & 0x01))
+            return 1;
+        put(m_ScenarioDataArray[scenario].m_dTemperature);
+        return VALUE_CALCULATED;
+    }
+    case 0x60c0000: {
+        if (!hasRecord)
+            return 1;
+        const CScenarioData& r = m_ScenarioDataArray[scenario];
+        if (value && (r.m_dPipeFlow != 0.0 || GetFlowState(scenario) == FlowState_Dual)) {
+            auto* item = new CQueryObjectItem;
+            item->m_pObject = this;
+            item->m_description = GetTypeName();
+            item->m_value = r.m_dTotalHeadLoss;
+            static_cast<CMyPtrArray<CQueryObjectItem>*>(value)->Add(item);
+        }
+        return static_cast<int>(r.m_nTotalHeadLossStatus | r.m_nPipeFlowStatus | VALUE_CALCULATED);
+    }
     case 0x60d0000: put(m_dVolume); return static_cast<int>(m_nVolumeStatus);
+    case 0x60e0000:
+        if (value) {
+            auto* item = new CQueryObjectItem;
+            item->m_pObject = this;
+            item->m_description = GetTypeName();
+            item->m_value = m_dVolume;
+            static_cast<CMyPtrArray<CQueryObjectItem>*>(value)->Add(item);
+        }
+        return static_cast<int>(m_nVolumeStatus);
+    case 0x6130000: {
+        double smaller = m_dNominalSize;
+        PipeSizeTable table = GetPipeSizeTable(m_bMaterial);
+        for (int k = 0; table && table[k].nominal > 0.0; ++k)
+            if (std::fabs(table[k].nominal - m_dNominalSize) <= 0.001) {
+                smaller = k == 0 ? table[0].nominal : table[k - 1].nominal;
+                break;
+            }
+        put(smaller);
+        return static_cast<int>(m_nSizeStatus);
+    }
+    case kCodeSystemLabels: {
+        if (m_strSystemLabel.IsEmpty())
+            return 1;
+        if (auto* labels = static_cast<CStringArray*>(value)) {
+            BOOL present = FALSE;
+            for (INT_PTR k = 0; k < labels->GetSize() && !present; ++k)
+                present = labels->GetAt(k) == m_strSystemLabel;
+            if (!present)
+                labels->Add(m_strSystemLabel);
+        }
+        return VALUE_CALCULATED;
+    }
     case 0x6110000: put(m_dNominalSize); return static_cast<int>(m_nSizeStatus);
     case 0x6120000: put(m_dInsideDiameter); return static_cast<int>(m_nDiameterStatus);
     case 0x6140000:

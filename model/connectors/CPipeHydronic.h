@@ -26,6 +26,7 @@
 #include "model/connectors/CConnector.h"
 #include "model/connectors/ConnectorFriction.h"
 #include "model/project/CCalculationHooks.h"
+#include "model/values/CFluid.h"
 #include "platform/CStringArray.h"
 
 enum : BYTE {
@@ -146,6 +147,9 @@ public:
     void ApplyScenarioEdits(const CArray<int>& edits) override;
     void PrepareCalculation() override;
     void Calculate() override;
+    void FinishCalculation() override;
+    // An answer to a queued request repeats only the steps it feeds.
+    void OnUpdateCode(DWORD updateCode, int scenario) override;
     int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection) override;
 
     void CopyFrom(const CPipeHydronic& other);
@@ -188,6 +192,8 @@ public:
     CCostData m_FittingCost[PipeHydronicFittingCostData_Total];
 
     // --- calculated members ---------------------------------------------------------
+    CFluid m_Fluid;  // of the loop the pipe lies in
+    DWORD m_nFluidStatus = 0;
     double m_dConnectedSize = 0.0, m_dConnectedDiameter = 0.0;
     DWORD m_nConnectedSizeStatus = 0, m_nConnectedDiameterStatus = 0;
     DWORD m_nAutoFittingCount[PipeHydronicFitting_Total] = {};
@@ -201,6 +207,8 @@ public:
     DWORD m_nSizeStatus = 0, m_nDiameterStatus = 0;
 
 private:
+    // The flow state is neither dual nor none.
+    BOOL CarriesFlow(int scenario) const;
     BOOL IsSizeFixedByUser() const { return (m_bFlags & (Flag_SizeFixed | Flag_DiameterFixed | Flag_ConnectedSize)) != 0; }
 
     CMyArray<CScenarioData> m_ScenarioDataArray;

@@ -252,3 +252,88 @@ TEST_F(PipeFixture, ReadsVersion2)
 }
 
 }  // namespace
+
+#include "model/component/CComponent.h"
+#include "model/update/CUpdateInfo.h"
+#include "model/update/CUpdateServices.h"
+#include "tests/model/component/ComponentTestSupport.h"
+
+#include <vector>
+
+namespace {
+
+// Keeps what the pipe queues and answers what it asks at once: the fluid,
+// the temperature, the connected pipe and the systems served.
+class LoopProject : public TestComponentProject, public CUpdateServices {
+public:
+    ~LoopProject() override
+    {
+        for (CUpdateInfo* i : queue)
+            delete i;
+    }
+    void PostUpdateInfo(CUpdateInfo* info) override { queue.push_back(info); }
+    void ProcessUpdate(CUpdateInfo& info) override
+    {
+        asked.push_back({info.m_nCode, info.m_pObject});
+        switch (info.m_nCode) {
+        case 0x05010000: info.SetDouble(0, 45.0); break;
+        case 0x06050000: info.SetDouble(0, 2.0); info.SetDouble(1, 2.067); break;
+        case 0x06180000:
+            if (info.m_pObject == labelled)
+                static_cast<CStringArray*>(info.GetResultPointer(0))->Add("CHW-1");
+            break;
+        default: break;
+        }
+    }
+    std::vector<CUpdateInfo*> queue;
+    std::vector<std::pair<DWORD, CProjectDispObj*>> asked;
+    CProjectDispObj* labelled = nullptr;
+};
+
+TEST(CPipeHydronicPass, RequestsAnswersAndPartialRecalculation)
+{
+    LoopProject project;
+    project.AddScenario("Cooling", 2);
+    project.AddScenario("Heating", 1);
+    CComponent chiller(&project), coil(&project);
+    CPipeHydronic pipe(&project);
+    pipe.SetEnds(&chiller, 0, &coil, 0);
+    pipe.GetScenarioData()[0].m_nFlowState = FlowState_Forward;
+    pipe.GetScenarioData()[1].m_nFlowState = FlowState_None;
+    pipe.PrepareCalculation();
+    ASSERT_FALSE(project.asked.empty());
+    EXPECT_EQ(project.asked[0].first, 0x05000000u) << "the fluid is asked at once";
+    std::vector<DWORD> codes;
+    for (CUpdateInfo* i : project.queue)
+        codes.push_back(i->m_nCode);
+    EXPECT_EQ(codes, (std::vector<DWORD>{0x06040000, 0x05030000, 0x05060000, 0x05090000, 0x05030000, 0x05060000,
+                                         0x05090000}));
+    EXPECT_EQ(project.queue[2]->GetSourceCount(), 2) << "density of the fluid at the lowest temperature";
+    EXPECT_EQ(pipe.GetPipeData()[1].m_nPipeFlowStatus, 2u);
+
+    // The flows arrive: the pipe is sized again without asking for more.
+    auto& r = pipe.GetPipeData()[0];
+    r.m_dSystemFlow = 40.0;
+    r.m_dPipeFlow = 10.0;
+    r.m_dDensity = 62.37;
+    r.m_dViscosity = 7.5e-4;
+    pipe.m_dEnteredLength = 100.0;
+    pipe.m_bMaterial = 3;
+    pipe.Calculate();
+    r.m_dPipeFlow = 40.0;
+    pipe.OnUpdateCode(0x06040000, 0);
+    EXPECT_DOUBLE_EQ(r.m_dSizingFlow, 40.0);
+    EXPECT_GT(pipe.m_dNominalSize, 1.0);
+
+    project.labelled = &coil;
+    pipe.FinishCalculation();
+    EXPECT_EQ(pipe.m_dConnectedSize, 2.0);
+    EXPECT_DOUBLE_EQ(r.m_dFlowPortion, 1.0);
+    EXPECT_EQ(r.m_dTemperature, 45.0);
+    EXPECT_EQ(pipe.GetPipeData()[1].m_dTemperature, -999.0) << "no flow, no temperature";
+    ASSERT_EQ(r.m_SystemLabels.GetSize(), 1);
+    EXPECT_EQ(r.m_SystemLabels[0], "CHW-1") << "sought at the end when the start gives none";
+    pipe.SetEnds(nullptr, -1, nullptr, -1);
+}
+
+}  // namespace
