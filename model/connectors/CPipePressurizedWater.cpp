@@ -3,6 +3,8 @@
 #include "model/connectors/CPipeHydronic.h"
 #include "model/display/CProjectServices.h"
 #include "model/document/Serialization.h"
+#include "model/update/CUpdateInfo.h"
+#include "model/update/CUpdateServices.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -11,6 +13,9 @@
 IMPLEMENT_DYNAMIC(CPipePressurizedWater, CConnector)
 
 namespace {
+
+// The feed-water mass flow delivered to the pipe, lb/h.
+constexpr DWORD kCodeFeedWaterFlow = 0x13030000;
 
 const PipeSizeRow kPolypropylene80[] = {{0.5, 0.546}, {0.75, 0.742}, {1, 0.957}, {1.25, 1.278}, {1.5, 1.5},
                                         {2, 1.939},   {3, 2.9},      {4, 3.826}, {6, 5.761},     {0, 0}};
@@ -108,9 +113,30 @@ PipeSizeTable CPipePressurizedWater::GetPipeSizeTable(BYTE material)
 void CPipePressurizedWater::PrepareCalculation()
 {
     CConnector::PrepareCalculation();
-    // A floor-plan run has its couplings counted after the calculation pass.
-    if (m_pProject && IsAlternateSize())
-        m_pProject->RequestCalculationPass(0x20000);
+    if (IsOnFloorPlan()) {
+        // A floor-plan run has its couplings counted after the calculation pass.
+        if (m_pProject)
+            m_pProject->RequestCalculationPass(0x20000);
+        m_nAutoFittingCount[3] = 0;
+    }
+}
+
+void CPipePressurizedWater::FinishCalculation()
+{
+    CConnector::FinishCalculation();
+    SyncRecords();
+    auto* updates = dynamic_cast<CUpdateServices*>(m_pProject);
+    const INT_PTR scenarios = std::min<INT_PTR>(GetScenarioRecordCount(), m_ScenarioDataArray.GetSize());
+    for (INT_PTR s = 0; s < scenarios && updates; ++s) {
+        const BYTE state = GetFlowState(static_cast<int>(s));
+        if (state != FlowState_Forward && state != FlowState_Backward)
+            continue;
+        DWORD status = 0;
+        CUpdateInfo info(kCodeFeedWaterFlow, static_cast<int>(s), this, TRUE, TRUE);
+        info.AddResult(0, &m_ScenarioDataArray[s].m_dMassFlow, &status);
+        info.Process(updates);
+    }
+    UpdateVolumeFlows(m_pProject ? m_pProject->GetWaterDensity() : 62.37);
 }
 
 void CPipePressurizedWater::SetJointCount(int joints)

@@ -40,6 +40,9 @@ public:
     void ApplyScenarioEdits(const CArray<int>& edits) override;
     void PrepareCalculation() override;
     void Calculate() override;
+    // The feed-water mass flow of each flowing scenario, asked at once, and
+    // the volume flow at the project's water density.
+    void FinishCalculation() override;
     // The couplings the project counts along the floor-plan runs.
     int GetJointCount() const override { return static_cast<int>(m_nAutoFittingCount[4]); }
     void SetJointCount(int joints) override;

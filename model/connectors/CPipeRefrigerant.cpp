@@ -2,6 +2,8 @@
 
 #include "model/display/CProjectServices.h"
 #include "model/document/Serialization.h"
+#include "model/update/CUpdateInfo.h"
+#include "model/update/CUpdateServices.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -17,6 +19,12 @@ const CRefrigerantPipeKind CPipeVRF::kKind = {0x21B, Medium_VRF, "CPipeVRF", "Pi
                                               "PipeVRFFitting_Total", "PipeVRFFittingCostData_Total"};
 
 namespace {
+
+constexpr DWORD kCodePhase = 0x0E030000;
+constexpr DWORD kCodeRefrigerant = 0x0F000000;
+constexpr DWORD kCodeConnectedSize = 0x0F010000;
+constexpr DWORD kCodeNominalSize = 0x0F030000;
+constexpr DWORD kCodeInsideDiameter = 0x0F040000;
 
 // ACR copper tube, outside-diameter sizes.
 const PipeSizeRow kAnnealed[] = {{0.125, 0.065}, {0.1875, 0.128}, {0.25, 0.19},   {0.3125, 0.248}, {0.375, 0.311},
@@ -173,9 +181,66 @@ double CPipeRefrigerant::FindDiameterAtLeast(double diameter) const
 void CPipeRefrigerant::PrepareCalculation()
 {
     CConnector::PrepareCalculation();
-    // A floor-plan run has its couplings counted after the calculation pass.
-    if (m_pProject && IsOnFloorPlan())
-        m_pProject->RequestCalculationPass(GetMediumType() == Medium_VRF ? 0x10000u : 0x2000u);
+    SyncScenarioRecords();
+    SyncRecords();
+    if (IsOnFloorPlan()) {
+        // A floor-plan run has its couplings counted after the calculation pass.
+        if (m_pProject)
+            m_pProject->RequestCalculationPass(GetMediumType() == Medium_VRF ? 0x10000u : 0x2000u);
+        m_nAutoFittingCount[3] = 0;
+    }
+    if (auto* updates = dynamic_cast<CUpdateServices*>(m_pProject)) {
+        CUpdateInfo info(kCodeRefrigerant, -1, this, TRUE, TRUE);
+        info.AddResult(0, &m_strRefrigerant, &m_nRefrigerantStatus);
+        info.Process(updates);
+    }
+    if (!(m_bFlags & (Flag_SizeFixed | Flag_DiameterFixed)) && (m_bFlags & Flag_ConnectedSize)) {
+        auto* info = new CUpdateInfo(kCodeConnectedSize, -1, this, TRUE, TRUE);
+        info->AddResult(0, &m_dConnectedSize, &m_nConnectedSizeStatus);
+        info->AddResult(1, &m_dConnectedDiameter, &m_nConnectedDiameterStatus);
+        PostUpdateInfo(info);
+    }
+}
+
+void CPipeRefrigerant::RequestConnectedSizes()
+{
+    auto* updates = dynamic_cast<CUpdateServices*>(m_pProject);
+    if (!updates)
+        return;
+    CUpdateInfo info(kCodeConnectedSize, -1, this, TRUE, TRUE);
+    info.AddResult(0, &m_dConnectedSize, &m_nConnectedSizeStatus);
+    info.AddResult(1, &m_dConnectedDiameter, &m_nConnectedDiameterStatus);
+    info.Process(updates);
+}
+
+void CPipeRefrigerant::FinishCalculation()
+{
+    CConnector::FinishCalculation();
+    RequestConnectedSizes();
+    auto* updates = dynamic_cast<CUpdateServices*>(m_pProject);
+    if (!updates)
+        return;
+    // The phase of the line in each scenario: what colours and labels it.
+    for (INT_PTR s = 0; s < m_ScenarioDataArray.GetSize(); ++s) {
+        DWORD status = 0;
+        CUpdateInfo info(kCodePhase, static_cast<int>(s), this, TRUE, TRUE);
+        info.AddResult(0, &m_ScenarioDataArray[s].m_bPhase, &status);
+        info.Process(updates);
+    }
+}
+
+int CPipeRefrigerant::QueryValue(void* value, DWORD code, int, CProjectDispObj*, int)
+{
+    auto put = [value](double v) {
+        if (value)
+            *static_cast<double*>(value) = v;
+    };
+    switch (code) {
+    case 0: put(m_dLength); return VALUE_CALCULATED;
+    case kCodeNominalSize: put(m_dNominalSize); return static_cast<int>(m_nSizeStatus);
+    case kCodeInsideDiameter: put(m_dInsideDiameter); return static_cast<int>(m_nDiameterStatus);
+    default: return 1;
+    }
 }
 
 void CPipeRefrigerant::SetJointCount(int joints)

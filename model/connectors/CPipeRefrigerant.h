@@ -62,6 +62,10 @@ public:
     void ApplyScenarioEdits(const CArray<int>& edits) override;
     void PrepareCalculation() override;
     void Calculate() override;
+    void FinishCalculation() override;
+    int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection) override;
+    // Asks the project at once for the largest connected pipe of the class.
+    void RequestConnectedSizes();
     // The couplings the project counts along the floor-plan runs.
     int GetJointCount() const override { return static_cast<int>(m_nAutoFittingCount[4]); }
     void SetJointCount(int joints) override;

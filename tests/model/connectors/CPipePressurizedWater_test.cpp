@@ -59,3 +59,39 @@ TEST(CPipePressurizedWater, MaterialsAndTables)
 }
 
 }  // namespace
+
+#include "model/update/CUpdateInfo.h"
+#include "model/update/CUpdateServices.h"
+
+namespace {
+
+class FeedProject : public TestProject, public CUpdateServices {
+public:
+    void ProcessUpdate(CUpdateInfo& info) override
+    {
+        if (info.m_nCode == 0x13030000) {
+            ++asked;
+            info.SetDouble(0, 3000.0);  // lb/h
+        }
+    }
+    double GetWaterDensity() const override { return 60.0; }
+    int asked = 0;
+};
+
+TEST(CPipePressurizedWater, FeedWaterFlowAskedAtTheFinish)
+{
+    FeedProject project;
+    project.AddScenario("A", 1);
+    project.AddScenario("B", 1);
+    CPipePressurizedWater pipe(&project);
+    pipe.SyncScenarioRecords();
+    pipe.GetScenarioData()[0].m_nFlowState = FlowState_Backward;
+    pipe.GetScenarioData()[1].m_nFlowState = FlowState_Dual;
+    pipe.FinishCalculation();
+    EXPECT_EQ(project.asked, 1) << "only the flowing scenario asks";
+    EXPECT_DOUBLE_EQ(pipe.GetPipeData()[0].m_dMassFlow, 3000.0);
+    EXPECT_NEAR(pipe.GetPipeData()[0].m_dFlow, 3000.0 * 7.48051948 / (60.0 * 60.0), 1e-6);
+    EXPECT_EQ(pipe.GetPipeData()[1].m_dFlow, 0.0);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace testsupport;
 
@@ -71,6 +72,50 @@ TEST(CPipeRefrigerant, SizeFromConnectedPipesOnly)
     pipe.Calculate();
     EXPECT_DOUBLE_EQ(pipe.m_dNominalSize, 0.875);
     EXPECT_DOUBLE_EQ(pipe.FindDiameterAtLeast(0.5), 0.555);
+}
+
+}  // namespace
+
+#include "model/update/CUpdateInfo.h"
+#include "model/update/CUpdateServices.h"
+
+namespace {
+
+class CircuitProject : public TestProject, public CUpdateServices {
+public:
+    void ProcessUpdate(CUpdateInfo& info) override
+    {
+        asked.push_back(info.m_nCode);
+        switch (info.m_nCode) {
+        case 0x0F000000: info.SetText(0, "R-410A"); break;
+        case 0x0F010000: info.SetDouble(0, 0.875); info.SetDouble(1, 0.785); break;
+        case 0x0E030000: info.SetByte(0, static_cast<BYTE>(info.m_nScenario == 0 ? 1 : 3)); break;
+        default: break;
+        }
+    }
+    std::vector<DWORD> asked;
+};
+
+TEST(CPipeRefrigerant, CircuitRefrigerantPhasesAndConnectedSizeAskedAtOnce)
+{
+    CircuitProject project;
+    project.AddScenario("A", 2);
+    project.AddScenario("B", 1);
+    CPipeVRF pipe(&project);
+    pipe.m_bFlags = CPipeRefrigerant::Flag_ConnectedSize;
+    pipe.PrepareCalculation();
+    EXPECT_EQ(pipe.m_strRefrigerant, "R-410A");
+    pipe.FinishCalculation();
+    EXPECT_EQ(project.asked, (std::vector<DWORD>{0x0F000000, 0x0F010000, 0x0E030000, 0x0E030000}));
+    EXPECT_EQ(pipe.GetPipeData()[0].m_bPhase, 1);
+    EXPECT_EQ(pipe.GetPipeData()[1].m_bPhase, 3);
+    pipe.Calculate();
+    double v = 0;
+    EXPECT_EQ(pipe.QueryValue(&v, 0x0F030000, -1, nullptr, 0), static_cast<int>(pipe.m_nSizeStatus));
+    EXPECT_EQ(v, 0.875);
+    EXPECT_NE(pipe.QueryValue(&v, 0x0F040000, -1, nullptr, 0), 1);
+    EXPECT_EQ(v, 0.785);
+    EXPECT_EQ(pipe.QueryValue(&v, 0x0F050000, -1, nullptr, 0), 1);
 }
 
 }  // namespace
