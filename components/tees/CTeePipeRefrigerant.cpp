@@ -2,18 +2,22 @@
 
 #include "components/tees/TeeKinds.h"
 
-IMPLEMENT_DYNAMIC(CTeePipeRefrigerant, CTee)
+IMPLEMENT_DYNAMIC(CTeePipeRefrigerant, CTeeRefrigerantFamily)
+
+namespace {
+
+const SRefrigerantCodes kCodes = {0x0E, 0x0E020000, 0x0E030000, 0x0E040000, 0x0E070000, 0x0F030000};
+
+}  // namespace
 
 CTeePipeRefrigerant::CTeePipeRefrigerant(CProjectServices* project)
-    : CTee(project)
+    : CTeeRefrigerantFamily(project, kCodes)
 {
-    InitDefaults();
+    InitFamily(GetTeeKind(TeeKind::PipeRefrigerant));
 }
 
 CTeePipeRefrigerant::CTeePipeRefrigerant(CProjectServices* project, BYTE d0, BYTE d1, BYTE d2)
-    : CTee(project, d0, d1, d2)
+    : CTeeRefrigerantFamily(project, d0, d1, d2, kCodes)
 {
-    InitDefaults();
+    InitFamily(GetTeeKind(TeeKind::PipeRefrigerant));
 }
-
-void CTeePipeRefrigerant::InitDefaults() { ApplyKind(GetTeeKind(TeeKind::PipeRefrigerant)); }

@@ -1,12 +1,11 @@
-// The tee of refrigerant piping: joins three CPipeRefrigerant connectors.
-//
-// It stores nothing of its own (see CTee.h); its kind row gives the medium of
-// its points, its object-type code and its type name.
+// The tee of refrigerant piping (split systems, condensing units and their
+// coils): joins three CPipeRefrigerant connectors and carries phases and
+// source shares on the refrigerant codes (CTeeRefrigerantFamily.h).
 #pragma once
 
-#include "components/tees/CTee.h"
+#include "components/tees/CTeeRefrigerantFamily.h"
 
-class CTeePipeRefrigerant : public CTee {
+class CTeePipeRefrigerant : public CTeeRefrigerantFamily {
     DECLARE_DYNAMIC(CTeePipeRefrigerant)
 
 public:
@@ -16,7 +15,4 @@ public:
     CTeePipeRefrigerant& operator=(const CTeePipeRefrigerant& other) = default;
 
     CComponent* Clone() const override { return new CTeePipeRefrigerant(*this); }
-
-private:
-    void InitDefaults();
 };

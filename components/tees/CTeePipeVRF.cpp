@@ -2,18 +2,22 @@
 
 #include "components/tees/TeeKinds.h"
 
-IMPLEMENT_DYNAMIC(CTeePipeVRF, CTee)
+IMPLEMENT_DYNAMIC(CTeePipeVRF, CTeeRefrigerantFamily)
+
+namespace {
+
+const SRefrigerantCodes kCodes = {0x10, 0x10020000, 0x10030000, 0x10040000, 0x10070000, 0x11030000};
+
+}  // namespace
 
 CTeePipeVRF::CTeePipeVRF(CProjectServices* project)
-    : CTee(project)
+    : CTeeRefrigerantFamily(project, kCodes)
 {
-    InitDefaults();
+    InitFamily(GetTeeKind(TeeKind::PipeVRF));
 }
 
 CTeePipeVRF::CTeePipeVRF(CProjectServices* project, BYTE d0, BYTE d1, BYTE d2)
-    : CTee(project, d0, d1, d2)
+    : CTeeRefrigerantFamily(project, d0, d1, d2, kCodes)
 {
-    InitDefaults();
+    InitFamily(GetTeeKind(TeeKind::PipeVRF));
 }
-
-void CTeePipeVRF::InitDefaults() { ApplyKind(GetTeeKind(TeeKind::PipeVRF)); }

@@ -1,13 +1,12 @@
 // The tee of variable-refrigerant-flow piping: joins three CPipeVRF
-// connectors between outdoor units, branch units and indoor units.
-//
-// It stores nothing of its own (see CTee.h); its kind row gives the medium of
-// its points, its object-type code and its type name.
+// connectors between outdoor units, branch units and indoor units, and
+// carries phases and source shares on the VRF codes
+// (CTeeRefrigerantFamily.h).
 #pragma once
 
-#include "components/tees/CTee.h"
+#include "components/tees/CTeeRefrigerantFamily.h"
 
-class CTeePipeVRF : public CTee {
+class CTeePipeVRF : public CTeeRefrigerantFamily {
     DECLARE_DYNAMIC(CTeePipeVRF)
 
 public:
@@ -17,7 +16,4 @@ public:
     CTeePipeVRF& operator=(const CTeePipeVRF& other) = default;
 
     CComponent* Clone() const override { return new CTeePipeVRF(*this); }
-
-private:
-    void InitDefaults();
 };
