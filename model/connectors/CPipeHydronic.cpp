@@ -48,6 +48,8 @@ CPipeHydronic::CPipeHydronic(CProjectServices* project) : CConnector(project)
     }
     if (m_bMaterial >= kMaterialCount)
         m_bMaterial = 0;
+    if (project)
+        m_bConnectionType = project->GetDefaultConnectionType(Medium_Hydronic, m_bMaterial);
     CorrectConnectionType();
     m_bFittingMethod = IsOnFloorPlan() ? FittingMethod_Automatic : FittingMethod_Factor;
     SyncRecords();
@@ -196,6 +198,29 @@ void CPipeHydronic::SetNominalSize(double size)
         m_pProject->RequestCalculationPass(kCouplingRecountPass);
 }
 
+void CPipeHydronic::FixNominalSize(double size)
+{
+    m_bFlags |= Flag_SizeFixed;
+    m_bFlags &= static_cast<BYTE>(~Flag_DiameterFixed);
+    SetNominalSize(size);
+}
+
+DWORD CPipeHydronic::CalcFrictionFactor(int scenario, double nominal, double& f) const
+{
+    f = 0.0;
+    if (scenario < 0 || scenario >= m_ScenarioDataArray.GetSize())
+        return VALUE_CALCULATED;
+    const CScenarioData& r = m_ScenarioDataArray[scenario];
+    const double D = GetInsideDiameter(nominal) / 12.0;
+    const double area = D != 0.0 ? kPi * (D / 2.0) * (D / 2.0) : 0.0;
+    const double V = (area != 0.0 && r.m_dSizingFlow > 0.0) ? r.m_dSizingFlow / (area * kGallonsPerFt3 * 60.0) : 0.0;
+    const double Re = (D != 0.0 && V > 0.0 && r.m_dDensity != 0.0 && r.m_dViscosity != 0.0)
+                          ? V * D * r.m_dDensity / r.m_dViscosity
+                          : 0.0;
+    f = (D != 0.0 && Re > 0.0) ? PipeFrictionFactor(GetRoughness(m_bMaterial), D, Re) : 0.0;
+    return r.m_nViscosityStatus | r.m_nDensityStatus | r.m_nSizingFlowStatus | VALUE_CALCULATED;
+}
+
 void CPipeHydronic::PrepareCalculation()
 {
     CConnector::PrepareCalculation();
@@ -331,7 +356,11 @@ void CPipeHydronic::SetJointCount(int joints)
 void CPipeHydronic::Calculate()
 {
     SyncRecords();
-    CorrectConnectionType();
+    if (!(m_bFlags & Flag_ConnectionTypeChosen)) {
+        if (m_pProject)
+            m_bConnectionType = m_pProject->GetDefaultConnectionType(Medium_Hydronic, m_bMaterial);
+        CorrectConnectionType();
+    }
     m_dMeasuredLength = IsOnFloorPlan() ? GetTotalLength() : 0.0;
     m_dLength = m_dEnteredLength + m_dMeasuredLength;
     const BOOL floorPlan = IsOnFloorPlan();

@@ -138,6 +138,11 @@ public:
     // Stores the size; a floor-plan run that changes size has its couplings
     // counted again.
     void SetNominalSize(double size);
+    // The user's size: fixed, the inside diameter follows it.
+    void FixNominalSize(double size);
+    // The Darcy friction factor of a scenario's sizing flow in the inside
+    // diameter of a nominal size; the status comes back.
+    DWORD CalcFrictionFactor(int scenario, double nominal, double& f) const;
 
     // --- connector operations ------------------------------------------------------
     BYTE GetMediumType() override { return Medium_Hydronic; }

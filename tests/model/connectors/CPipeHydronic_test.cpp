@@ -337,3 +337,42 @@ TEST(CPipeHydronicPass, RequestsAnswersAndPartialRecalculation)
 }
 
 }  // namespace
+
+namespace {
+
+class PressFittingProject : public TestProject {
+public:
+    BYTE GetDefaultConnectionType(BYTE medium, BYTE material) const override
+    {
+        return medium == Medium_Hydronic && material == 3 ? 2 : 0;
+    }
+};
+
+TEST(CPipeHydronicPass, ProjectConnectionTypeUnlessChosenAndFrictionOfASize)
+{
+    PressFittingProject project;
+    project.AddScenario("Cooling", 2);
+    CPipeHydronic pipe(&project);
+    pipe.m_bMaterial = 3;  // copper L
+    pipe.m_bConnectionType = 0;
+    pipe.m_dEnteredLength = 100;
+    auto& r = pipe.GetPipeData()[0];
+    r.m_dPipeFlow = 10;
+    r.m_dDensity = 62.37;
+    r.m_dViscosity = 7.5e-4;
+    pipe.Calculate();
+    EXPECT_EQ(pipe.m_bConnectionType, 2) << "the project's type for copper";
+    pipe.m_bFlags |= CPipeHydronic::Flag_ConnectionTypeChosen;
+    pipe.m_bConnectionType = 3;
+    pipe.Calculate();
+    EXPECT_EQ(pipe.m_bConnectionType, 3) << "the user's choice stays";
+    double f = 0;
+    pipe.CalcFrictionFactor(0, pipe.m_dNominalSize, f);
+    EXPECT_DOUBLE_EQ(f, r.m_dFrictionFactor);
+    pipe.FixNominalSize(2.0);
+    pipe.Calculate();
+    EXPECT_EQ(pipe.m_dNominalSize, 2.0);
+    EXPECT_EQ(pipe.m_dInsideDiameter, 1.985);
+}
+
+}  // namespace
