@@ -252,12 +252,39 @@ TEST_F(Detail, ConnectorDragSlidesAPointAlongItsEdge)
     EXPECT_FALSE(detail.MoveConnectPointBy(detail, 2, CSizeD(5, 5))) << "unplaced";
 }
 
-TEST_F(Detail, UnchangedZoomRescalesNothing)
+// What is drawn on the detail drawing hangs on it by physical connections.
+class AttachingProject : public TestComponentProject {
+public:
+    void GetAttachedObjects(CObArray& out, const CProjectDispObj* h) const override
+    {
+        for (const auto& [attached, hostObj] : host)
+            if (hostObj == h)
+                out.Add(const_cast<CProjectDispObj*>(attached));
+    }
+};
+
+TEST(FloorPlanDetailZoom, DrawnObjectsFollowANewZoom)
 {
-    project.undoItems = 0;
+    AttachingProject project;
+    CFloorPlanDetail detail(&project);
+    CComponent drawing(&project, &detail, CFloorPlanDetail::Part_Drawing);
+    CComponent valve(&project);
+    project.objects = {&detail, &drawing, &valve};
+    project.host[&valve] = &drawing;
+    drawing.SetPositionRaw(CPointD(100, 100));
+    drawing.SetScaleRaw(2.0, 2.0);
+    valve.SetPositionRaw(CPointD(110, 120));
+    valve.CProjectDispObj::SetScale(2.0);
+
     detail.ApplyZoomChange(2.0);
-    EXPECT_EQ(project.undoItems, 0);
-    EXPECT_EQ(project.modifiedCount, 0);
+    EXPECT_EQ(project.undoItems, 0) << "an unchanged zoom records nothing";
+    EXPECT_EQ(valve.GetPosition(), CPointD(110, 120));
+
+    detail.m_dZoom = 4.0;
+    detail.ApplyZoomChange(2.0);
+    EXPECT_EQ(project.undoItems, 1);
+    EXPECT_EQ(valve.GetScale(), 4.0);
+    EXPECT_EQ(valve.GetPosition(), CPointD(120, 140)) << "twice as far from the drawing's corner";
 }
 
 TEST_F(Detail, StoredFormRoundTripAndVersions)
