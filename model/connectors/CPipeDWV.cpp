@@ -1,6 +1,8 @@
 #include "model/connectors/CPipeDWV.h"
 
+#include "model/connectors/CPipeDomestic.h"
 #include "model/display/CProjectServices.h"
+#include "model/values/CManufacturerPreferred.h"
 #include "model/document/Serialization.h"
 #include "platform/CArchive.h"
 #include "platform/numeric/Numeric.h"
@@ -41,6 +43,38 @@ const PipeSizeRow kLilac[] = {{0.5, 0.566929}, {0.75, 0.708661}, {1, 1.0315},   
                               {2, 2.02362},    {2.5, 2.41732},   {3, 2.89764},    {3.5, 3.54331},  {4, 4.02362},
                               {6, 5.14961},    {8, 6.44094},     {10, 8.05512},   {0, 0}};
 
+struct MaterialRow {
+    const char* shortText;
+    const char* longText;  // null: the short text
+    BYTE connections[3];   // allowed connection types, 0xFF ends; the first replaces a wrong one
+    WORD manufacturer;     // maker a material brings (0 none)
+    int domesticTable;     // the domestic material whose sizes it shares, -1 its own
+};
+constexpr WORD kViega = 37, kAquatherm = 14;
+const MaterialRow kMaterials[CPipeDWV::kMaterialCount] = {
+    {"Cast Iron", nullptr, {0, 0xFF}, 0, -1},
+    {"ABS", nullptr, {0, 0xFF}, 0, -1},
+    {"PVC, Schedule 40", nullptr, {0, 0xFF}, 0, -1},
+    {"Stainless Steel 304, 5S", "Stainless Steel 304, Schedule 5S", {0, 0xFF}, 0, 7},
+    {"Stainless Steel 304, 10S", "Stainless Steel 304, Schedule 10S", {0, 0xFF}, 0, 8},
+    {"Stainless Steel 304, 40S", "Stainless Steel 304, Schedule 40S", {0, 0xFF}, 0, 9},
+    {"Stainless Steel 304, 80S", "Stainless Steel 304, Schedule 80S", {0, 0xFF}, 0, 10},
+    {"Stainless Steel 316, 5S", "Stainless Steel 316, Schedule 5S", {0, 0xFF}, 0, 11},
+    {"Stainless Steel 316, 10S", "Stainless Steel 316, Schedule 10S", {0, 0xFF}, 0, 12},
+    {"Stainless Steel 316, 40S", "Stainless Steel 316, Schedule 40S", {0, 0xFF}, 0, 13},
+    {"Stainless Steel 316, 80S", "Stainless Steel 316, Schedule 80S", {0, 0xFF}, 0, 14},
+    {"Stainless Steel 304", "Stainless Steel 304 (Viega)", {2, 0xFF}, kViega, 17},
+    {"Stainless Steel 316", "Stainless Steel 316 (Viega)", {2, 0xFF}, kViega, 18},
+    {"Galvanized Steel, Schedule 40", nullptr, {0, 0xFF}, 0, 20},
+    {"Galvanized Steel, Schedule 80", nullptr, {0, 0xFF}, 0, 21},
+    {"Ductile Iron", nullptr, {0, 0xFF}, 0, 19},
+    {"Glass", nullptr, {0, 0xFF}, 0, -1},
+    {"Polypropylene, Schedule 40", nullptr, {0, 0xFF}, 0, 24},
+    {"Polypropylene, Schedule 80", nullptr, {0, 0xFF}, 0, 25},
+    {"Copper", nullptr, {0, 1, 0xFF}, 0, -1},
+    {"Lilac Pipe; SDR 7.4/11", "Lilac Pipe; SDR 7.4/11 (Aquatherm)", {3, 0xFF}, kAquatherm, -1},
+};
+
 }  // namespace
 
 CPipeDWV::CPipeDWV(CProjectServices* project) : CConnector(project)
@@ -48,8 +82,66 @@ CPipeDWV::CPipeDWV(CProjectServices* project) : CConnector(project)
     SetObjectType(ClassId);
     SetEquipmentFlags(0x88);
     SetSupportedDocuments(0x8B);
-    if (project)
+    if (project) {
         m_bMaterial = project->GetDefaultPipeMaterial(Medium_DrainWasteVent);
+        m_bConnectionType = project->GetDefaultConnectionType(Medium_DrainWasteVent, m_bMaterial);
+    }
+    CorrectConnectionType();
+}
+
+CPipeDWV::CPipeDWV(CProjectServices* project, BYTE material) : CPipeDWV(project)
+{
+    m_bMaterial = material;
+    ApplyMaterialManufacturer();
+}
+
+CString CPipeDWV::GetMaterialText(BYTE material, BOOL shortForm)
+{
+    if (material >= kMaterialCount)
+        return CString();
+    const MaterialRow& r = kMaterials[material];
+    return (shortForm || !r.longText) ? r.shortText : r.longText;
+}
+
+const BYTE* CPipeDWV::GetMaterialOrder()
+{
+    static const BYTE kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 0xFF};
+    return kOrder;
+}
+
+const BYTE* CPipeDWV::GetAllowedConnectionTypes(BYTE material)
+{
+    return material < kMaterialCount ? kMaterials[material].connections : nullptr;
+}
+
+CString CPipeDWV::GetConnectionTypeText(BYTE type, BOOL shortForm)
+{
+    switch (type) {
+    case 0: return "Unspecified";
+    case 1: return shortForm ? "ProPress" : "Viega - ProPress (Prefer Copper)";
+    case 2: return shortForm ? "ProPress Stainless" : "Viega - ProPress Stainless";
+    case 3: return shortForm ? "Fusiolen" : "Aquatherm - Fusiolen";
+    default: return CString();
+    }
+}
+
+BOOL CPipeDWV::CorrectConnectionType()
+{
+    const BYTE* allowed = GetAllowedConnectionTypes(m_bMaterial);
+    if (!allowed || allowed[0] == 0xFF)
+        return FALSE;
+    for (const BYTE* p = allowed; *p != 0xFF; ++p)
+        if (*p == m_bConnectionType)
+            return FALSE;
+    m_bConnectionType = allowed[0];
+    return TRUE;
+}
+
+void CPipeDWV::ApplyMaterialManufacturer()
+{
+    const WORD maker = m_bMaterial < kMaterialCount ? kMaterials[m_bMaterial].manufacturer : 0;
+    SetManufacturerText(maker ? GetManufacturerName(maker) : CString());
+    CorrectConnectionType();
 }
 
 CString CPipeDWV::GetTypeText(BYTE type)
@@ -76,7 +168,11 @@ PipeSizeTable CPipeDWV::GetSizeTable(BYTE material)
     case 16: return kGlass;
     case 19: return kCopper;
     case 20: return kLilac;
-    default: return nullptr;
+    default:
+        // The steel, iron and polypropylene pipes are the domestic ones.
+        if (material < kMaterialCount && kMaterials[material].domesticTable >= 0)
+            return CPipeDomestic::GetSizeTable(static_cast<BYTE>(kMaterials[material].domesticTable));
+        return nullptr;
     }
 }
 

@@ -21,6 +21,7 @@ public:
     static constexpr WORD ClassId = 0x219;
     static constexpr WORD CurrentVersion = 1;
     static constexpr BYTE kTypeCount = 10;
+    static constexpr BYTE kMaterialCount = 21;
 
     enum : BYTE {
         Flag_SizeFixed = 0x01,
@@ -41,10 +42,21 @@ public:
 
     explicit CPipeDWV(CProjectServices* project = nullptr);
     CPipeDWV(const CPipeDWV& other) = default;
+    // A new pipe of the given material, with the material's maker.
+    CPipeDWV(CProjectServices* project, BYTE material);
 
     static CString GetTypeText(BYTE type);
-    // The tables the DWV materials keep of their own; null for the materials
-    // that share the domestic tables.
+    static CString GetMaterialText(BYTE material, BOOL shortForm);
+    // Material codes in list order, ended by 0xFF.
+    static const BYTE* GetMaterialOrder();
+    // Ended by 0xFF; null for unknown materials.
+    static const BYTE* GetAllowedConnectionTypes(BYTE material);
+    static CString GetConnectionTypeText(BYTE type, BOOL shortForm);
+    // Keeps an allowed connection type, else takes the material's first.
+    BOOL CorrectConnectionType();
+    void ApplyMaterialManufacturer();
+    // The size table of a material: its own, or the domestic table of the
+    // same pipe; null for unknown materials.
     static PipeSizeTable GetSizeTable(BYTE material);
     // The first nominal size at least the argument (within 0.001); 0 when none.
     double FindSizeAtLeast(double size) const;

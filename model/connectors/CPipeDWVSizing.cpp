@@ -186,6 +186,11 @@ void CPipeDWV::Calculate()
 {
     CConnector::Calculate();
     SyncRecords();
+    if (!(m_bFlags & Flag_ConnectionTypeChosen)) {
+        if (m_pProject)
+            m_bConnectionType = m_pProject->GetDefaultConnectionType(Medium_DrainWasteVent, m_bMaterial);
+        CorrectConnectionType();
+    }
     CountFittings();
     if (m_bFlags & Flag_TypeFixed)
         m_nTypeStatus = VALUE_CALCULATED;

@@ -193,3 +193,42 @@ TEST_F(DwvSizing, FixtureUnitsArriveThroughTheGatheredRecords)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CPipeDWVTables, MaterialsConnectionsAndSharedSizeTables)
+{
+    struct Case {
+        BYTE material;
+        double nominal;
+        double inside;
+    };
+    // Stainless, galvanized, ductile iron and polypropylene drains are the
+    // domestic pipes of the same make.
+    const Case cases[] = {{3, 2, 2.245}, {6, 12, 11.75}, {11, 4, 3.97}, {13, 5, 5.0}, {14, 0.5, 0.546},
+                          {15, 64, 64.55}, {17, 1.5, 1.61}, {18, 6, 5.761}, {16, 3, 3.01}, {0, 15, 15.16}};
+    for (const Case& c : cases) {
+        CPipeDWV pipe;
+        pipe.m_bMaterial = c.material;
+        EXPECT_EQ(pipe.GetInsideDiameter(c.nominal), c.inside) << int(c.material) << " " << c.nominal;
+    }
+    CPipeDWV tall;
+    tall.m_bMaterial = 13;
+    EXPECT_EQ(tall.FindSizeAtLeast(4.5), 6.0) << "galvanized has no 5 in";
+    EXPECT_EQ(CPipeDWV::GetSizeTable(21), nullptr);
+    EXPECT_EQ(CPipeDWV::GetMaterialText(20, FALSE), "Lilac Pipe; SDR 7.4/11 (Aquatherm)");
+    EXPECT_EQ(CPipeDWV::GetMaterialText(5, TRUE), "Stainless Steel 304, 40S");
+    EXPECT_EQ(CPipeDWV::GetConnectionTypeText(2, FALSE), "Viega - ProPress Stainless");
+
+    CPipeDWV lilac(nullptr, 20);
+    EXPECT_EQ(lilac.GetManufacturerText(), "Aquatherm");
+    EXPECT_EQ(lilac.m_bConnectionType, 3);
+    CPipeDWV copper(nullptr, 19);
+    copper.m_bConnectionType = 1;
+    EXPECT_FALSE(copper.CorrectConnectionType());
+    copper.m_bMaterial = 12;
+    EXPECT_TRUE(copper.CorrectConnectionType());
+    EXPECT_EQ(copper.m_bConnectionType, 2);
+}
+
+}  // namespace
