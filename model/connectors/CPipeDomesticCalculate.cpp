@@ -242,9 +242,11 @@ void CPipeDomestic::SelectSize()
                     d = row->inside;
             m_bSizingResult = Sizing_Undersized;
         } else {
-            // No limit to size by: the smallest available size carries the flow.
+            // Nothing to size by yet: the smallest available size carries the
+            // flow, and the limit that is set (if any) grows it.
             d = FindDiameterAtLeast(1e-9);
-            m_bSizingResult = Sizing_NoLimits;
+            if (!(m_dMaxVelocity > 0.0) && !(m_dMaxUnitPressureDrop > 0.0))
+                m_bSizingResult = Sizing_NoLimits;
         }
     }
     const DWORD undersized = m_bSizingResult == Sizing_Undersized ? VALUE_UNDERSIZED : 0;

@@ -126,7 +126,7 @@ TEST_F(DomesticCalc, ZeroLimitsNeverLeaveAFlowingPipeWithoutASize)
         EXPECT_EQ(pipe.m_dRequiredDiameter, 0.0);
         EXPECT_GT(pipe.m_dNominalSize, 0.0) << which;
         EXPECT_GT(pipe.m_dInsideDiameter, 0.0) << which;
-        EXPECT_NE(pipe.GetSizingResult(), Sizing_Undersized) << which;
+        EXPECT_EQ(pipe.GetSizingResult(), Sizing_Sized) << which << ": the other limit sizes it";
     }
     // Without either limit the smallest size carries the flow.
     pipe.m_dMaxVelocity = pipe.m_dMaxUnitPressureDrop = 0.0;
