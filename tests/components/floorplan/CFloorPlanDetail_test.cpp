@@ -2,6 +2,7 @@
 
 #include "model/component/CComponentMaster.h"
 #include "model/component/CComponentRegistry.h"
+#include "model/component/CInsertNext.h"
 #include "model/draw/CDispObj.h"
 #include "model/draw/StandardCursor.h"
 #include "tests/model/component/ComponentTestSupport.h"
@@ -313,6 +314,25 @@ TEST_F(Detail, StoredFormRoundTripAndVersions)
     PromptGuard guard;
     CFloorPlanDetail refused(&project);
     EXPECT_ANY_THROW(Load(newer, bytes, [&](CArchive& ar, COrvaneFile* f) { refused.Serialize(ar, f); }));
+}
+
+TEST(FloorPlanDetailParts, TheDetailDrawingIsAddedOnce)
+{
+    TestComponentProject project;
+    CFloorPlanDetail detail(&project);
+    project.objects = {&detail};
+    CInsertNextArray steps;
+    detail.AddMissingParts(steps);
+    ASSERT_EQ(steps.GetSize(), 1);
+    auto* drawing = dynamic_cast<CComponent*>(steps[0].m_Objects[0]);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->GetOwner(), &detail);
+    EXPECT_EQ(drawing->GetPartType(), CFloorPlanDetail::Part_Drawing);
+    project.objects.push_back(drawing);
+    CInsertNextArray again;
+    detail.AddMissingParts(again);
+    EXPECT_EQ(again.GetSize(), 0) << "the project holds it already";
+    steps.DeleteAll();
 }
 
 TEST(FloorPlanDetailKind, MadeByItsTypeCode)
