@@ -3,6 +3,7 @@
 #include "model/connectors/CPipeDomestic.h"
 #include "model/display/CProjectServices.h"
 #include "model/values/CManufacturerPreferred.h"
+#include "model/values/CNote.h"
 #include "model/document/Serialization.h"
 #include "platform/CArchive.h"
 #include "platform/numeric/Numeric.h"
@@ -79,12 +80,42 @@ const MaterialRow kMaterials[CPipeDWV::kMaterialCount] = {
 
 CPipeDWV::CPipeDWV(CProjectServices* project) : CConnector(project)
 {
+    SetDefaults();
+}
+
+CPipeDWV::CPipeDWV(CProjectServices* project, CProjectDispObj* start, int connection, const CPipeDWV* templ)
+    : CConnector(project, start, connection)
+{
+    SetDefaults();
+    if (!templ)
+        return;
+    SetEquipmentFlags(templ->GetEquipmentFlags());
+    SetInstallationStatus(const_cast<CPipeDWV*>(templ)->GetInstallationStatus());
+    SetManufacturerText(templ->GetManufacturerText());
+    SetModelText(templ->GetModelText());
+    for (INT_PTR i = 0; i < templ->GetNotes().GetSize(); ++i)
+        if (const CNote* note = templ->GetNotes()[i])
+            CProjectDispObj::GetNotes().Add(new CNote(*note));
+    m_bOverrideColor = templ->m_bOverrideColor;
+    m_OverrideColor = templ->m_OverrideColor;
+    m_bSolidLines = templ->m_bSolidLines;
+    m_bFlags = templ->m_bFlags;
+    m_bType = templ->m_bType;
+    m_bMaterial = templ->m_bMaterial;
+    m_bConnectionType = templ->m_bConnectionType;
+    m_strLocation = templ->m_strLocation;
+    m_dNominalSize = templ->m_dNominalSize;
+    m_dInsideDiameter = templ->m_dInsideDiameter;
+}
+
+void CPipeDWV::SetDefaults()
+{
     SetObjectType(ClassId);
     SetEquipmentFlags(0x88);
     SetSupportedDocuments(0x8B);
-    if (project) {
-        m_bMaterial = project->GetDefaultPipeMaterial(Medium_DrainWasteVent);
-        m_bConnectionType = project->GetDefaultConnectionType(Medium_DrainWasteVent, m_bMaterial);
+    if (m_pProject) {
+        m_bMaterial = m_pProject->GetDefaultPipeMaterial(Medium_DrainWasteVent);
+        m_bConnectionType = m_pProject->GetDefaultConnectionType(Medium_DrainWasteVent, m_bMaterial);
     }
     CorrectConnectionType();
 }

@@ -44,6 +44,10 @@ public:
     CPipeDWV(const CPipeDWV& other) = default;
     // A new pipe of the given material, with the material's maker.
     CPipeDWV(CProjectServices* project, BYTE material);
+    // A pipe drawn from a connect point of start; a template pipe (the one the
+    // user drew last) gives its maker, notes, look, type, material and size,
+    // never its length or fittings.
+    CPipeDWV(CProjectServices* project, CProjectDispObj* start, int connection, const CPipeDWV* templ);
 
     static CString GetTypeText(BYTE type);
     static CString GetMaterialText(BYTE material, BOOL shortForm);
@@ -121,5 +125,6 @@ public:
     DWORD m_nConnectedSizeStatus = 0, m_nConnectedDiameterStatus = 0;
 
 private:
+    void SetDefaults();
     CMyArray<CScenarioData> m_ScenarioDataArray;
 };

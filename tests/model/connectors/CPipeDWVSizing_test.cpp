@@ -232,3 +232,34 @@ TEST(CPipeDWVTables, MaterialsConnectionsAndSharedSizeTables)
 }
 
 }  // namespace
+
+#include "model/values/CNote.h"
+
+namespace {
+
+TEST(CPipeDWVTables, DrawnPipeTakesTheTemplatesChoicesButNotItsLength)
+{
+    CProject project;
+    CPipeDWV templ(&project, 20);
+    templ.m_bType = 4;
+    templ.m_dNominalSize = 2.0;
+    templ.m_dEnteredLength = 30.0;
+    templ.m_nFittingCount[1] = 2;
+    templ.m_strLocation = "Basement";
+    templ.CProjectDispObj::GetNotes().Add(new CNote("Slope 1/4 in per ft", 0));
+    CComponent start(&project);
+    CPipeDWV pipe(&project, &start, 0, &templ);
+    EXPECT_EQ(pipe.GetStartObject(), &start);
+    EXPECT_EQ(pipe.m_bType, 4);
+    EXPECT_EQ(pipe.m_bMaterial, 20);
+    EXPECT_EQ(pipe.m_bConnectionType, 3);
+    EXPECT_EQ(pipe.m_dNominalSize, 2.0);
+    EXPECT_EQ(pipe.m_strLocation, "Basement");
+    EXPECT_EQ(pipe.GetManufacturerText(), "Aquatherm");
+    EXPECT_EQ(pipe.GetNotes().GetSize(), 1);
+    EXPECT_EQ(pipe.m_dEnteredLength, 0.0);
+    EXPECT_EQ(pipe.m_nFittingCount[1], 0u);
+    pipe.SetStart(nullptr, -1, FALSE);
+}
+
+}  // namespace
