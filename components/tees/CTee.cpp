@@ -3,12 +3,21 @@
 #include "components/tees/TeeKinds.h"
 #include "model/component/CComponentServices.h"
 #include "model/connectors/CConnector.h"
+#include "model/connectors/CPipeDWV.h"
+#include "model/connectors/CPipeDomestic.h"
+#include "model/connectors/CPipeHydronic.h"
+#include "model/connectors/CPipePressurizedWater.h"
+#include "model/connectors/CPipeRefrigerant.h"
+#include "model/connectors/CPipeSteam.h"
 #include "model/display/CConnectInfo.h"
 #include "model/display/CConnectPoint.h"
 #include "model/display/CProjectServices.h"
 #include "model/globals/COrvaneGlobals.h"
 #include "model/project/CProject.h"
 #include "reports/CBillOfMaterials.h"
+
+#include <algorithm>
+#include <iterator>
 
 IMPLEMENT_DYNAMIC(CTee, CComponent)
 
@@ -31,6 +40,31 @@ SLegUpdateGuard g_LegUpdate;
 constexpr int kMaxLegUpdateDepth = 5;
 
 bool IsDirection(BYTE d) { return d >= 1 && d <= 4; }
+
+// The material and connection type of a pipe; FALSE for anything else.
+BOOL GetPipeMaterial(CProjectDispObj* line, BYTE& material, BYTE& connectionType)
+{
+    connectionType = 0;
+    if (auto* p = dynamic_cast<CPipeHydronic*>(line)) {
+        material = p->m_bMaterial;
+        connectionType = p->m_bConnectionType;
+    } else if (auto* p = dynamic_cast<CPipeDomestic*>(line)) {
+        material = p->m_bMaterial;
+        connectionType = p->m_bConnectionType;
+    } else if (auto* p = dynamic_cast<CPipeDWV*>(line)) {
+        material = p->m_bMaterial;
+        connectionType = p->m_bConnectionType;
+    } else if (auto* p = dynamic_cast<CPipeSteam*>(line)) {
+        material = p->m_bMaterial;
+    } else if (auto* p = dynamic_cast<CPipeRefrigerant*>(line)) {
+        material = p->m_bMaterial;
+    } else if (auto* p = dynamic_cast<CPipePressurizedWater*>(line)) {
+        material = p->m_bMaterial;
+    } else {
+        return FALSE;
+    }
+    return TRUE;
+}
 
 }  // namespace
 
@@ -244,6 +278,57 @@ void CTee::AddToBillOfMaterials(CBillOfMaterials& bill)
     if (m_pKind && m_pKind->billOfMaterialsOnly && (m_documentFlags & DOC_BILL_OF_MATERIALS) && bill.m_pPage)
         bill.m_pPage->InsertEntry(new CBillOfMaterialsPage::CEntry(this, GetCostData()));
     CComponent::AddToBillOfMaterials(bill);
+}
+
+void CTee::PriceAsPipeTee(EPipeService service, const double pipeSizes[3])
+{
+    CComponent::UpdateCostData();
+    CComponentServices* services = GetComponentServices();
+    CProject* project = m_pProject ? m_pProject->AsProject() : nullptr;
+    // A free-shaped tee is listed where its pipes are.
+    SetDocumentFlags(0);
+    CProjectDispObj* lines[3] = {nullptr, nullptr, nullptr};
+    int attached = 0;
+    for (int i = 0; i < 3; ++i) {
+        lines[i] = services ? services->FindConnectorAt(this, i) : nullptr;
+        if (!lines[i])
+            continue;
+        ++attached;
+        if (lines[i]->GetDocumentFlags() & DOC_BILL_OF_MATERIALS)
+            SetDocumentFlags(DOC_BILL_OF_MATERIALS);
+    }
+    if (attached < 3 || !project)
+        return;
+    // Largest first; equal sizes keep connection order.
+    int order[3] = {0, 1, 2};
+    std::stable_sort(std::begin(order), std::end(order),
+                     [&](int a, int b) { return pipeSizes[a] > pipeSizes[b]; });
+    const int largest = order[0];
+    BYTE material = 0, connectionType = 0;
+    GetPipeMaterial(lines[largest], material, connectionType);
+    CCostData fitting;
+    project->GetFittingCost(service, material, 2, connectionType, pipeSizes[largest], fitting);
+    CCostData& cost = m_CostData;
+    cost.CopyCosts(fitting);
+    if (pipeSizes[0] != pipeSizes[1] || pipeSizes[1] != pipeSizes[2]) {
+        // A reducing tee costs more than a straight one of its largest size.
+        const double factor = project->m_PipeServices.at(static_cast<size_t>(service)).m_dCostMultiplierNonStandardTees;
+        cost.m_dMaterialCost *= factor;
+        cost.m_dLaborPerUnit *= factor;
+    }
+    if (!(cost.m_bFlags & CCostData::Flag_UserDescription)) {
+        CString sizes;
+        for (int k = 0; k < 3; ++k) {
+            if (k)
+                sizes += " x ";
+            sizes += project->FormatValueDual(800, pipeSizes[order[k]]);
+        }
+        cost.m_strDescription = "Fitting, Pipe";
+        cost.AppendDescription("Tee", ", ");
+        cost.AppendDescription(GetSystemTypeName(m_KindPoints[0].GetMedium(), true), ", ");
+        cost.AppendDescription(sizes, ", ");
+    }
+    cost.CalcTotals();
 }
 
 void CTee::NameConnectPoint(int index)

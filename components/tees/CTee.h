@@ -17,6 +17,7 @@
 #pragma once
 
 #include "model/component/CComponent.h"
+#include "model/defaults/PipeMaterialRules.h"
 #include "model/project/CFlowPassHooks.h"
 #include "platform/Collections.h"
 
@@ -139,6 +140,13 @@ protected:
     // prices the tee; the kinds call it from their defaults.
     void ApplyKind(const STeeKind& kind);
     int CheckScenario(int scenario) const;
+    // Prices the tee as a pipe tee of the service from the sizes (in) of the
+    // pipes at its connections: the tee joins the bill of materials when one
+    // of its pipes does; with three pipes attached its cost line becomes the
+    // project's tee fitting of the largest pipe's material and size, raised
+    // by the project's multiplier for reducing tees, described by its sizes
+    // largest first. With fewer pipes the cost line stays as it was.
+    void PriceAsPipeTee(EPipeService service, const double pipeSizes[3]);
 
     CMyArray<CScenarioData> m_ScenarioDataArray;
     CConnector* m_Connectors[3] = {nullptr, nullptr, nullptr};

@@ -150,6 +150,8 @@ void CTeePipeHydronic::UpdateFactoredFlow(int scenario, int connection)
     d.m_FactoredFlowStatus[connection] = d.m_Flow.m_Status[connection] | d.m_FlowFraction.m_Status[connection];
 }
 
+void CTeePipeHydronic::UpdateCostData() { PriceAsPipeTee(EPipeService::Hydronic, m_PipeSize); }
+
 void CTeePipeHydronic::Calculate()
 {
     CComponent::Calculate();

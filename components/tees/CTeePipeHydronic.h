@@ -111,6 +111,7 @@ public:
     void ApplyScenarioEdits(const CArray<int>& edits) override;
     void PrepareCalculation() override;
     void Calculate() override;
+    void UpdateCostData() override;
     int ApplyUpdateInfo(CUpdateInfo* info) override;
     int QueryValue(void* out, DWORD updateCode, int scenario, int position) override;
     void ResetFlowSplit() override { RefreshConnectionStates(); }

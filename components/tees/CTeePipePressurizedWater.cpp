@@ -160,6 +160,8 @@ void CTeePipePressurizedWater::UpdateFactoredFlow(int scenario, int connection)
     d.m_FactoredFlowStatus[connection] = d.m_Flow.m_Status[connection] | d.m_FlowFraction.m_Status[connection];
 }
 
+void CTeePipePressurizedWater::UpdateCostData() { PriceAsPipeTee(EPipeService::PressurizedWater, m_PipeSize); }
+
 void CTeePipePressurizedWater::Calculate()
 {
     CComponent::Calculate();

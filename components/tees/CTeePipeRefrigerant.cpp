@@ -6,7 +6,7 @@ IMPLEMENT_DYNAMIC(CTeePipeRefrigerant, CTeeRefrigerantFamily)
 
 namespace {
 
-const SRefrigerantCodes kCodes = {0x0E, 0x0E020000, 0x0E030000, 0x0E040000, 0x0E070000, 0x0F030000};
+const SRefrigerantCodes kCodes = {0x0E, 0x0E020000, 0x0E030000, 0x0E040000, 0x0E070000, 0x0F030000, EPipeService::Refrigerant, 0};
 
 }  // namespace
 

@@ -173,6 +173,8 @@ void CTeePipeSteam::UpdateFactoredFlow(int scenario, int connection)
     d.m_FactoredFlowStatus[connection] = d.m_Flow.m_Status[connection] | d.m_FlowFraction.m_Status[connection];
 }
 
+void CTeePipeSteam::UpdateCostData() { PriceAsPipeTee(EPipeService::Steam, m_PipeSize); }
+
 void CTeePipeSteam::Calculate()
 {
     CComponent::Calculate();

@@ -6,7 +6,7 @@ IMPLEMENT_DYNAMIC(CTeePipeVRF, CTeeRefrigerantFamily)
 
 namespace {
 
-const SRefrigerantCodes kCodes = {0x10, 0x10020000, 0x10030000, 0x10040000, 0x10070000, 0x11030000};
+const SRefrigerantCodes kCodes = {0x10, 0x10020000, 0x10030000, 0x10040000, 0x10070000, 0x11030000, EPipeService::VRF, 1};
 
 }  // namespace
 

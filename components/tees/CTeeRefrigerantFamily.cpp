@@ -235,6 +235,21 @@ BOOL CTeeRefrigerantFamily::IsAnsweredByChangedTeeOfSameKind(const CUpdateInfo& 
            && tee->IsChangedInUpdate(info.m_nCode, scenario, net->GetConnectInfoOwnerIndex(ref));
 }
 
+void CTeeRefrigerantFamily::Calculate()
+{
+    CTee::Calculate();
+    if (m_Codes.pricedInCalculate)
+        PriceAsPipeTee(m_Codes.service, m_PipeSize);
+}
+
+void CTeeRefrigerantFamily::UpdateCostData()
+{
+    if (m_Codes.pricedInCalculate)
+        CTee::UpdateCostData();
+    else
+        PriceAsPipeTee(m_Codes.service, m_PipeSize);
+}
+
 void CTeeRefrigerantFamily::PrepareCalculation()
 {
     CTee::PrepareCalculation();

@@ -25,6 +25,9 @@ struct SRefrigerantCodes {
     DWORD sourceShare;
     DWORD loads;         // the consumption loads
     DWORD pipeSize;
+    EPipeService service;  // of the cost tables
+    // VRF tees price themselves at every calculation of their own.
+    BYTE pricedInCalculate;
 };
 
 class CTeeRefrigerantFamily : public CTee {
@@ -69,6 +72,8 @@ public:
     void CopyFrom(const CComponent& other) override;
     void ApplyScenarioEdits(const CArray<int>& edits) override;
     void PrepareCalculation() override;
+    void Calculate() override;
+    void UpdateCostData() override;
     int ApplyUpdateInfo(CUpdateInfo* info) override;
     int QueryValue(void* out, DWORD updateCode, int scenario, int position) override;
 

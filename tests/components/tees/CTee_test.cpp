@@ -4,6 +4,7 @@
 #include "components/tees/CTee.h"
 #include "components/tees/CTeePipeHydronic.h"
 #include "model/connectors/CPipeHydronic.h"
+#include "model/display/CConnectPoint.h"
 #include "tests/model/project/FlowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,66 @@ TEST_F(TeeInProject, ATeeWithThreeLinesStaysAndOneWithFewerGoes)
     Pipe(a, 2, tee, 2, {0, 2}, {5, 2});
     EXPECT_EQ(tee->TidyConnections(), 0);
     EXPECT_EQ(p->m_ConnectorArray.GetSize(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Opens the pricing of a pipe tee to the test.
+class PricedTee : public CTeePipeHydronic {
+public:
+    using CTeePipeHydronic::CTeePipeHydronic;
+    void Price(const double sizes[3]) { PriceAsPipeTee(EPipeService::Hydronic, sizes); }
+};
+
+class TeePricing : public TeeInProject {
+protected:
+    void SetUp() override
+    {
+        TeeInProject::SetUp();
+        tee = new PricedTee(p.get());
+        p->AddComponent(tee);
+        FlowComponent* other = Add({0, 0, 0});
+        for (int i = 0; i < 3; ++i)
+            lines[i] = Pipe(other, i, tee, i, {0, double(i)}, {5, double(i)});
+        CCostData pipe;
+        pipe.m_dMaterialCost = 3.0;
+        std::array<CCostData, 4> fittings;
+        fittings[2].m_dMaterialCost = 10.0;
+        for (double size : {2.0, 3.0, 4.0})
+            p->SetPipeCostData(EPipeService::Hydronic, 0, 0, size, pipe, fittings);
+    }
+    PricedTee* tee = nullptr;
+    CConnector* lines[3] = {};
+};
+
+TEST_F(TeePricing, AReducingTeeIsPricedAtItsLargestSizeWithTheMultiplier)
+{
+    const double sizes[3] = {2, 4, 3};
+    tee->Price(sizes);
+    const CCostData& cost = tee->GetCostData();
+    EXPECT_DOUBLE_EQ(cost.m_dMaterialCost, 12.5);
+    const CString expected = "Fitting, Pipe, Tee, " + GetSystemTypeName(0, true) + ", " + p->FormatValueDual(800, 4)
+                             + " x " + p->FormatValueDual(800, 3) + " x " + p->FormatValueDual(800, 2);
+    EXPECT_EQ(cost.m_strDescription, expected);
+    EXPECT_EQ(tee->GetDocumentFlags(), 0u) << "no pipe on the bill of materials";
+
+    const double equal[3] = {3, 3, 3};
+    lines[1]->SetDocumentFlags(0x8);
+    tee->Price(equal);
+    EXPECT_DOUBLE_EQ(tee->GetCostData().m_dMaterialCost, 10.0);
+    EXPECT_EQ(tee->GetDocumentFlags(), 0x8u) << "listed where its pipes are";
+}
+
+TEST_F(TeePricing, ATeeWithTwoPipesKeepsItsCostLine)
+{
+    const double sizes[3] = {2, 4, 3};
+    tee->Price(sizes);
+    p->RemoveObject(lines[2]);
+    const double other[3] = {3, 3, 3};
+    tee->Price(other);
+    EXPECT_DOUBLE_EQ(tee->GetCostData().m_dMaterialCost, 12.5);
 }
 
 }  // namespace
