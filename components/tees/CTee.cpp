@@ -13,6 +13,7 @@
 #include "model/display/CConnectPoint.h"
 #include "model/display/CProjectServices.h"
 #include "model/globals/COrvaneGlobals.h"
+#include "model/paths/CNetworkPathServices.h"
 #include "model/project/CProject.h"
 #include "reports/CBillOfMaterials.h"
 
@@ -136,6 +137,13 @@ int CTee::CheckScenario(int scenario) const
     if (scenario < 0 || scenario >= m_ScenarioDataArray.GetSize())
         throw std::invalid_argument("tee scenario index out of range");
     return scenario;
+}
+
+CNetworkPathServices* CTee::GetNetworkPaths() const
+{
+    if (CProject* project = m_pProject ? m_pProject->AsProject() : nullptr)
+        return &project->GetNetworkPathServices();
+    return dynamic_cast<CNetworkPathServices*>(m_pProject);
 }
 
 BYTE CTee::GetFlowState(int scenario, int connection) const

@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 class CConnector;
+class CNetworkPathServices;
 struct STeeKind;
 
 class CTee : public CComponent, public ITeePortUpdate {
@@ -140,6 +141,8 @@ protected:
     // prices the tee; the kinds call it from their defaults.
     void ApplyKind(const STeeKind& kind);
     int CheckScenario(int scenario) const;
+    // The walks along the project's connection graph; null without a project.
+    CNetworkPathServices* GetNetworkPaths() const;
     // Prices the tee as a pipe tee of the service from the sizes (in) of the
     // pipes at its connections: the tee joins the bill of materials when one
     // of its pipes does; with three pipes attached its cost line becomes the

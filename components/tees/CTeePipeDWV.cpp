@@ -122,7 +122,7 @@ void CTeePipeDWV::Calculate()
 void CTeePipeDWV::AnalyzePaths(int scenario, int branchFilter)
 {
     CScenarioData& d = GetDWVData(scenario);
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     CMyArray<int> lists[3][3];  // fixtures, sewers, vents
     for (int i = 0; i < 3; ++i) {
         if (net) {

@@ -184,7 +184,7 @@ void CTeePipeDomestic::UpdateCostData() { PriceAsPipeTee(EPipeService::Domestic,
 void CTeePipeDomestic::AnalyzePaths(BOOL firstOnly, int scenario)
 {
     CScenarioData& d = GetDomesticData(scenario);
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     // Hot consumers, hot sources, cold consumers, cold sources.
     CMyArray<int> lists[4][3];
     BYTE* reach[4] = {d.m_HotConsumerReachable, d.m_HotSourceReachable, d.m_ColdConsumerReachable,
@@ -809,7 +809,7 @@ void CTeePipeDomestic::PrepareCalculation()
 
 BOOL CTeePipeDomestic::IsAnsweredByChangedDomesticTee(const CUpdateInfo& info)
 {
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     if (!net || info.m_Answered.GetSize() != 1)
         return FALSE;
     const int ref = info.m_Answered[0];

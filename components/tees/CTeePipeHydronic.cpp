@@ -4,6 +4,8 @@
 #include "model/display/CProjectServices.h"
 #include "model/paths/CNetworkPathServices.h"
 #include "model/paths/ConnectionGraphSearch.h"
+#include "model/project/CProject.h"
+#include "model/project/ProjectObjectTypes.h"
 #include "model/update/CUpdateInfo.h"
 #include "model/update/CUpdateServices.h"
 #include "platform/numeric/Numeric.h"
@@ -164,9 +166,18 @@ void CTeePipeHydronic::Calculate()
 
 void CTeePipeHydronic::AnalyzePaths(BOOL firstOnly, int scenario)
 {
-    CScenarioData& d = GetHydronicData(scenario);
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
     CMyArray<int> loads[3], sources[3];
+    AnalyzePaths(firstOnly, scenario, loads, sources);
+}
+
+void CTeePipeHydronic::AnalyzePaths(BOOL firstOnly, int scenario, CMyArray<int> loads[3], CMyArray<int> sources[3])
+{
+    CScenarioData& d = GetHydronicData(scenario);
+    auto* net = GetNetworkPaths();
+    for (int i = 0; i < 3; ++i) {
+        loads[i].RemoveAll();
+        sources[i].RemoveAll();
+    }
     for (int i = 0; i < 3; ++i) {
         BYTE loadMarked = 0, sourceMarked = 0;
         if (net) {
@@ -190,6 +201,169 @@ void CTeePipeHydronic::AnalyzePaths(BOOL firstOnly, int scenario)
             d.m_SameSources[i][j] = d.m_SameSources[j][i] = HasSameObjects(*net, sources[i], sources[j]) ? 1 : 0;
         }
     }
+}
+
+void CTeePipeHydronic::ResetFlowSplit()
+{
+    RefreshConnectionStates();
+    SyncHydronicRecords();
+    for (int s = 0; s < GetHydronicDataCount(); ++s)
+        ResetBranchMarks(s);
+}
+
+void CTeePipeHydronic::ResetBranchMarks(int scenario)
+{
+    CScenarioData& d = GetHydronicData(scenario);
+    CMyArray<int> loads[3], sources[3];
+    AnalyzePaths(TRUE, scenario, loads, sources);
+    for (int i = 0; i < 3; ++i)
+        d.m_SubsetMark[i] = d.m_ThroughMark[i] = 0;
+    int a, b, c;
+    int p, q, s;
+    if (FindPortOrderPairAndOne(scenario, a, b, c))
+        p = a, q = b, s = c;
+    else if (FindPortOrderOneAndPair(scenario, a, b, c))
+        p = b, q = c, s = a;
+    else
+        return;
+    auto* net = GetNetworkPaths();
+    const auto full = [&] { AnalyzePaths(FALSE, scenario, loads, sources); };
+    const auto within = [&](int x, int y) { return net && IsSubsetOfPath(*net, loads[x], loads[y]); };
+    const auto LR = [&](int x) { return d.m_LoadReachable[x] != 0; };
+    const auto SR = [&](int x) { return d.m_SourceReachable[x] != 0; };
+    BYTE* subset = d.m_SubsetMark;
+    BYTE* through = d.m_ThroughMark;
+    if (SR(p) && SR(q) && SR(s)) {
+        full();
+        if (IsSameNetworkPart(scenario, p, q))
+            return;
+        if (LR(p) && !LR(q)) {
+            subset[q] = 1;
+            if (within(p, s) || within(s, p))
+                through[p] = 1;
+        } else if (LR(p) && LR(q)) {
+            if (within(p, q))
+                subset[p] = 1;
+            else if (within(q, p))
+                subset[q] = 1;
+            else if (within(p, s))
+                through[p] = 1;
+            else if (within(q, s))
+                through[q] = 1;
+        } else if (LR(q)) {
+            subset[p] = 1;
+            if (within(q, s) || within(s, q))
+                through[q] = 1;
+        }
+    } else if (SR(p) && SR(q)) {
+        full();
+        if (LR(p))
+            (within(p, s) ? through[p] : subset[q]) = 1;
+        else if (LR(q))
+            (within(q, s) ? through[q] : subset[p]) = 1;
+    } else if (SR(p) != SR(q)) {
+        // One pair member reaches sources, x; the other, y, does not.
+        const int x = SR(p) ? p : q, y = x == p ? q : p;
+        if (SR(s) && LR(y)) {
+            subset[x] = 1;
+            full();
+            if (within(y, s))
+                through[y] = 1;
+        } else if (!SR(s) && LR(y) && LR(s)) {
+            through[y] = 1;
+        }
+    } else if (SR(s)) {
+        full();
+        if (LR(p) && LR(q)) {
+            if (within(p, q))
+                subset[p] = 1;
+            else if (within(q, p))
+                subset[q] = 1;
+        }
+    } else if (LR(p) && !LR(q) && LR(s)) {
+        through[p] = 1;
+    } else if (LR(q) && LR(s) && !LR(p)) {
+        through[q] = 1;
+    } else {
+        full();
+        if (d.m_SameLoads[p][s])
+            through[p] = 1;
+        else if (d.m_SameLoads[q][s])
+            through[q] = 1;
+    }
+}
+
+void CTeePipeHydronic::ComputeFlowSplit()
+{
+    for (int s = 0; s < GetHydronicDataCount(); ++s) {
+        int a, b, c;
+        int pair[2];
+        if (FindPortOrderPairAndOne(s, a, b, c))
+            pair[0] = a, pair[1] = b;
+        else if (FindPortOrderOneAndPair(s, a, b, c))
+            pair[0] = b, pair[1] = c;
+        else
+            continue;
+        CScenarioData& d = m_HydronicDataArray[s];
+        for (int x : pair) {
+            if (d.m_SubsetMark[x])
+                ConfirmBranchMark(s, x, 1);
+            if (d.m_ThroughMark[x])
+                ConfirmBranchMark(s, x, 0);
+            if (d.m_SubsetMark[x])
+                d.m_ThroughMark[x] = 0;
+        }
+    }
+}
+
+void CTeePipeHydronic::ConfirmBranchMark(int scenario, int connection, int kind)
+{
+    if (!GetBranchMark(scenario, connection, kind))
+        return;
+    CProject* project = m_pProject ? m_pProject->AsProject() : nullptr;
+    bool confirmed = false;
+    CMyArray<int> path;
+    if (project && project->StartWalk(path, this, connection) == 1 && path.GetSize() == 2) {
+        int i = 1;
+        // Each step either crosses a connector or passes a component; a
+        // bound keeps a damaged graph from walking forever.
+        for (int step = 0; step < 100000; ++step) {
+            const int ref = path[i];
+            const INT_PTR before = path.GetSize();
+            if (ref & CProject::kComponentEnd) {
+                CProjectDispObj* obj = project->GetConnectInfoObject(ref);
+                const int at = project->GetConnectInfoOwnerIndex(ref);
+                auto* tee = dynamic_cast<CTeePipeHydronic*>(obj);
+                if (tee && tee != this && scenario < tee->GetHydronicDataCount()
+                    && tee->GetBranchMark(scenario, at, kind)) {
+                    confirmed = true;
+                    break;
+                }
+                auto* component = dynamic_cast<CComponent*>(obj);
+                double flow = 0.0;
+                if (!component || component == this
+                    || component->QueryValue(&flow, UPD_Flow, scenario, at) != static_cast<int>(kNotAnswered))
+                    break;
+                project->AdvancePathAtBranch(path, i, scenario, 0x3, FALSE);
+            } else {
+                project->AdvancePathAtBranch(path, i, scenario, 0x3, FALSE);
+            }
+            // Only a single way on counts; floor-plan details lead nowhere.
+            int next = -1, ways = 0;
+            for (INT_PTR k = before; k < path.GetSize(); ++k) {
+                CProjectDispObj* obj = project->GetConnectInfoObject(path[k]);
+                if (!obj || objtype::Is(obj, objtype::FloorPlanDetail) || project->GetOwningFloorPlanDetail(obj))
+                    continue;
+                next = static_cast<int>(k);
+                ++ways;
+            }
+            if (ways != 1)
+                break;
+            i = next;
+        }
+    }
+    if (!confirmed)
+        (kind == 1 ? GetHydronicData(scenario).m_SubsetMark : GetHydronicData(scenario).m_ThroughMark)[connection] = 0;
 }
 
 BOOL CTeePipeHydronic::GetBranchMark(int scenario, int connection, int kind)
@@ -907,7 +1081,7 @@ void CTeePipeHydronic::PrepareCalculation()
 
 BOOL CTeePipeHydronic::IsAnsweredByChangedHydronicTee(const CUpdateInfo& info, DWORD code)
 {
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     if (!net || info.m_Answered.GetSize() != 1)
         return FALSE;
     const int ref = info.m_Answered[0];

@@ -114,7 +114,17 @@ public:
     void UpdateCostData() override;
     int ApplyUpdateInfo(CUpdateInfo* info) override;
     int QueryValue(void* out, DWORD updateCode, int scenario, int position) override;
-    void ResetFlowSplit() override { RefreshConnectionStates(); }
+    void ResetFlowSplit() override;
+    void ComputeFlowSplit() override;
+
+    // Marks, per scenario, the member of the tee's pair that carries no flow
+    // of its own (subset mark) or that the flow passes straight through
+    // (through mark), from the loads and sources beyond each connection.
+    void ResetBranchMarks(int scenario);
+    // Keeps a mark of the kind at the connection only when a walk from it,
+    // through objects without a flow of their own along a single path,
+    // meets a hydronic tee with the same mark.
+    void ConfirmBranchMark(int scenario, int connection, int kind);
 
 private:
     void InitDefaults();
@@ -122,6 +132,8 @@ private:
     void SyncHydronicRecords();
     BOOL IsAnsweredByChangedHydronicTee(const CUpdateInfo& info, DWORD code);
     void FlowRulesOfMerge(int s, int a, int b, int c);
+    // The analysis with the load and source lists of each connection.
+    void AnalyzePaths(BOOL firstOnly, int scenario, CMyArray<int> loads[3], CMyArray<int> sources[3]);
     void FlowRulesOfDivision(int s, int a, int b, int c);
 
     CMyArray<CScenarioData> m_HydronicDataArray;

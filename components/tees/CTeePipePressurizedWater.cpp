@@ -175,7 +175,7 @@ void CTeePipePressurizedWater::Calculate()
 void CTeePipePressurizedWater::AnalyzePaths(BOOL firstOnly, int scenario)
 {
     CScenarioData& d = GetWaterData(scenario);
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     CMyArray<int> consumers[3], sources[3];
     for (int i = 0; i < 3; ++i) {
         if (net) {
@@ -518,7 +518,7 @@ void CTeePipePressurizedWater::PrepareCalculation()
 
 BOOL CTeePipePressurizedWater::IsAnsweredByChangedTee(const CUpdateInfo& info) const
 {
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     if (!net || info.m_Answered.GetSize() != 1)
         return FALSE;
     const int ref = info.m_Answered[0];

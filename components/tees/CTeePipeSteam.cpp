@@ -188,7 +188,7 @@ void CTeePipeSteam::Calculate()
 void CTeePipeSteam::AnalyzePaths(int scenario)
 {
     CScenarioData& d = GetSteamData(scenario);
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     CMyArray<int> lists[4][3];  // loads, sources, other endpoints, traps
     for (int i = 0; i < 3; ++i) {
         if (net)
@@ -703,7 +703,7 @@ void CTeePipeSteam::PrepareCalculation()
 
 BOOL CTeePipeSteam::IsAnsweredByChangedSteamTee(const CUpdateInfo& info)
 {
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     if (!net || info.m_Answered.GetSize() != 1)
         return FALSE;
     const int ref = info.m_Answered[0];

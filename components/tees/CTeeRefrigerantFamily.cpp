@@ -128,7 +128,7 @@ void CTeeRefrigerantFamily::ApplyScenarioEdits(const CArray<int>& edits)
 void CTeeRefrigerantFamily::AnalyzePaths(BOOL firstOnly, int scenario)
 {
     CScenarioData& d = GetRefrigerantData(scenario);
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     CMyArray<int> loads[3], sources[3];
     for (int i = 0; i < 3; ++i) {
         if (net) {
@@ -223,7 +223,7 @@ BOOL CTeeRefrigerantFamily::IsChangedInUpdate(DWORD code, int scenario, int conn
 
 BOOL CTeeRefrigerantFamily::IsAnsweredByChangedTeeOfSameKind(const CUpdateInfo& info)
 {
-    auto* net = dynamic_cast<CNetworkPathServices*>(m_pProject);
+    auto* net = GetNetworkPaths();
     if (!net || info.m_Answered.GetSize() != 1)
         return FALSE;
     const int ref = info.m_Answered[0];
