@@ -15,6 +15,7 @@
 #include "model/globals/COrvaneGlobals.h"
 #include "model/paths/CNetworkPathServices.h"
 #include "model/project/CProject.h"
+#include "model/project/ProjectObjectTypes.h"
 #include "reports/CBillOfMaterials.h"
 
 #include <algorithm>
@@ -137,6 +138,47 @@ int CTee::CheckScenario(int scenario) const
     if (scenario < 0 || scenario >= m_ScenarioDataArray.GetSize())
         throw std::invalid_argument("tee scenario index out of range");
     return scenario;
+}
+
+BOOL CTee::WalkMeetsTee(int scenario, int connection, DWORD flowCode,
+                        const std::function<bool(CProjectDispObj*, int)>& matches)
+{
+    CProject* project = m_pProject ? m_pProject->AsProject() : nullptr;
+    CMyArray<int> path;
+    if (!project || project->StartWalk(path, this, connection) != 1 || path.GetSize() != 2)
+        return FALSE;
+    int i = 1;
+    // Each step either crosses a connector or passes a component; a bound
+    // keeps a damaged graph from walking forever.
+    for (int step = 0; step < 100000; ++step) {
+        const int ref = path[i];
+        const INT_PTR before = path.GetSize();
+        if (ref & CProject::kComponentEnd) {
+            CProjectDispObj* obj = project->GetConnectInfoObject(ref);
+            const int at = project->GetConnectInfoOwnerIndex(ref);
+            if (matches(obj, at))
+                return TRUE;
+            auto* component = dynamic_cast<CComponent*>(obj);
+            double flow = 0.0;
+            // A component with a flow of its own ends the walk.
+            if (!component || component == this || component->QueryValue(&flow, flowCode, scenario, at) != 1)
+                return FALSE;
+        }
+        project->AdvancePathAtBranch(path, i, scenario, 0x3, FALSE);
+        // Only a single way on counts; floor-plan details lead nowhere.
+        int next = -1, ways = 0;
+        for (INT_PTR k = before; k < path.GetSize(); ++k) {
+            CProjectDispObj* obj = project->GetConnectInfoObject(path[k]);
+            if (!obj || objtype::Is(obj, objtype::FloorPlanDetail) || project->GetOwningFloorPlanDetail(obj))
+                continue;
+            next = static_cast<int>(k);
+            ++ways;
+        }
+        if (ways != 1)
+            return FALSE;
+        i = next;
+    }
+    return FALSE;
 }
 
 CNetworkPathServices* CTee::GetNetworkPaths() const

@@ -21,6 +21,7 @@
 #include "model/project/CFlowPassHooks.h"
 #include "platform/Collections.h"
 
+#include <functional>
 #include <stdexcept>
 
 class CConnector;
@@ -141,6 +142,11 @@ protected:
     // prices the tee; the kinds call it from their defaults.
     void ApplyKind(const STeeKind& kind);
     int CheckScenario(int scenario) const;
+    // Walks from the connection along the network, through components that
+    // answer the flow code with "not answered" and along a single path only,
+    // and tells whether it meets a component at a connection that matches.
+    BOOL WalkMeetsTee(int scenario, int connection, DWORD flowCode,
+                      const std::function<bool(CProjectDispObj*, int)>& matches);
     // The walks along the project's connection graph; null without a project.
     CNetworkPathServices* GetNetworkPaths() const;
     // Prices the tee as a pipe tee of the service from the sizes (in) of the

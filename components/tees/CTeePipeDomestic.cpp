@@ -217,6 +217,94 @@ BOOL CTeePipeDomestic::IsSameNetworkPart(int scenario, int x, int y)
            && d.m_SameColdSources[x][y];
 }
 
+// ---- branch marks --------------------------------------------------------------------
+
+void CTeePipeDomestic::ResetFlowSplit()
+{
+    RefreshConnectionStates();
+    SyncDomesticRecords();
+    for (int s = 0; s < GetDomesticDataCount(); ++s)
+        ResetBranchMarks(s);
+}
+
+void CTeePipeDomestic::ResetBranchMarks(int scenario)
+{
+    AnalyzePaths(TRUE, scenario);
+    CScenarioData& d = GetDomesticData(scenario);
+    for (int i = 0; i < 3; ++i)
+        d.m_HotLoopMark[i] = d.m_ColdIntoHotMark[i] = 0;
+    const BYTE* HS = d.m_HotSourceReachable;
+    const BYTE* HC = d.m_HotConsumerReachable;
+    const BYTE* CS = d.m_ColdSourceReachable;
+    int a, b, c;
+    if (FindPortOrderPairAndOne(scenario, a, b, c)) {
+        if (HS[c] && HS[a] && !HS[b])
+            d.m_HotLoopMark[a] = 1;
+        if (HS[c] && HS[b] && !HS[a])
+            d.m_HotLoopMark[b] = 1;
+        if (!HS[c] && HC[c] && HS[b] && !HS[a] && CS[a] && !CS[b])
+            d.m_ColdIntoHotMark[a] = 1;
+        if (!HS[c] && HC[c] && HS[a] && !HS[b] && CS[b] && !CS[a])
+            d.m_ColdIntoHotMark[b] = 1;
+    } else if (FindPortOrderOneAndPair(scenario, a, b, c)) {
+        if (HS[a] && HS[b] && !HS[c] && HC[c])
+            d.m_HotLoopMark[b] = 1;
+        if (HS[a] && HS[c] && !HS[b] && HC[b])
+            d.m_HotLoopMark[c] = 1;
+        if (!HS[a] && HS[c] && !HS[b] && HC[b] && CS[a])
+            d.m_ColdIntoHotMark[b] = 1;
+        if (!HS[a] && HS[b] && !HS[c] && HC[c] && CS[a])
+            d.m_ColdIntoHotMark[c] = 1;
+    }
+}
+
+BOOL CTeePipeDomestic::GetBranchMark(int scenario, int connection, int kind)
+{
+    if (connection < 0 || connection > 2)
+        return FALSE;
+    const CScenarioData& d = GetDomesticData(scenario);
+    return (kind == 1 ? d.m_HotLoopMark[connection] : d.m_ColdIntoHotMark[connection]) != 0;
+}
+
+void CTeePipeDomestic::ConfirmBranchMark(int scenario, int connection, int kind)
+{
+    if (!GetBranchMark(scenario, connection, kind))
+        return;
+    const bool confirmed = WalkMeetsTee(scenario, connection, UPD_Flow, [&](CProjectDispObj* obj, int at) {
+        auto* tee = dynamic_cast<CTeePipeDomestic*>(obj);
+        return tee && tee != this && scenario < tee->GetDomesticDataCount() && tee->GetBranchMark(scenario, at, kind);
+    });
+    CScenarioData& d = GetDomesticData(scenario);
+    // A cold feed into a hot loop is the loop's own branch.
+    if (kind == 0 && d.m_HotLoopMark[connection])
+        d.m_ColdIntoHotMark[connection] = 0;
+    else if (!confirmed)
+        (kind == 1 ? d.m_HotLoopMark : d.m_ColdIntoHotMark)[connection] = 0;
+}
+
+void CTeePipeDomestic::ComputeFlowSplit()
+{
+    for (int s = 0; s < GetDomesticDataCount(); ++s) {
+        int a, b, c;
+        int pair[2];
+        if (FindPortOrderPairAndOne(s, a, b, c))
+            pair[0] = a, pair[1] = b;
+        else if (FindPortOrderOneAndPair(s, a, b, c))
+            pair[0] = b, pair[1] = c;
+        else
+            continue;
+        const CScenarioData& d = m_DomesticDataArray[s];
+        const bool hot[2] = {d.m_HotLoopMark[pair[0]] != 0, d.m_HotLoopMark[pair[1]] != 0};
+        const bool cold[2] = {d.m_ColdIntoHotMark[pair[0]] != 0, d.m_ColdIntoHotMark[pair[1]] != 0};
+        for (int k = 0; k < 2; ++k) {
+            if (hot[k])
+                ConfirmBranchMark(s, pair[k], 1);
+            if (cold[k])
+                ConfirmBranchMark(s, pair[k], 0);
+        }
+    }
+}
+
 // ---- service -------------------------------------------------------------------------
 
 void CTeePipeDomestic::SettleService(int x)

@@ -89,6 +89,16 @@ public:
     // All four same-set matrices have (x, y) set.
     BOOL IsSameNetworkPart(int scenario, int x, int y);
 
+    // Marks the loop branches of a scenario: a hot-loop mark (kind 1) on the
+    // pair member that brings hot water back round a recirculation loop, a
+    // cold-into-hot mark (kind 0) on one that feeds cold water into a hot
+    // line.
+    void ResetBranchMarks(int scenario);
+    // Keeps the mark only when a walk along a single path meets a domestic
+    // tee with the same mark.
+    void ConfirmBranchMark(int scenario, int connection, int kind);
+    BOOL GetBranchMark(int scenario, int connection, int kind);
+
     void PropagateService(BOOL redirect);
     void PropagateFixtureFlowFactor(int scenario);
     void PropagateFlowFraction(int scenario);
@@ -105,6 +115,8 @@ public:
     int ApplyUpdateInfo(CUpdateInfo* info) override;
     int QueryValue(void* out, DWORD updateCode, int scenario, int position) override;
     void RequestConnectionUpdates() override;
+    void ResetFlowSplit() override;
+    void ComputeFlowSplit() override;
 
 private:
     void InitDefaults();

@@ -320,48 +320,10 @@ void CTeePipeHydronic::ConfirmBranchMark(int scenario, int connection, int kind)
 {
     if (!GetBranchMark(scenario, connection, kind))
         return;
-    CProject* project = m_pProject ? m_pProject->AsProject() : nullptr;
-    bool confirmed = false;
-    CMyArray<int> path;
-    if (project && project->StartWalk(path, this, connection) == 1 && path.GetSize() == 2) {
-        int i = 1;
-        // Each step either crosses a connector or passes a component; a
-        // bound keeps a damaged graph from walking forever.
-        for (int step = 0; step < 100000; ++step) {
-            const int ref = path[i];
-            const INT_PTR before = path.GetSize();
-            if (ref & CProject::kComponentEnd) {
-                CProjectDispObj* obj = project->GetConnectInfoObject(ref);
-                const int at = project->GetConnectInfoOwnerIndex(ref);
-                auto* tee = dynamic_cast<CTeePipeHydronic*>(obj);
-                if (tee && tee != this && scenario < tee->GetHydronicDataCount()
-                    && tee->GetBranchMark(scenario, at, kind)) {
-                    confirmed = true;
-                    break;
-                }
-                auto* component = dynamic_cast<CComponent*>(obj);
-                double flow = 0.0;
-                if (!component || component == this
-                    || component->QueryValue(&flow, UPD_Flow, scenario, at) != static_cast<int>(kNotAnswered))
-                    break;
-                project->AdvancePathAtBranch(path, i, scenario, 0x3, FALSE);
-            } else {
-                project->AdvancePathAtBranch(path, i, scenario, 0x3, FALSE);
-            }
-            // Only a single way on counts; floor-plan details lead nowhere.
-            int next = -1, ways = 0;
-            for (INT_PTR k = before; k < path.GetSize(); ++k) {
-                CProjectDispObj* obj = project->GetConnectInfoObject(path[k]);
-                if (!obj || objtype::Is(obj, objtype::FloorPlanDetail) || project->GetOwningFloorPlanDetail(obj))
-                    continue;
-                next = static_cast<int>(k);
-                ++ways;
-            }
-            if (ways != 1)
-                break;
-            i = next;
-        }
-    }
+    const bool confirmed = WalkMeetsTee(scenario, connection, UPD_Flow, [&](CProjectDispObj* obj, int at) {
+        auto* tee = dynamic_cast<CTeePipeHydronic*>(obj);
+        return tee && tee != this && scenario < tee->GetHydronicDataCount() && tee->GetBranchMark(scenario, at, kind);
+    });
     if (!confirmed)
         (kind == 1 ? GetHydronicData(scenario).m_SubsetMark : GetHydronicData(scenario).m_ThroughMark)[connection] = 0;
 }

@@ -1,7 +1,9 @@
-// The hydronic tee's branch marks: made from the loads and sources beyond
+// The branch marks of the hydronic and domestic tees: made from the loads and sources beyond
 // each connection and kept only where a walk along a single path meets
 // another tee with the same mark.
+#include "components/tees/CTeePipeDomestic.h"
 #include "components/tees/CTeePipeHydronic.h"
+#include "model/connectors/CPipeDomestic.h"
 #include "model/connectors/CPipeHydronic.h"
 #include "tests/model/project/FlowTestSupport.h"
 
@@ -11,7 +13,7 @@ using namespace projecttest;
 
 namespace {
 
-class HydronicMarks : public ProjectTest {
+class BranchMarks : public ProjectTest {
 protected:
     void SetUp() override
     {
@@ -47,7 +49,7 @@ protected:
     std::unique_ptr<CProject> p;
 };
 
-TEST_F(HydronicMarks, AMarkStaysWhereTheWalkMeetsTheSameMark)
+TEST_F(BranchMarks, AMarkStaysWhereTheWalkMeetsTheSameMark)
 {
     CTeePipeHydronic* a = Tee();
     CTeePipeHydronic* b = Tee();
@@ -73,7 +75,7 @@ TEST_F(HydronicMarks, AMarkStaysWhereTheWalkMeetsTheSameMark)
     EXPECT_FALSE(a->GetBranchMark(0, 0, 0));
 }
 
-TEST_F(HydronicMarks, TheBranchWithoutSourcesOfItsOwnCarriesTheSubsetMark)
+TEST_F(BranchMarks, TheBranchWithoutSourcesOfItsOwnCarriesTheSubsetMark)
 {
     // A division whose outlet 1 leads to a load and back to the source
     // through the common return, while outlet 2 leads to the source only.
@@ -101,6 +103,42 @@ TEST_F(HydronicMarks, TheBranchWithoutSourcesOfItsOwnCarriesTheSubsetMark)
     // source: the source branch is the subset.
     EXPECT_EQ(d.m_SubsetMark[2], 1);
     EXPECT_EQ(d.m_SubsetMark[1], 0);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(BranchMarks, AHotLoopBranchOfADomesticMergeIsMarkedThenConfirmedOrDropped)
+{
+    auto* tee = new CTeePipeDomestic(p.get());
+    p->AddComponent(tee);
+    FlowComponent* heater = Add({2});
+    FlowComponent* main = Add({2});
+    FlowComponent* loop = Add({1});
+    heater->Yes(0x09010000);
+    loop->Yes(0x09010000);
+    main->Yes(0x09030000);
+    for (auto [c, at] : {std::pair<FlowComponent*, int>{heater, 0}, {main, 1}, {loop, 2}}) {
+        auto* pipe = new CPipeDomestic(p.get());
+        pipe->SetEnds(c, 0, tee, at);
+        pipe->GetPoints().Add(CPointD(0, 0));
+        pipe->GetPoints().Add(CPointD(1, 0));
+        pipe->SyncScenarioRecords();
+        p->AddConnector(pipe);
+    }
+    p->RebuildConnectionGraph(FALSE);
+    tee->RefreshConnectionStates();
+    tee->SetFlowState(0, 0, 1);
+    tee->SetFlowState(0, 1, 1);
+    tee->SetFlowState(0, 2, 2);
+    tee->ResetBranchMarks(0);
+    EXPECT_TRUE(tee->GetBranchMark(0, 0, 1)) << "the inlet from the heater closes the hot loop";
+    EXPECT_FALSE(tee->GetBranchMark(0, 1, 1));
+    // No other tee carries the mark along the branch: it is dropped.
+    tee->ComputeFlowSplit();
+    EXPECT_FALSE(tee->GetBranchMark(0, 0, 1));
 }
 
 }  // namespace
