@@ -90,10 +90,18 @@ bool CProgramDefaults::WereStored(const ISettingsStore& store) const
 }
 
 bool CProgramDefaults::LoadProgramDefaults(ISettingsStore& store,
-                                           const std::function<void(CProgramDefaults&)>& askUser)
+                                           const std::function<void(CProgramDefaults&)>& askUser,
+                                           const LegacyProjectDefaults::LocationProvider& earlierVersions)
 {
     if (ReadStored(store))
         return false;
+    if (earlierVersions && !WereStored(store)) {
+        for (const auto& v : LegacyProjectDefaults::Versions()) {
+            std::unique_ptr<ISettingsStore> location = earlierVersions(v.nMajor, v.nMinor);
+            if (location && ReadLegacyProjectDefaults(*location, v.nMajor, v.nMinor, *this))
+                break;
+        }
+    }
     if (askUser)
         askUser(*this);
     Store(store);

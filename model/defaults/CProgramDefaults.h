@@ -13,6 +13,7 @@
 #include "model/defaults/CPipeMaterialDefaults.h"
 #include "model/defaults/CPrefixData.h"
 #include "model/defaults/CProjectDefaults.h"
+#include "model/defaults/LegacyProjectDefaults.h"
 
 #include <functional>
 
@@ -51,8 +52,12 @@ public:
     // Reads the stored set; when it is incomplete, asks the user for the
     // defaults (askUser copies the answers into these defaults: a project's
     // settings sheet in defaults mode, which cannot be cancelled) and stores
-    // the set. Returns whether the user was asked.
-    bool LoadProgramDefaults(ISettingsStore& store, const std::function<void(CProgramDefaults&)>& askUser);
+    // the set. Before asking, a set that was never stored takes over the
+    // defaults of the newest earlier version that kept a complete set (older
+    // versions are read over an incomplete newer one until one is complete).
+    // Returns whether the user was asked.
+    bool LoadProgramDefaults(ISettingsStore& store, const std::function<void(CProgramDefaults&)>& askUser,
+                             const LegacyProjectDefaults::LocationProvider& earlierVersions = {});
 
     CProjectDefaults m_Project;
     CPipeMaterialDefaults m_PipeMaterials;

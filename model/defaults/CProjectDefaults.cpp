@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 #include <string>
@@ -67,19 +68,44 @@ void CProjectDefaults::EmptyTables()
         table.RemoveAll();
 }
 
-namespace {
-
 // One pass over the stored defaults in either direction, keeping the flag
 // that every entry read was present and well-formed.
-class CExchange {
+class CProjectDefaultsExchange {
 public:
-    CExchange(ISettingsStore& store, bool bWrite) : m_Store(store), m_bWrite(bWrite) {}
+    CProjectDefaultsExchange(ISettingsStore& store, bool bWrite) : m_Store(store), m_bWrite(bWrite) {}
 
     bool AllRead() const { return m_bAllRead; }
+
+    // Limits the pass to reading the one default kept under (section, entry),
+    // taking its value from another entry: the name an earlier version used.
+    void ReadOnly(const char* section, const char* entry, const char* fromSection, const char* fromEntry)
+    {
+        m_pOnlySection = section;
+        m_pOnlyEntry = entry;
+        m_pFromSection = fromSection;
+        m_pFromEntry = fromEntry;
+    }
+    bool Matched() const { return m_bMatched; }
+
+    // Whether the pass handles this default; when limited to one, points the
+    // names at the entry to read it from.
+    bool Pick(const char*& section, const char*& entry)
+    {
+        if (!m_pOnlySection)
+            return true;
+        if (std::strcmp(section, m_pOnlySection) != 0 || std::strcmp(entry, m_pOnlyEntry) != 0)
+            return false;
+        m_bMatched = true;
+        section = m_pFromSection;
+        entry = m_pFromEntry;
+        return true;
+    }
 
     // A text: missing counts as incomplete, an empty stored text is a value.
     void Text(const char* section, const char* entry, CString& value)
     {
+        if (!Pick(section, entry))
+            return;
         if (m_bWrite) {
             m_Store.WriteString(section, entry, value.GetString());
             return;
@@ -95,6 +121,8 @@ public:
     void Form(const char* section, const char* entry, const std::function<std::string()>& write,
               const std::function<bool(std::string_view)>& read)
     {
+        if (!Pick(section, entry))
+            return;
         if (m_bWrite) {
             m_Store.WriteString(section, entry, write().c_str());
             return;
@@ -111,12 +139,16 @@ public:
         if (!row.pszSection)
             return;  // kept for the run only
         if (row.eKind == SOptionDefaultRow::Flag) {
+            const char* section = row.pszSection;
+            const char* entry = row.pszEntry;
+            if (!Pick(section, entry))
+                return;
             if (m_bWrite) {
-                m_Store.WriteInt(row.pszSection, row.pszEntry, value != 0.0 ? 1 : 0);
+                m_Store.WriteInt(section, entry, value != 0.0 ? 1 : 0);
                 return;
             }
             int stored = 2;
-            if (m_Store.GetInt(row.pszSection, row.pszEntry, stored) && (stored == 0 || stored == 1))
+            if (m_Store.GetInt(section, entry, stored) && (stored == 0 || stored == 1))
                 value = stored;
             else
                 m_bAllRead = false;
@@ -147,6 +179,8 @@ public:
     // A font: a binary value. Missing, empty and of a wrong length count alike.
     void Font(const char* section, const char* entry, COrvaneFont& font)
     {
+        if (!Pick(section, entry))
+            return;
         if (m_bWrite) {
             m_Store.WriteBinary(section, entry, StoredForm::WriteFont(font));
             return;
@@ -216,13 +250,33 @@ private:
     ISettingsStore& m_Store;
     bool m_bWrite;
     bool m_bAllRead = true;
+    const char* m_pOnlySection = nullptr;
+    const char* m_pOnlyEntry = nullptr;
+    const char* m_pFromSection = nullptr;
+    const char* m_pFromEntry = nullptr;
+    bool m_bMatched = false;
 };
-
-}  // namespace
 
 bool CProjectDefaults::ReadWrite(ISettingsStore& store, bool bWrite)
 {
-    CExchange x(store, bWrite);
+    CProjectDefaultsExchange x(store, bWrite);
+    Exchange(x);
+    return bWrite || x.AllRead();
+}
+
+bool CProjectDefaults::ReadOneFrom(ISettingsStore& store, const char* section, const char* entry,
+                                   const char* fromSection, const char* fromEntry, bool* pbAllRead)
+{
+    CProjectDefaultsExchange x(store, false);
+    x.ReadOnly(section, entry, fromSection ? fromSection : section, fromEntry ? fromEntry : entry);
+    Exchange(x);
+    if (!x.AllRead())
+        *pbAllRead = false;
+    return x.Matched();
+}
+
+void CProjectDefaults::Exchange(CProjectDefaultsExchange& x)
+{
 
     const auto texts = Texts();
     for (size_t i = 0; i < m_Texts.size(); ++i)
@@ -318,6 +372,4 @@ bool CProjectDefaults::ReadWrite(ISettingsStore& store, bool bWrite)
                 return true;
             });
     }
-
-    return bWrite || x.AllRead();
 }

@@ -29,6 +29,7 @@
 #include <array>
 
 class ISettingsStore;
+class CProjectDefaultsExchange;
 
 class CProjectDefaults {
 public:
@@ -53,6 +54,12 @@ public:
     // it and makes the set incomplete. Returns whether the set was complete
     // (true after writing).
     bool ReadWrite(ISettingsStore& store, bool bWrite);
+    // Reads the one default stored under (section, entry) from another entry
+    // (null names: the same one), as the defaults of earlier versions kept it
+    // under older names. A missing or malformed value leaves the default and
+    // clears *pbAllRead. False when no default has that section and entry.
+    bool ReadOneFrom(ISettingsStore& store, const char* section, const char* entry, const char* fromSection,
+                     const char* fromEntry, bool* pbAllRead);
 
     // --- the defaults ---------------------------------------------------
     CString& Text(int nIndex) { return m_Texts.at(static_cast<size_t>(nIndex)); }
@@ -107,6 +114,9 @@ public:
         m_WaterHeaterFixtureUnits;
 
 private:
+    // One pass over every default in table order (the exchange of the .cpp).
+    void Exchange(CProjectDefaultsExchange& x);
+
     static int Check4(int i) { return i >= 0 && i < 4 ? i : throw std::out_of_range("callout index"); }
 
     std::array<CString, ProjectDefaultTables::kTextCount> m_Texts;

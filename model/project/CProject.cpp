@@ -21,6 +21,7 @@ namespace {
 
 ISettingsStore* g_pDefaultsStore = nullptr;
 std::function<void(CProgramDefaults&)> g_AskUserForDefaults;
+LegacyProjectDefaults::LocationProvider g_EarlierDefaults;
 
 // The control points every new project starts with: outside air temperature,
 // outside air relative humidity and daylight detection.
@@ -88,10 +89,12 @@ bool CProjectPipeService::operator==(const CProjectPipeService& o) const
 
 // ---- construction ------------------------------------------------------------------
 
-void CProject::SetDefaultsSource(ISettingsStore* store, std::function<void(CProgramDefaults&)> askUser)
+void CProject::SetDefaultsSource(ISettingsStore* store, std::function<void(CProgramDefaults&)> askUser,
+                                 LegacyProjectDefaults::LocationProvider earlierVersions)
 {
     g_pDefaultsStore = store;
     g_AskUserForDefaults = std::move(askUser);
+    g_EarlierDefaults = std::move(earlierVersions);
 }
 
 CProject::CProject(void* pDocument, BOOL bSkipPrinterCheck, IProjectHost* pHost) : m_pHost(pHost)
@@ -101,7 +104,7 @@ CProject::CProject(void* pDocument, BOOL bSkipPrinterCheck, IProjectHost* pHost)
     // one after start (or after the last project closed) loads the stored
     // defaults as well.
     if (ProgramDefaults().OnProjectCreated(true) && g_pDefaultsStore)
-        ProgramDefaults().LoadProgramDefaults(*g_pDefaultsStore, g_AskUserForDefaults);
+        ProgramDefaults().LoadProgramDefaults(*g_pDefaultsStore, g_AskUserForDefaults, g_EarlierDefaults);
     m_nSerial = s_nNextSerial++;
 
     InitDefaults();

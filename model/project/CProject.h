@@ -26,6 +26,7 @@
 #include "model/defaults/CPipeMaterialDefaults.h"
 #include "model/defaults/CPrefixData.h"
 #include "model/defaults/FixtureUnitTables.h"
+#include "model/defaults/LegacyProjectDefaults.h"
 #include "model/defaults/StoredForms.h"
 #include "model/display/CConnectInfo.h"
 #include "model/display/CControlPoint.h"
@@ -229,8 +230,11 @@ public:
     static void ResetSerialCounter() { s_nNextSerial = 1; }
     // The settings store and the question asked when the stored defaults are
     // incomplete, used by the first project of a fill cycle. Without a store
-    // the built-in and current defaults stand.
-    static void SetDefaultsSource(ISettingsStore* store, std::function<void(CProgramDefaults&)> askUser);
+    // the built-in and current defaults stand. earlierVersions opens the
+    // defaults that earlier program versions stored, taken over when the
+    // store never held a set.
+    static void SetDefaultsSource(ISettingsStore* store, std::function<void(CProgramDefaults&)> askUser,
+                                  LegacyProjectDefaults::LocationProvider earlierVersions = {});
 
     // ---- construction and defaults ----------------------------------------
     void InitDefaults();
