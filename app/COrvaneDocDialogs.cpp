@@ -2,6 +2,7 @@
 // the font, page setup and print setup dialogs, the printer check and the
 // desktop's mail program. Tests script COrvaneDoc::Services instead.
 #include "app/COrvaneDoc.h"
+#include "app/CQtPrinterService.h"
 
 #include "platform/CMarkup.h"
 #include "platform/Prompt.h"
@@ -22,7 +23,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -134,23 +134,16 @@ bool FontDialog(LOGFONT& lf, COLORREF& colour)
 
 bool CheckPrinter(CProject& project, bool ask)
 {
-    if (project.m_strPrinterName.IsEmpty())
+    // The project checks its printer and paper against the machine's
+    // printers; the first check installs Qt's view of them.
+    static CQtPrinterService printers;
+    if (!GetPrinterService())
+        SetPrinterService(&printers);
+    // A machine without printers prints to files: there is nothing to check
+    // the page settings against, and they stay as they are.
+    if (GetPrinterService()->GetPrinterNames().empty())
         return true;
-    if (!QPrinterInfo::printerInfo(QString::fromUtf8(project.m_strPrinterName.GetString())).isNull())
-        return true;
-    const QPrinterInfo fallback = QPrinterInfo::defaultPrinter();
-    if (fallback.isNull())
-        return !ask;  // printing to a file still works
-    if (ask) {
-        CString text;
-        text.Format("The printer %s is not available.\nDo you want to use the default printer %s?",
-                    project.m_strPrinterName.GetString(), fallback.printerName().toUtf8().constData());
-        if (AfxMessageBox(text.GetString(), MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-    }
-    project.UpdatePrinterSettings(fallback.printerName().toUtf8().constData(), project.m_nPaperSize,
-                                  project.m_nPageOrientation);
-    return true;
+    return project.ValidatePrinterSettings(ask);
 }
 
 QString MailProgram()

@@ -116,7 +116,8 @@ CProject::CProject(void* pDocument, BOOL bSkipPrinterCheck, IProjectHost* pHost)
         ++m_nGraphSuspend;
         ++m_nUndoSuspend;
     }
-    (void)bSkipPrinterCheck;  // the printer is validated by the program's printer service
+    if (!bSkipPrinterCheck)
+        ValidatePrinterSettings(false);
 }
 
 void CProject::InitDefaults()

@@ -340,6 +340,31 @@ public:
     // The print setup's printer, paper number and orientation; TRUE when
     // anything changed (then the project is marked modified).
     BOOL UpdatePrinterSettings(const CString& printerName, short paperSize, BYTE orientation);
+
+    // ---- printer and paper (through the installed printer service) ----------
+    // Whether a printer of exactly the project's name (case counts) exists;
+    // false for an empty name.
+    bool IsPrinterAvailable() const;
+    // The system's default printer becomes the project's; false when there
+    // is none.
+    bool SetDefaultPrinterName();
+    // Takes the page size of the project's paper number from its printer;
+    // false when the number is 0, the printer cannot be opened or does not
+    // offer that paper.
+    bool LookUpPaperSize();
+    // The printer's paper nearest to the page size (sum of the width and
+    // height differences; the first of equal ones) becomes the project's.
+    void ChooseClosestPaper();
+    // Takes the printer's unprintable margins and raises each page margin to
+    // at least its side's; a page left without width or height between its
+    // margins gets the printer's margins.
+    void UpdatePrinterMargins();
+    void UpdateOrientedPageSize();
+    // Makes sure the printer exists and offers the paper, falling back to the
+    // default printer and the closest paper. Interactive, the user is asked
+    // before either change and told when neither helps. False (the page
+    // settings as they were) when the user declined or nothing fits.
+    bool ValidatePrinterSettings(bool interactive);
     // The right and bottom extent of everything drawn (drawing inches).
     CPointD GetDrawingExtents() const;
     // Counts the printed pages the schematic covers; without force, nothing
