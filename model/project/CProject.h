@@ -46,6 +46,7 @@
 #include "model/values/CScenario.h"
 #include "model/values/CVoltPhase.h"
 #include "platform/CObject.h"
+#include "platform/CStringArray.h"
 #include "platform/Collections.h"
 #include "platform/GeometryD.h"
 #include "reports/CCostData.h"
@@ -802,6 +803,17 @@ public:
     // The project file's path without its extension (drive, folder and title)
     // for a given path, else for the document's path; empty without either.
     CString GetCoordinationBasePath(const CString& path = CString()) const;
+    // Writes the enabled coordination files beside the project file just
+    // written at path, through the installed coordination writer. Before each
+    // export it removes only files of its own by their exact names: the
+    // names earlier versions used for that document and the files its last
+    // export in this session wrote that this one does not write again.
+    void ExportCoordinationFiles(const CString& path);
+    // Appends the existing coordination files of one enabled export code
+    // beside the document's project file, sorted by name.
+    void FindCoordinationFiles(BYTE code, CStringArray& files) const;
+    // The existing coordination files of every enabled code, in list order.
+    void GetCoordinationFilePaths(CStringArray& files) const;
     // "<base> - Related Documents/" beside the document's project file; empty
     // before the first save.
     CString GetRelatedDocumentsFolder() const;
@@ -1006,6 +1018,8 @@ public:
     DWORD m_dwCoordinationMask = kCoordinationMask;
     DWORD m_dwCoordination = kDefaultCoordination;
     BYTE m_bCoordinationDXFSeparateSheets = 0;
+    // Files the last export of each code wrote in this session (not stored).
+    std::map<BYTE, std::vector<CString>> m_CoordinationFilesWritten;
     CMyArray<BYTE, BYTE> m_CoordinationExportArray;
 
     // Owning arrays, in drawing and numbering order. Connectors, walls, rooms
