@@ -223,3 +223,47 @@ TEST_F(TeeForLine, TheProjectMakesTheTeeOfTheLinesMedium)
 }
 
 }  // namespace
+
+namespace {
+
+// Every tee kind joined to three components by lines of its medium, in a
+// project that settles its tees and calculates: nothing throws, and every
+// tee ends with a record per scenario.
+TEST_F(TeeForLine, EveryKindTakesPartInAWholeCalculation)
+{
+    testsupport::PromptGuard prompt;
+    ResetComponentRegistry();
+    ASSERT_TRUE(RegisterTeeKinds());
+    const std::map<WORD, WORD> lineCodes = {
+        {0x100A, 0x212}, {0x1010, 0x211}, {0x103E, 0x213}, {0x107B, 0x214}, {0x107C, 0x215}, {0x107D, 0x216},
+        {0x1080, 0x217}, {0x1081, 0x218}, {0x1082, 0x219}, {0x10A0, 0x21A}, {0x10A2, 0x21B}, {0x10B6, 0x21C},
+    };
+    CProject p(Document());
+    std::vector<CTee*> tees;
+    for (int k = 0; k < static_cast<int>(TeeKind::Count); ++k) {
+        const STeeKind& row = GetTeeKind(static_cast<TeeKind>(k));
+        auto* tee = static_cast<CTee*>(row.create(&p));
+        p.AddComponent(tee);
+        tees.push_back(tee);
+        const BYTE dirs[3] = {2, 1, 1};
+        for (int i = 0; i < 3; ++i) {
+            auto* end = new projecttest::TestComponent("E");
+            end->WithPoints({0});
+            end->GetKindPoints()[0].Set(0, row.medium, dirs[i]);
+            p.AddComponent(end);
+            auto* line = static_cast<CConnector*>(ProjectObjectFactory::CreateConnector(&p, lineCodes.at(row.objectType)));
+            line->SetEnds(end, 0, tee, i);
+            line->GetPoints().Add(CPointD(k, i));
+            line->GetPoints().Add(CPointD(k + 0.5, i));
+            line->SyncScenarioRecords();
+            p.AddConnector(line);
+        }
+    }
+    EXPECT_NO_THROW(p.RebuildConnectionGraph(TRUE));
+    EXPECT_NO_THROW(p.Calculate(1));
+    for (CTee* tee : tees)
+        EXPECT_EQ(tee->GetScenarioRecordCount(), p.GetScenarioCount()) << tee->GetRuntimeClass()->m_lpszClassName;
+    ResetComponentRegistry();
+}
+
+}  // namespace
