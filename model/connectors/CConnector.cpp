@@ -153,7 +153,7 @@ int CConnector::SetStart(CProjectDispObj* obj, int connection, BOOL tidy)
     m_nStartConnection = obj ? connection : -1;
     InvalidateObject(obj);
     Route(FALSE);
-    return 0;
+    return tidy ? TidyPath(obj) : 0;
 }
 
 int CConnector::SetEnd(CProjectDispObj* obj, int connection, BOOL tidy)
@@ -162,7 +162,7 @@ int CConnector::SetEnd(CProjectDispObj* obj, int connection, BOOL tidy)
     m_nEndConnection = obj ? connection : -1;
     InvalidateObject(obj);
     Route(FALSE);
-    return 0;
+    return tidy ? TidyPath(obj) : 0;
 }
 
 void CConnector::SetEnds(CProjectDispObj* start, int startConnection, CProjectDispObj* end, int endConnection)
@@ -916,11 +916,6 @@ CString CConnector::GetTypeName()
     return m_pMaster ? m_pMaster->GetTypeName() : CEquipment::GetTypeName();
 }
 
-CString CConnector::GetFullTypeName()
-{
-    return m_pMaster ? m_pMaster->GetFullTypeName() : CEquipment::GetFullTypeName();
-}
-
 CRectD CConnector::GetBounds()
 {
     if (m_PointArray.IsEmpty())
@@ -1670,7 +1665,7 @@ BOOL CConnector::SupportsAnnotationField(WORD code)
 BOOL CConnector::GetAnnotationFieldLine(WORD code, CString& text)
 {
     if (code < ConnectorField_ReferenceStartSide || code > ConnectorField_ReferenceEndUpDown)
-        return CEquipment::GetAnnotationFieldLine(code, text);
+        return WriteKindAnnotationField(code, text) || CEquipment::GetAnnotationFieldLine(code, text);
     const int end = (code == ConnectorField_ReferenceStartSide || code == ConnectorField_ReferenceStartUpDown) ? 0 : 1;
     CString connectionsText, identifications;
     const CObArray& components = m_ReferenceComponentArray[end];
@@ -2020,6 +2015,7 @@ void CConnector::JoinWith(CConnector* other, CProjectDispObj* shared)
 {
     if (!other || other == this || GetPointCount() < 2 || other->GetPointCount() < 2)
         return;
+    AddJoinedValues(*other);
     Invalidate();
     const bool mineAtStart = m_pStartObject == shared;
     const bool theirsAtStart = other->m_pStartObject == shared;

@@ -243,8 +243,27 @@ public:
     void CutAfter(int index, int side);
     void CutBefore(int index, int side);
     // Absorbs other, which meets this line at shared (null: two free ends);
-    // the project removes other.
-    void JoinWith(CConnector* other, CProjectDispObj* shared);
+    // the project removes other. A line of the same kind first adds its
+    // entered length and its user fittings to this one's.
+    virtual void JoinWith(CConnector* other, CProjectDispObj* shared);
+    // Cuts the line where inserted was dropped on the segment that ends at
+    // point (1 ... count - 1): this line keeps the part before and ends at
+    // connection first of inserted, the returned new line (not yet in the
+    // project; the caller adds it) starts at connection second and keeps the
+    // former end. The entered length and user fittings stay with this line.
+    // Null for a line of no kind or a point outside the line.
+    virtual CProjectDispObj* Split(int point, CComponent* inserted, int firstConnection, int secondConnection);
+    // A new tee of the line's kind (the caller owns it), drawn as a floor-plan
+    // symbol when the line is on the floor plan; a viewport copy asks its
+    // master. Null when the tee kind is not registered.
+    virtual CComponent* CreateTee();
+    // A copy of this line with no entered length and no user fittings: the
+    // new part of a split.
+    CConnector* CreateSplitPart() const;
+    // Adds the entered length and user fittings of a line of the same kind;
+    // a line whose fitting method is the fitting factor takes the other's
+    // method and counts instead. Lines of other kinds add nothing.
+    void AddJoinedValues(CConnector& other);
     void RotateFlip(BYTE mode, const CRectD& bounds);
     void ScaleXY(double sx, double sy);
     BOOL DragStartObject();
@@ -313,6 +332,16 @@ public:
     void UpdateAttachedAnnotations();
     BOOL SupportsAnnotationField(WORD code) override;
     BOOL GetAnnotationFieldLine(WORD code, CString& text) override;
+
+    // --- what the kinds hand out (CConnectorOutput.cpp, from each kind's table) ---
+    const WORD* GetAnnotationFields() override;
+    void AddAnnotationFields(CMyArray<WORD>& fields, BYTE group) override;
+    void UpdateCostData() override;
+    void AddToBillOfMaterials(CBillOfMaterials& bill) override;
+    void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
+    void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
+    void AddToDetailedReport(CDetailedReport* report) override;
+    void WriteDetailedReport(CDetailedReportSection* section) override;
     void SetProject(CProjectServices* project) override;
 
     // --- display options ------------------------------------------------------
@@ -426,6 +455,9 @@ private:
     void RebuildArrows(const CPointDArray& split);
     void RebuildWireIndicators(const CPointDArray& split);
     void DeleteReferenceLabels();
+    // The text of a callout field of the kind's table; FALSE for a field the
+    // table does not know.
+    BOOL WriteKindAnnotationField(WORD code, CString& text);
     void ClearRenderData();
 
     // Crossings per segment, kept while the polyline and the project's

@@ -18,7 +18,7 @@ constexpr double kPi = std::numbers::pi;
 CDuct::CDuct(CProjectServices* project) : CConnector(project)
 {
     SetObjectType(ClassId);
-    SetEquipmentFlags(0x88);
+    SetDocumentFlags(0x88);
     SetSupportedDocuments(0x8B);
     m_bSingleLine = 0;
     SyncDuctRecords();
@@ -235,22 +235,6 @@ double CDuct::GetCostFactor() const
 {
     const double perimeter = m_bShape == Shape_Round ? kPi * m_dDiameter : 2.0 * (m_dWidth + m_dHeight);
     return m_dLength * perimeter / 12.0 * (1.0 + m_dWasteAllowance);
-}
-
-void CDuct::UpdateCostData()
-{
-    CConnector::UpdateCostData();
-    CCostData& cost = GetCostData();
-    // A description the user edited (flag bit 0) is kept.
-    if (!(cost.m_bFlags & 0x01)) {
-        cost.m_strDescription.Empty();
-        cost.AppendDescription("Duct", ", ");
-        cost.AppendDescription(GetMaterialText(m_bMaterial, TRUE), ", ");
-        AppendManufacturerModelToCost();
-    }
-    cost.m_nQuantityKind = CCostData::Quantity_Area;
-    cost.m_dQuantity = GetCostFactor();
-    cost.CalcTotals();
 }
 
 BOOL CDuct::DiffersFrom(const CDuct& o) const

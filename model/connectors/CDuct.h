@@ -105,7 +105,6 @@ public:
 
     BYTE GetMediumType() override { return Medium_Air; }
     void Serialize(CArchive& ar, COrvaneFile* file) override;
-    void UpdateCostData() override;
     // TRUE when anything stored differs.
     BOOL DiffersFrom(const CDuct& other) const;
     CConnector* CreateCopy() const override { return new CDuct(*this); }

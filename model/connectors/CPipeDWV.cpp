@@ -111,7 +111,7 @@ CPipeDWV::CPipeDWV(CProjectServices* project, CProjectDispObj* start, int connec
 void CPipeDWV::SetDefaults()
 {
     SetObjectType(ClassId);
-    SetEquipmentFlags(0x88);
+    SetDocumentFlags(0x88);
     SetSupportedDocuments(0x8B);
     if (m_pProject) {
         m_bMaterial = m_pProject->GetDefaultPipeMaterial(Medium_DrainWasteVent);

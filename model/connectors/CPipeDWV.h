@@ -67,7 +67,7 @@ public:
 
     BYTE GetMediumType() override { return Medium_DrainWasteVent; }
     CConnector* CreateCopy() const override { return new CPipeDWV(*this); }
-    CString GetTypeName() override { return "Pipe, DWV"; }
+    CString GetTypeName() override { return "Pipe, Drain-Waste-Vent"; }
     COLORREF GetWarningColor() override;
     BYTE GetWarningState(BOOL printing) override;
     void Serialize(CArchive& ar, COrvaneFile* file) override;

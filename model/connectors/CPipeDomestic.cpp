@@ -52,7 +52,7 @@ CPipeDomestic::CPipeDomestic(CProjectServices* project, CProjectDispObj* start, 
 void CPipeDomestic::SetDefaults()
 {
     SetObjectType(ClassId);
-    SetEquipmentFlags(0x88);
+    SetDocumentFlags(0x88);
     SetSupportedDocuments(0x8B);
     if (m_pProject) {
         m_bMaterial = m_pProject->GetDefaultPipeMaterial(Medium_Domestic);

@@ -38,7 +38,7 @@ constexpr DWORD kCodeSystemLabels = 0x06180000;
 CPipeHydronic::CPipeHydronic(CProjectServices* project) : CConnector(project)
 {
     SetObjectType(ClassId);
-    SetEquipmentFlags(0x88);
+    SetDocumentFlags(0x88);
     SetSupportedDocuments(0x8B);
     if (project) {
         m_bMaterial = project->GetDefaultPipeMaterial(Medium_Hydronic);

@@ -147,7 +147,7 @@ public:
     // --- connector operations ------------------------------------------------------
     BYTE GetMediumType() override { return Medium_Hydronic; }
     CConnector* CreateCopy() const override { return new CPipeHydronic(*this); }
-    CString GetTypeName() override { return "Hydronic pipe"; }
+    CString GetTypeName() override { return "Pipe, Hydronic"; }
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     void ApplyScenarioEdits(const CArray<int>& edits) override;
     void PrepareCalculation() override;

@@ -27,7 +27,7 @@ const PipeSizeRow kHighPressureHose[] = {{0.1875, 0.1875}, {0.25, 0.25}, {0.3125
 CPipePressurizedWater::CPipePressurizedWater(CProjectServices* project) : CConnector(project)
 {
     SetObjectType(ClassId);
-    SetEquipmentFlags(0x88);
+    SetDocumentFlags(0x88);
     SetSupportedDocuments(0x8B);
     if (project)
         m_bMaterial = project->GetDefaultPipeMaterial(Medium_PressurizedWater);

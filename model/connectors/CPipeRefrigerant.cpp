@@ -55,7 +55,7 @@ CPipeRefrigerant::CPipeRefrigerant(const CRefrigerantPipeKind& kind, CProjectSer
     : CConnector(project), m_kind(kind)
 {
     SetObjectType(kind.classId);
-    SetEquipmentFlags(0x88);
+    SetDocumentFlags(0x88);
     SetSupportedDocuments(0x8B);
     if (project)
         m_bMaterial = project->GetDefaultPipeMaterial(kind.medium);

@@ -33,7 +33,7 @@ const PipeSizeRow kSteamXS[] = {
 CPipeSteam::CPipeSteam(CProjectServices* project) : CConnector(project)
 {
     SetObjectType(ClassId);
-    SetEquipmentFlags(0x88);
+    SetDocumentFlags(0x88);
     SetSupportedDocuments(0x8B);
     if (project)
         m_bMaterial = project->GetDefaultPipeMaterial(Medium_Steam) <= 1 ? project->GetDefaultPipeMaterial(Medium_Steam) : 0;

@@ -170,7 +170,7 @@ public:
 
     BYTE GetMediumType() override { return Medium_Steam; }
     CConnector* CreateCopy() const override { return new CPipeSteam(*this); }
-    CString GetTypeName() override { return "Steam pipe"; }
+    CString GetTypeName() override { return "Pipe, Steam"; }
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     void ApplyScenarioEdits(const CArray<int>& edits) override;
     void CopyFrom(const CPipeSteam& other);

@@ -30,7 +30,7 @@ CWiringControl::CWiringControl(const CWiringKind& kind, CProjectServices* projec
     : CConnector(project), m_kind(kind)
 {
     SetObjectType(kind.classId);
-    SetEquipmentFlags(0x88);
+    SetDocumentFlags(0x88);
     SetSupportedDocuments(0x8B);
     m_bNoFlowColors = 1;
     m_bNoFlowLineStyles = 1;
@@ -56,27 +56,6 @@ void CWiringControl::Serialize(CArchive& ar, COrvaneFile* file)
     ar >> m_dLength >> m_dWasteAllowance;
 }
 
-void CWiringControl::UpdateCostData()
-{
-    CConnector::UpdateCostData();
-    CCostData& cost = GetCostData();
-    if (!(cost.m_bFlags & CCostData::Flag_UserDescription)) {
-        cost.m_strDescription.Empty();
-        cost.AppendDescription(m_kind.typeName, ", ");
-        if (!GetManufacturerText().IsEmpty())
-            AppendManufacturerModelToCost();
-    }
-    cost.m_nQuantityKind = CCostData::Quantity_Length;
-    cost.m_dQuantity = (1.0 + m_dWasteAllowance) * m_dLength;
-    cost.CalcTotals();
-}
-
-const WORD* CWiringControl::GetAnnotationFields()
-{
-    static const WORD kFields[] = {2, 8, 0xFFFF};
-    return kFields;
-}
-
 CProjectDispObj* CWiringControl::CopyProperties(const CEquipment* other)
 {
     if (!other || other->GetRuntimeClass() != GetRuntimeClass())
@@ -92,17 +71,15 @@ CProjectDispObj* CWiringControl::CopyProperties(const CEquipment* other)
     return this;
 }
 
-void CWiringControl::JoinLength(const CConnector* other)
+void CWiringControl::JoinLength(CConnector* other)
 {
-    if (other && other->GetRuntimeClass() == GetRuntimeClass())
-        m_dLength += static_cast<const CWiringControl*>(other)->m_dLength;
+    if (other)
+        AddJoinedValues(*other);
 }
 
 CWiringControl* CWiringControl::CreateSplitPart() const
 {
-    auto* part = static_cast<CWiringControl*>(CreateCopy());
-    part->m_dLength = 0.0;
-    return part;
+    return static_cast<CWiringControl*>(CConnector::CreateSplitPart());
 }
 
 BOOL CWiringControl::DiffersFrom(const CWiringControl& other) const
@@ -115,7 +92,7 @@ void CWiringControl::TakeTemplate(const CWiringControl& other)
 {
     if (other.GetRuntimeClass() != GetRuntimeClass())
         return;
-    SetEquipmentFlags(other.GetEquipmentFlags());
+    SetDocumentFlags(other.GetDocumentFlags());
     SetInstallationStatus(const_cast<CWiringControl&>(other).GetInstallationStatus());
     SetManufacturerText(other.GetManufacturerText());
     SetModelText(other.GetModelText());

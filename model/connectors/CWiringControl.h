@@ -42,13 +42,11 @@ public:
     CString GetTypeName() override { return m_kind.typeName; }
     void Serialize(CArchive& ar, COrvaneFile* file) override;
     void Calculate() override {}
-    void UpdateCostData() override;
     CString* GetLocationTextAddress() override { return &m_strLocation; }
-    const WORD* GetAnnotationFields() override;
     CProjectDispObj* CopyProperties(const CEquipment* other) override;
 
     // Adds the other wire's length when it is of the same kind.
-    void JoinLength(const CConnector* other);
+    void JoinLength(CConnector* other);
     // The other half of a split: a copy with no length of its own.
     CWiringControl* CreateSplitPart() const;
     BOOL DiffersFrom(const CWiringControl& other) const;

@@ -20,26 +20,6 @@ CConnector* AsLine(const CProjectDispObj* obj)
                : nullptr;
 }
 
-// The tee kind that splits a line of the medium; 0 for media without one.
-WORD TeeTypeOfMedium(BYTE medium)
-{
-    switch (medium) {
-    case Medium_Air: return objtype::TeeDuct;
-    case Medium_Hydronic: return objtype::TeePipeHydronic;
-    case Medium_Steam: return objtype::TeePipeSteam;
-    case Medium_Domestic: return objtype::TeePipeDomestic;
-    case Medium_DrainWasteVent: return objtype::TeePipeDWV;
-    case Medium_WiringAnalog: return objtype::TeeWiringControlAnalog;
-    case Medium_WiringDigital: return objtype::TeeWiringControlDigital;
-    case Medium_WiringNetwork: return objtype::TeeWiringControlNetwork;
-    case Medium_WiringPower: return objtype::TeeWiringControlPower;
-    case Medium_Refrigerant: return objtype::TeePipeRefrigerant;
-    case Medium_VRF: return objtype::TeePipeVRF;
-    case Medium_PressurizedWater: return objtype::TeePipePressurizedWater;
-    default: return 0;
-    }
-}
-
 }  // namespace
 
 CProjectDispObj* CProject::FindConnectorAt(const CProjectDispObj* object, int index) const
@@ -153,13 +133,9 @@ CPointD CProject::GetConnectorEndPointAt(const CProjectDispObj* connector, const
 
 CComponent* CProject::CreateTee(CProjectDispObj* connector)
 {
-    const WORD type = TeeTypeOfMedium(GetConnectorMedium(connector));
-    // Null until the tee kinds of the medium have registered.
-    CComponent* tee = type ? CreateComponentForObjectType(this, type) : nullptr;
-    // A tee drawn on the floor plan splits a line drawn there.
-    if (const CConnector* line = AsLine(connector); tee && line)
-        tee->SetSymbolVariant(line->IsOnFloorPlan());
-    return tee;
+    // Null until the tee kinds of the line have registered.
+    CConnector* c = AsLine(connector);
+    return c ? c->CreateTee() : nullptr;
 }
 
 CProjectDispObj* CProject::AddConnectorCopy(CProjectDispObj* connector, CComponent* startTee, CComponent* endTee)
