@@ -680,6 +680,24 @@ Kind MakeSteam()
 
 // --- domestic water pipe -----------------------------------------------------------------------
 
+CString DomesticMaterialShort(CConnector& c, int, int) { return CPipeDomestic::GetMaterialText(As<CPipeDomestic>(c).m_bMaterial, TRUE); }
+CString DomesticMaterialLong(CConnector& c, int, int) { return CPipeDomestic::GetMaterialText(As<CPipeDomestic>(c).m_bMaterial, FALSE); }
+CString DomesticConnection(CConnector& c, int, int)
+{
+    return CPipeDomestic::GetConnectionTypeText(As<CPipeDomestic>(c).m_bConnectionType, FALSE);
+}
+template <BYTE Method>
+bool DomesticMethod(CConnector& c, int, int)
+{
+    return As<CPipeDomestic>(c).m_bFittingMethod == Method;
+}
+bool DomesticTemperatureEntered(CConnector& c, int s, int)
+{
+    const BYTE state = c.GetFlowState(s);
+    return ScenarioBit<CPipeDomestic, &CPipeDomestic::CScenarioData::m_bFlags, 0x01>(c, s, -1) &&
+           (state == FlowState_Forward || state == FlowState_Backward);
+}
+
 Kind MakeDomestic()
 {
     using P = CPipeDomestic;
@@ -691,9 +709,9 @@ Kind MakeDomestic()
     k.designValue = Scenario<P, &S::m_dFlow>;
     k.designUnit = 1101;
     k.cost = {CostRule::PipeSticks, CCostData::Quantity_PipeDomestic, static_cast<int>(EPipeService::Domestic),
-              nullptr, nullptr, nullptr, Line<P, &P::m_bMaterial>, Line<P, &P::m_bConnectionType>,
-              Line<P, &P::m_dNominalSize>, k.sizeFixed, Line<P, &P::m_dEnteredLength>, FittingCosts<P>,
-              GroupCount<P, &P::m_nFittingCount>};
+              nullptr, nullptr, DomesticMaterialShort, Line<P, &P::m_bMaterial>, Line<P, &P::m_bConnectionType>,
+              Line<P, &P::m_dNominalSize>, k.sizeFixed, Line<P, &P::m_dLength>, FittingCosts<P>,
+              GroupCount<P, &P::m_nTotalFittingCount>};
 
     k.schedulePage = 334;
     k.headings[0] = "Pipe, Domestic";
@@ -703,41 +721,53 @@ Kind MakeDomestic()
                  MakerColumn(),
                  Column({"LOCATION"}, 0, 1.25, 1, Words(LineText<P, &P::m_strLocation>)),
                  Column({"FLOW", "RATE"}, 1101, 0.75, 0, Number(1101, Scenario<P, &S::m_dFlow>)),
-                 Column({"PRESSURE", "DROP"}, 1700, 0.75, 0, Cell{}),
-                 Column({"VELOCITY"}, 1901, 0.75, 0, Cell{})};
-    for (const ScheduleColumn& c : PipePhysicalColumns<P>(Line<P, &P::m_dEnteredLength>, nullptr, 1.75, true))
+                 Column({"PRESSURE", "DROP"}, 1700, 0.75, 0, Number(1700, Scenario<P, &S::m_dTotalPressureDrop>)),
+                 Column({"VELOCITY"}, 1901, 0.75, 0, Number(1901, Scenario<P, &S::m_dVelocity>))};
+    for (const ScheduleColumn& c : PipePhysicalColumns<P>(Line<P, &P::m_dLength>, DomesticMaterialShort, 1.75, true))
         k.columns.push_back(c);
-    k.columns[8].cell = Cell{};
     k.columns.push_back(NotesColumn(1.25));
     k.groups = {{3, 3, "FLUID"}, {6, 3, "PHYSICAL"}};
 
     k.reportSection = 166;
     k.rows = PipeHeadRows<P>();
     AddRows<P>(k.rows,
-               {Row("Maximum unit pressure drop", {Number(1802, Line<P, &P::m_dMaxUnitPressureDrop>, Always)}),
+               {Row("Volume", {Number(1001, Line<P, &P::m_dVolume>)}),
+                Row("Maximum unit pressure drop", {Number(1802, Line<P, &P::m_dMaxUnitPressureDrop>, Always)}),
                 Row("Maximum velocity", {Number(1901, Line<P, &P::m_dMaxVelocity>, Always)}),
                 Blank(),
+                Row("Fittings connection type", {Words(DomesticConnection, LineBit<P, &P::m_bFlags, 0x10>)}),
                 Row("Fittings pressure drop calculation method", {Words(MethodText<P>, Always)}),
-                Row("Pipe fitting factor", {Number(100, Line<P, &P::m_dFittingFactor>, Always)},
-                    LineIs<P, &P::m_bFittingMethod, 6>),
-                Indexed("Pipe fittings", FiveFittings, PipeFittingLabel, {Count(LineAt<P, &P::m_nFittingCount>)}, {},
-                        LineIsNot<P, &P::m_bFittingMethod, 6>),
+                Row("Pipe fitting factor", {Number(100, Line<P, &P::m_dFittingFactor>, Always)}, DomesticMethod<6>),
+                Indexed("Pipe fittings", FiveFittings, PipeFittingLabel, {Count(LineAt<P, &P::m_nTotalFittingCount>)},
+                        {}, LineIsNot<P, &P::m_bFittingMethod, 6>),
                 Blank()});
-    AddRows<P>(k.rows, {Row("Manufacturer, Model", {MakerModel()}),
-                        Row("Length, Diameter, Inside diameter",
-                            {Number(804, Line<P, &P::m_dEnteredLength>, Always),
-                             Number(800, Line<P, &P::m_dNominalSize>, LineBit<P, &P::m_bFlags, 0x01>),
-                             Number(801, Line<P, &P::m_dInsideDiameter>, LineBit<P, &P::m_bFlags, 0x02>)}),
-                        Row("Use maximum diameter from connected pipes", {YesNo(LineBit<P, &P::m_bFlags, 0x04>)})});
+    AddRows<P>(k.rows, PipeSizeRows<P>(Line<P, &P::m_dEnteredLength>, DomesticMaterialLong));
+    k.rows.back().cells[0].input = Always;
     k.scenarioShown = ScenarioNonZero<P, &S::m_dFlow>;
     k.scenarioNotice = "Scenario data not shown because the flow is 0.";
     k.scenarioRows = {
-        Row("Temperature", {Number(400, Scenario<P, &S::m_dTemperature>, ScenarioBit<P, &S::m_bFlags, 0x01>)}),
+        Row("Temperature (Fluid, Minimum)",
+            {Number(400, Scenario<P, &S::m_dTemperature>, DomesticTemperatureEntered),
+             Number(400, Scenario<P, &S::m_dMinTemperature>)}),
         Row("Flow", {Number(1101, Scenario<P, &S::m_dFlow>)}),
         Direction(),
-        Row("Pressure (Entering, Leaving)",
-            {Number(1600, Scenario<P, &S::m_dEnteringPressure>, ScenarioBit<P, &S::m_bFlags, 0x02>),
-             Number(1600, Scenario<P, &S::m_dLeavingPressure>, ScenarioBit<P, &S::m_bFlags, 0x04>)}),
+        Row("Unit pressure drop", {Number(1802, Scenario<P, &S::m_dUnitPressureDrop>)}),
+        Row("Velocity", {Number(1901, Scenario<P, &S::m_dVelocity>)}),
+        Row("Pressure drop (Pipe, Fittings, Pipe total)",
+            {Number(1700, Scenario<P, &S::m_dPipePressureDrop>), Number(1700, Scenario<P, &S::m_dFittingsPressureDrop>),
+             Number(1700, Scenario<P, &S::m_dTotalPressureDrop>)}),
+        Blank(),
+        Row("Fittings total pressure drop", {Number(1700, Scenario<P, &S::m_dFittingsPressureDrop>)}),
+        Indexed("", FiveFittings, PipeFittingLabel, {Count(LineAt<P, &P::m_nTotalFittingCount>)},
+                {Row("Total pressure drop, Fitting pressure drop, Fitting head loss",
+                     {Number(1700, ScenarioAt<P, &S::m_dFittingTotalPressureDrop>),
+                      Number(1700, ScenarioAt<P, &S::m_dFittingPressureDrop>, DomesticMethod<5>),
+                      Number(1702, ScenarioAt<P, &S::m_dFittingHeadLoss>, DomesticMethod<2>)}),
+                 Row("Equivalent length, K factor, Cv factor",
+                     {Number(804, ScenarioAt<P, &S::m_dEquivalentLength>, DomesticMethod<9>),
+                      Number(101, ScenarioAt<P, &S::m_dK>, DomesticMethod<3>),
+                      Number(102, ScenarioAt<P, &S::m_dCv>, DomesticMethod<4>)})},
+                LineIsNot<P, &P::m_bFittingMethod, 6>),
     };
 
     k.fieldList = {2, 9, 651, 10, 5, 12, 13, 7, 8, 0xFFFF};
@@ -746,7 +776,9 @@ Kind MakeDomestic()
                 QuantityField(10, 0, 1101, Scenario<P, &S::m_dFlow>),
                 QuantityField(5, 0, 400, Scenario<P, &S::m_dTemperature>),
                 QuantityField(12, 0, 1600, Scenario<P, &S::m_dEnteringPressure>),
-                ValueField(8, 0, 804, Line<P, &P::m_dEnteredLength>)};
+                QuantityField(13, 0, 1700, Scenario<P, &S::m_dTotalPressureDrop>),
+                QuantityField(7, 0, 1901, Scenario<P, &S::m_dVelocity>),
+                ValueField(8, 0, 804, Line<P, &P::m_dLength>)};
     return k;
 }
 
@@ -768,7 +800,7 @@ Kind MakeDWV()
     k.cost = {CostRule::PipeSticks, CCostData::Quantity_PipeDWV, static_cast<int>(EPipeService::DWV), nullptr,
               nullptr, nullptr, Line<P, &P::m_bMaterial>, Line<P, &P::m_bConnectionType>,
               Line<P, &P::m_dNominalSize>, k.sizeFixed, DWVLength, FittingCosts<P>,
-              GroupCount<P, &P::m_nFittingCount>};
+              GroupCount<P, &P::m_nTotalFittingCount>};
 
     k.schedulePage = 335;
     k.headings[0] = "Pipe, Drain Waste Vent";

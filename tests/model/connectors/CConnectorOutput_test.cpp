@@ -164,10 +164,10 @@ TEST(CConnectorOutput, EditedDescriptionStaysWhileTheQuantityFollows)
 TEST(CConnectorOutput, FittingLinesCountTheirGroupsAndOnlyUsedOnesJoinTheBill)
 {
     CPipeDomestic pipe;
-    pipe.m_dEnteredLength = 47;
-    pipe.m_nFittingCount[0] = 12;  // elbows 90
-    pipe.m_nFittingCount[2] = 1;   // tee, line
-    pipe.m_nFittingCount[3] = 2;   // tee, branch
+    pipe.m_dLength = 47;
+    pipe.m_nTotalFittingCount[0] = 12;  // elbows 90: 10 entered, 2 drawn
+    pipe.m_nTotalFittingCount[2] = 1;   // tee, line
+    pipe.m_nTotalFittingCount[3] = 2;   // tee, branch
     pipe.UpdateCostData();
     EXPECT_DOUBLE_EQ(pipe.m_FittingCost[0].m_dQuantity, 12.0);
     EXPECT_DOUBLE_EQ(pipe.m_FittingCost[1].m_dQuantity, 0.0);

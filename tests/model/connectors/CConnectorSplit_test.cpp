@@ -3,6 +3,7 @@
 #include "model/connectors/CConnector.h"
 
 #include "model/component/CComponent.h"
+#include "components/tees/TeeKinds.h"
 #include "model/component/CComponentRegistry.h"
 #include "model/connectors/CConnectorKindRules.h"
 #include "model/connectors/CDuct.h"
@@ -213,24 +214,30 @@ TEST(CConnectorSplit, JoinOfAnotherKindAddsNothing)
     EXPECT_EQ(a.GetPoints()[a.GetPointCount() - 1], CPointD(5, 0));
 }
 
-TEST(CConnectorSplit, TeeOfEachKindWhenItsKindIsRegistered)
+TEST(CConnectorSplit, TeeOfEachKindFollowsTheFloorPlan)
 {
+    RegisterTeeKinds();  // once per program; a second call changes nothing
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         TestProject project;
         std::unique_ptr<CConnector> line(kind.make(&project));
-        std::unique_ptr<CComponent> registered(CreateComponentForObjectType(&project, kind.teeType));
         std::unique_ptr<CComponent> tee(line->CreateTee());
-        ASSERT_EQ(tee != nullptr, registered != nullptr);
-        if (tee) {
-            EXPECT_EQ(tee->GetObjectType(), kind.teeType);
-            EXPECT_FALSE(tee->IsFloorPlanSymbol());
-        }
+        ASSERT_NE(tee, nullptr);
+        EXPECT_EQ(tee->GetObjectType(), kind.teeType);
+        EXPECT_FALSE(tee->IsFloorPlanSymbol());
+        // A line starting at a floor-plan symbol splits into a floor-plan tee.
+        Inline symbol(&project);
+        symbol.SetSymbolVariant(TRUE);
+        line->SetEnds(&symbol, 0, nullptr, -1);
+        std::unique_ptr<CComponent> planTee(line->CreateTee());
+        ASSERT_NE(planTee, nullptr);
+        EXPECT_TRUE(planTee->IsFloorPlanSymbol());
         // A viewport copy makes its master's tee.
         CConnector copy(&project);
         copy.SetMaster(line.get());
         std::unique_ptr<CComponent> viaMaster(copy.CreateTee());
-        EXPECT_EQ(viaMaster != nullptr, registered != nullptr);
+        ASSERT_NE(viaMaster, nullptr);
+        EXPECT_EQ(viaMaster->GetObjectType(), kind.teeType);
     }
     CConnector alone;
     EXPECT_EQ(alone.CreateTee(), nullptr);
