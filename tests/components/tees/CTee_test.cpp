@@ -271,8 +271,11 @@ protected:
         tee = new PricedTee(p.get());
         p->AddComponent(tee);
         FlowComponent* other = Add({0, 0, 0});
-        for (int i = 0; i < 3; ++i)
+        // New pipes are on the bill of materials; these start off it.
+        for (int i = 0; i < 3; ++i) {
             lines[i] = Pipe(other, i, tee, i, {0, double(i)}, {5, double(i)});
+            lines[i]->SetDocumentFlags(0);
+        }
         CCostData pipe;
         pipe.m_dMaterialCost = 3.0;
         std::array<CCostData, 4> fittings;
