@@ -2,6 +2,7 @@
 
 #include "model/component/CComponent.h"
 #include "model/component/CComponentServices.h"
+#include "model/connectors/CConnectorOutput.h"
 #include "model/draw/StandardCursor.h"
 #include "model/display/CProjectServices.h"
 #include "model/document/COrvaneFile.h"
@@ -1060,14 +1061,41 @@ BYTE CConnector::GetMediumType()
     return m_pMaster ? m_pMaster->GetMediumType() : static_cast<BYTE>(Medium_Unknown);
 }
 
+std::vector<int> CConnector::GetConsideredScenarios(int records)
+{
+    std::vector<int> considered;
+    CEquipmentServices* services = GetServices();
+    if (services && services->IsSingleScenarioMode()) {
+        const int s = services->GetActiveScenario();
+        if (s >= 0 && s < records)
+            considered.push_back(s);
+        return considered;
+    }
+    for (int s = 0; s < records; ++s)
+        considered.push_back(s);
+    return considered;
+}
+
 COLORREF CConnector::GetWarningColor()
 {
-    return m_pMaster ? m_pMaster->GetWarningColor() : 0;
+    if (m_pMaster)
+        return m_pMaster->GetWarningColor();
+    const connectoroutput::Kind* kind = connectoroutput::FindKind(*this);
+    if (!kind || !kind->warningColor)
+        return 0;
+    return kind->warningColor(*this, GetConsideredScenarios(kind->records ? kind->records(*this) : 0));
 }
 
 BYTE CConnector::GetWarningState(BOOL printing)
 {
-    return m_pMaster ? m_pMaster->GetWarningState(printing) : 0;
+    if (m_pMaster)
+        return m_pMaster->GetWarningState(printing);
+    const connectoroutput::Kind* kind = connectoroutput::FindKind(*this);
+    if (!kind || !kind->warningState)
+        return 0;
+    const BYTE state =
+        kind->warningState(*this, GetConsideredScenarios(kind->records ? kind->records(*this) : 0), printing);
+    return state == 0xFF ? 0 : state;
 }
 
 double CConnector::GetScale() const

@@ -455,6 +455,9 @@ private:
     void RebuildArrows(const CPointDArray& split);
     void RebuildWireIndicators(const CPointDArray& split);
     void DeleteReferenceLabels();
+    // The scenarios the drawing looks at: all records, or the current one
+    // alone when the project shows a single scenario.
+    std::vector<int> GetConsideredScenarios(int records);
     // The text of a callout field of the kind's table; FALSE for a field the
     // table does not know.
     BOOL WriteKindAnnotationField(WORD code, CString& text);

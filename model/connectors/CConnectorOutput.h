@@ -160,7 +160,12 @@ struct Kind {
     const char* scenarioNotice = "";
     bool scenarioBlank = true;  // a blank row after each scenario heading
     Test scenariosListed = nullptr;  // null: always
-    // Callouts: the field list (without the closing 0xFFFF) and the fields.
+    // Line colour and line-style code when the kind has its own: over the
+    // scenarios the drawing considers (all, or the current one alone). A
+    // state of 0xFF keeps the connector's own answer.
+    COLORREF (*warningColor)(CConnector& c, const std::vector<int>& considered) = nullptr;
+    BYTE (*warningState)(CConnector& c, const std::vector<int>& considered, BOOL printing) = nullptr;
+    // Callouts: the field list (ended by 0xFFFF) and the fields.
     std::vector<WORD> fieldList;
     std::vector<AnnotationField> fields;
 };

@@ -20,11 +20,13 @@
 #include "model/connectors/CPipeSteam.h"
 #include "model/connectors/CWiringControl.h"
 #include "model/defaults/PipeMaterialRules.h"
+#include "model/equipment/EquipmentCalc.h"
 #include "model/equipment/EquipmentOptionTexts.h"
 #include "model/project/CProject.h"
 #include "platform/StringHelpers.h"
 #include "reports/CCostData.h"
 
+#include <iterator>
 #include <vector>
 
 using namespace connectoroutput;
@@ -489,6 +491,30 @@ CString HydronicSystemLabel(CConnector& c, int s, int)
     return s >= 0 && s < r.GetSize() ? JoinStrings(r[s].m_SystemLabels, "/") : CString();
 }
 
+// Blue below 50 F through red at 150 F and above, averaged over the
+// scenarios with flow; black for an unknown temperature.
+COLORREF HydronicColor(CConnector& c, const std::vector<int>& considered)
+{
+    auto& r = As<CPipeHydronic>(c).GetPipeData();
+    CArray<COLORREF> colours;
+    for (int s : considered) {
+        if (s >= r.GetSize() || r[s].m_dPipeFlow <= 0.0)
+            continue;
+        const double t = r[s].m_dTemperature;
+        colours.Add(t == VALUE_UNSET ? 0x000000 : t < 50 ? 0xFF0000 : t < 100 ? 0xFFC0C0 : t < 150 ? 0x8080FF : 0x0000FF);
+    }
+    return colours.IsEmpty() ? 0 : CConnector::AverageColor(colours);
+}
+// A temperature the user entered on a line with a known flow direction.
+BYTE HydronicState(CConnector& c, const std::vector<int>& considered, BOOL printing)
+{
+    if (!printing)
+        for (int s : considered)
+            if (HydronicTemperatureEntered(c, s, -1))
+                return 10;
+    return 0xFF;
+}
+
 Kind MakeHydronic()
 {
     using P = CPipeHydronic;
@@ -520,6 +546,8 @@ Kind MakeHydronic()
     k.columns.push_back(NotesColumn(0.5));
     k.groups = {{3, 4, "FLUID"}, {7, 3, "PHYSICAL"}};
 
+    k.warningColor = HydronicColor;
+    k.warningState = HydronicState;
     k.reportSection = 168;
     k.rows = PipeHeadRows<P>();
     AddRows<P>(k.rows,
@@ -593,6 +621,32 @@ bool SteamAfterTrap(CConnector& c, int, int)
     return type == 6 || type == 7;
 }
 
+// Black while a scenario with flow has no pressure; else by the service.
+COLORREF SteamColor(CConnector& c, const std::vector<int>& considered)
+{
+    CPipeSteam& p = As<CPipeSteam>(c);
+    auto& r = p.GetSteamData();
+    for (int s : considered) {
+        if (s >= r.GetSize() || r[s].m_dFlow <= 0.0)
+            continue;
+        for (double pressure : {r[s].m_dEnteringPressure, r[s].m_dLeavingPressure})
+            if (pressure == VALUE_NOT_APPLICABLE || pressure < 0.0)
+                return 0;
+    }
+    static const COLORREF kByType[] = {0,        RGB(255, 0, 0),   RGB(255, 128, 0), RGB(255, 192, 0), RGB(128, 128, 255),
+                                       RGB(128, 128, 255), RGB(128, 0, 128), RGB(128, 0, 128), RGB(0, 0, 255),
+                                       RGB(0, 0, 255),     RGB(0, 0, 255),   RGB(0, 0, 128),   RGB(255, 128, 128)};
+    return p.m_bSteamType < std::size(kByType) ? kByType[p.m_bSteamType] : 0;
+}
+BYTE SteamState(CConnector& c, const std::vector<int>& considered, BOOL printing)
+{
+    if (!printing)
+        for (int s : considered)
+            if (ScenarioBit<CPipeSteam, &CPipeSteam::CScenarioData::m_bFlags, 0x01>(c, s, -1))
+                return 11;
+    return 0xFF;
+}
+
 Kind MakeSteam()
 {
     using P = CPipeSteam;
@@ -622,6 +676,8 @@ Kind MakeSteam()
     k.columns.push_back(NotesColumn(1.0));
     k.groups = {{3, 3, "STEAM"}, {6, 3, "PHYSICAL"}};
 
+    k.warningColor = SteamColor;
+    k.warningState = SteamState;
     k.reportSection = 171;
     k.rows = PipeHeadRows<P>();
     AddRows<P>(k.rows,
@@ -698,6 +754,22 @@ bool DomesticTemperatureEntered(CConnector& c, int s, int)
            (state == FlowState_Forward || state == FlowState_Backward);
 }
 
+// Cold water blue, hot red, recirculation orange.
+COLORREF DomesticColor(CConnector& c, const std::vector<int>&)
+{
+    switch (As<CPipeDomestic>(c).m_bService) {
+    case 1: return 0xFF0000;
+    case 2: return 0x0000FF;
+    case 3: return 0x0080FF;
+    default: return 0;
+    }
+}
+BYTE DomesticState(CConnector& c, const std::vector<int>&, BOOL)
+{
+    const BYTE service = As<CPipeDomestic>(c).m_bService;
+    return service == 0 ? 0 : service <= 3 ? static_cast<BYTE>(4 + service) : 0xFF;
+}
+
 Kind MakeDomestic()
 {
     using P = CPipeDomestic;
@@ -728,6 +800,8 @@ Kind MakeDomestic()
     k.columns.push_back(NotesColumn(1.25));
     k.groups = {{3, 3, "FLUID"}, {6, 3, "PHYSICAL"}};
 
+    k.warningColor = DomesticColor;
+    k.warningState = DomesticState;
     k.reportSection = 166;
     k.rows = PipeHeadRows<P>();
     AddRows<P>(k.rows,

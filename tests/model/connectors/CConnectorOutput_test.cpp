@@ -12,6 +12,7 @@
 #include "model/connectors/CWiringControl.h"
 #include "model/defaults/PipeMaterialRules.h"
 #include "model/document/Serialization.h"
+#include "model/equipment/EquipmentCalc.h"
 #include "platform/numeric/Numeric.h"
 #include "reports/CBillOfMaterials.h"
 #include "reports/CDetailedReport.h"
@@ -305,4 +306,52 @@ TEST(CConnectorOutput, CalloutFieldGroupsAndTexts)
     const CString full = pipe.GetFullTypeName();
     EXPECT_EQ(full.Find("Pipe, Steam, "), 0);
     EXPECT_EQ(full.Right(1), "*");
+}
+
+TEST(CConnectorOutput, LineColoursAndStylesByServiceTemperatureAndPressure)
+{
+    TestProject project;
+    project.AddScenario("Heating", 1);
+    project.AddScenario("Cooling", 2);
+
+    struct DomesticCase {
+        BYTE service;
+        COLORREF colour;
+        BYTE state;
+    } domestic[] = {{0, 0x000000, 0}, {1, 0xFF0000, 5}, {2, 0x0000FF, 6}, {3, 0x0080FF, 7}};
+    for (const DomesticCase& k : domestic) {
+        CPipeDomestic pipe(&project);
+        pipe.m_bService = k.service;
+        EXPECT_EQ(pipe.GetWarningColor(), k.colour) << int(k.service);
+        EXPECT_EQ(pipe.GetWarningState(FALSE), k.state) << int(k.service);
+    }
+
+    // Hot and cold scenarios average channel by channel; no flow, no say.
+    CPipeHydronic hydronic(&project);
+    hydronic.SyncRecords();
+    auto& h = hydronic.GetPipeData();
+    h[0].m_dPipeFlow = 10;
+    h[0].m_dTemperature = 180;
+    EXPECT_EQ(hydronic.GetWarningColor(), 0x0000FFu);
+    h[1].m_dTemperature = 40;
+    EXPECT_EQ(hydronic.GetWarningColor(), 0x0000FFu);
+    h[1].m_dPipeFlow = 5;
+    EXPECT_EQ(hydronic.GetWarningColor(), RGB(127, 0, 127));
+
+    CPipeSteam steam(&project);
+    steam.SyncRecords();
+    steam.m_bSteamType = 1;
+    auto& s = steam.GetSteamData();
+    for (int i = 0; i < 2; ++i) {
+        s[i].m_dFlow = 100;
+        s[i].m_dEnteringPressure = 15;
+        s[i].m_dLeavingPressure = 14;
+    }
+    EXPECT_EQ(steam.GetWarningColor(), RGB(255, 0, 0));
+    s[1].m_dEnteringPressure = VALUE_NOT_APPLICABLE;
+    EXPECT_EQ(steam.GetWarningColor(), 0u);
+    EXPECT_EQ(steam.GetWarningState(FALSE), 0);
+    s[0].m_bFlags |= 0x01;  // the user entered the pressure
+    EXPECT_EQ(steam.GetWarningState(FALSE), 11);
+    EXPECT_EQ(steam.GetWarningState(TRUE), 0);
 }
