@@ -421,6 +421,11 @@ BOOL CConnector::WriteKindAnnotationField(WORD code, CString& text)
         else
             writer.AddValueLine(format, field->unit, field->value(*this, -1, -1), false);
         break;
+    case FieldKind::Texts: {
+        const CString first = field->text(*this, -1, 0), second = field->text(*this, -1, 1);
+        writer.AddTextPairLine(format, !first.IsEmpty(), !second.IsEmpty(), first, second);
+        break;
+    }
     case FieldKind::Quantity:
     case FieldKind::TextPair: {
         std::vector<double> values;

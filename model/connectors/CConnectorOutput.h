@@ -88,6 +88,7 @@ enum class FieldKind : BYTE {
     Quantity,  // the values of two design scenarios
     Pair,      // duct size: diameter, or width and height
     TextPair,  // the texts of two design scenarios
+    Texts,     // two texts of the line, text(c, -1, 0) and text(c, -1, 1)
 };
 
 struct AnnotationField {

@@ -912,6 +912,32 @@ Kind MakeDWV()
 
 CString RefrigerantMaterial(CConnector& c, int, int) { return CPipeRefrigerant::GetMaterialText(As<CPipeRefrigerant>(c).m_bMaterial); }
 
+// The callout: the user's text, else the phase abbreviations of the heating
+// scenarios (part 0) and of the others (part 1), each once, in natural order.
+CString RefrigerantCallout(CConnector& c, int, int part)
+{
+    CPipeRefrigerant& p = As<CPipeRefrigerant>(c);
+    if (!p.m_strCalloutText.IsEmpty())
+        return part == 0 ? p.m_strCalloutText : CString();
+    CProject* project = p.GetProject() ? p.GetProject()->AsProject() : nullptr;
+    if (!project)
+        return CString();
+    CStringArray list;
+    auto& r = p.GetPipeData();
+    for (int s = 0; s < r.GetSize(); ++s) {
+        if ((p.IsScenarioHeating(s) != FALSE) != (part == 0))
+            continue;
+        const CString text = project->GetRefrigerantCalloutText(r[s].m_bPhase);
+        bool known = text.IsEmpty();
+        for (INT_PTR i = 0; !known && i < list.GetSize(); ++i)
+            known = list[i] == text;
+        if (!known)
+            list.Add(text);
+    }
+    SortStringsNatural(list);
+    return JoinStrings(list, "/");
+}
+
 Kind MakeRefrigerant(const CRuntimeClass* cls, BYTE quantityKind, EPipeService service, int page, const char* heading0,
                      const char* heading1, const char* heading2, const char* title, int section)
 {
@@ -946,7 +972,11 @@ Kind MakeRefrigerant(const CRuntimeClass* cls, BYTE quantityKind, EPipeService s
     k.scenarioRows = {Direction()};
 
     k.fieldList = {2, 9, 8, 634, 0xFFFF};
-    k.fields = {ValueField(9, 0, 800, Line<P, &P::m_dNominalSize>), ValueField(8, 0, 804, Line<P, &P::m_dLength>)};
+    AnnotationField callout = ValueField(634, 0, 0, nullptr);
+    callout.kind = FieldKind::Texts;
+    callout.text = RefrigerantCallout;
+    k.fields = {ValueField(9, 0, 800, Line<P, &P::m_dNominalSize>), ValueField(8, 0, 804, Line<P, &P::m_dLength>),
+                callout};
     return k;
 }
 

@@ -355,3 +355,29 @@ TEST(CConnectorOutput, LineColoursAndStylesByServiceTemperatureAndPressure)
     EXPECT_EQ(steam.GetWarningState(FALSE), 11);
     EXPECT_EQ(steam.GetWarningState(TRUE), 0);
 }
+
+TEST_F(ConnectorCostProjectTest, RefrigerantCalloutNamesThePhasesOfHeatingAndOtherScenarios)
+{
+    CProject project(Document());
+    project.GetScenarios().DeleteAll();
+    project.GetScenarios().Add(new CScenario("Winter", CScenario::Kind_WinterHeating));
+    project.GetScenarios().Add(new CScenario("Summer", CScenario::Kind_SummerCooling));
+    project.GetScenarios().Add(new CScenario("Peak", CScenario::Kind_CustomCooling));
+    project.m_strRefrigerantCallout = {"LL", "HL", "SV", "HG"};  // phases 4, 3, 6 and 1
+    CPipeVRF pipe(&project);
+    pipe.SyncRecords();
+    ASSERT_EQ(pipe.GetPipeData().GetSize(), 3);
+    const BYTE phases[3] = {6, 6, 1};
+    for (int s = 0; s < 3; ++s)
+        pipe.GetPipeData()[s].m_bPhase = phases[s];
+    const connectoroutput::AnnotationField* callout = nullptr;
+    for (const connectoroutput::AnnotationField& f : connectoroutput::FindKind(pipe)->fields)
+        if (f.code == 634)
+            callout = &f;
+    ASSERT_NE(callout, nullptr);
+    EXPECT_EQ(callout->text(pipe, -1, 0), "SV");
+    EXPECT_EQ(callout->text(pipe, -1, 1), "HG/SV");
+    pipe.m_strCalloutText = "RL-1";
+    EXPECT_EQ(callout->text(pipe, -1, 0), "RL-1");
+    EXPECT_EQ(callout->text(pipe, -1, 1), "");
+}
