@@ -203,3 +203,45 @@ TEST_F(ObjectListModelTest, LockedProjectWritesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// A three-connection kind whose connection names follow a setting, as the
+// names of real kinds follow what they serve.
+class NamedPorts : public ListComponent {
+public:
+    NamedPorts() : ListComponent("Coil", 0x1012, "C-1") { m_KindPoints.Resize(3, 1); }
+    int GetConnectionCount() override { return 3; }
+    void NameConnectPoint(int index) override
+    {
+        static const char* const names[2][3] = {{"Supply", "Return", ""}, {"Hot Supply", "Hot Return", ""}};
+        GetConnectPoint(index)->SetName(names[m_heating][index]);
+    }
+    int m_heating = 0;
+};
+
+}  // namespace
+
+TEST(ObjectListUnconnectedNames, NamesAreRefreshedAndJoinedSkippingUnnamedConnections)
+{
+    NamedPorts c;
+    struct Case {
+        std::vector<int> open;
+        int heating;
+        const char* names;
+    };
+    const Case cases[] = {
+        {{0}, 0, "Supply"},
+        {{0, 1}, 0, "Supply, Return"},
+        {{1, 2}, 0, "Return"},         // a connection without a name adds no separator
+        {{0, 1}, 1, "Hot Supply, Hot Return"},  // renamed since the last drawing
+        {{7}, 0, ""},                  // an index past the connections is left out
+    };
+    for (const Case& k : cases) {
+        c.m_heating = k.heating;
+        CMyArray<int> open;
+        for (int i : k.open)
+            open.Add(i);
+        EXPECT_EQ(CObjectListModel::BuildUnconnectedNames(c, open), CString(k.names)) << k.names;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "model/component/CComponent.h"
 #include "model/defaults/CSortColumns.h"
+#include "model/display/CConnectPoint.h"
 #include "model/defaults/SortCompare.h"
 #include "model/equipment/CEquipment.h"
 #include "model/globals/SharedTexts.h"
@@ -88,8 +89,10 @@ CObjectListModel::CObjectListModel(ObjectListKind kind, CProject& project) : m_K
             CObjectListEntry e;
             e.m_pObject = c;
             c->GetUnconnectedListedPoints(e.m_Unconnected);
-            if (e.m_Unconnected.GetSize() > 0)
-                m_Entries.push_back(std::move(e));
+            if (e.m_Unconnected.GetSize() == 0)
+                continue;
+            e.m_strUnconnectedNames = BuildUnconnectedNames(*c, e.m_Unconnected);
+            m_Entries.push_back(std::move(e));
         }
         break;
     case ObjectListKind::ManageCoordination: {
@@ -168,6 +171,16 @@ bool CObjectListModel::IsListed(int entry, int filter, bool includeConnectors) c
     case ObjectFilterProject: return e.m_pProject != nullptr;
     default: return e.m_pObject && e.m_pObject->GetObjectType() == filter;
     }
+}
+
+CString CObjectListModel::BuildUnconnectedNames(CComponent& component, const CMyArray<int>& unconnected)
+{
+    component.NameAllConnectPoints();
+    CString names;
+    for (INT_PTR i = 0; i < unconnected.GetSize(); ++i)
+        if (const CConnectPoint* p = component.GetConnectPoint(unconnected[i]))
+            AppendDelimited(names, p->GetName(), ", ");
+    return names;
 }
 
 CString CObjectListModel::GetColumnText(int entry, int column) const

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+class CComponent;
 class CProject;
 class CProjectDispObj;
 class CSortColumns;
@@ -97,6 +98,12 @@ public:
     // selected entry.
     bool IsShortcutMixed() const { return IsControlMixed(-1, IdShortcut, 0); }
     void ApplyShortcut(int state);
+
+    // "Find Unconnected Components": the names of a component's unconnected
+    // connections, joined with ", "; the names are refreshed first, since a
+    // connection's name follows its use (supply or return, the coil it
+    // serves), which may have changed since it was last drawn.
+    static CString BuildUnconnectedNames(CComponent& component, const CMyArray<int>& unconnected);
 
     // OK of a manager: for every entry that differs from its object, one
     // undo item in a new undo level, the value stored and the object marked
