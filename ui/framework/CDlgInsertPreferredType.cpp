@@ -1,5 +1,6 @@
 #include "ui/framework/CDlgInsertPreferredType.h"
 
+#include "components/boilers/CondensateNeutralizerTypes.h"
 #include "components/pumps/CGlycolFeedSystem.h"
 #include "model/defaults/CToolDialogDefaults.h"
 #include "model/globals/COrvaneGlobals.h"
@@ -162,7 +163,28 @@ CPreferredTypeCatalogue GlycolFeedCatalogue()
     return c;
 }
 
+CPreferredTypeCatalogue CondensateNeutralizerCatalogue()
+{
+    CPreferredTypeCatalogue c;
+    c.m_Makers = [] { return GetCondensateNeutralizerManufacturerList(); };
+    c.m_Types = [](WORD maker) { return GetCondensateNeutralizerManufacturerTypeList(maker); };
+    c.m_TypeText = [](BYTE type) { return GetCondensateNeutralizerTypeString(type, FALSE); };
+    c.m_MatchType = [](BYTE type, WORD maker) { return MatchCondensateNeutralizerTypeToManufacturer(type, maker); };
+    c.m_FindMaker = [](BYTE type) { return FindCondensateNeutralizerManufacturer(type); };
+    return c;
+}
+
 }  // namespace
+
+CDlgInsertCondensateNeutralizer::CDlgInsertCondensateNeutralizer(CProject* project, QWidget* parent)
+    : CDlgInsertPreferredType("Insert Condensate Neutralizer", project, CondensateNeutralizerCatalogue(),
+                              OrvaneGlobals().m_ToolDialogs.m_nCondensateNeutralizerManufacturer,
+                              OrvaneGlobals().m_ToolDialogs.m_nCondensateNeutralizerType, nullptr, parent)
+{
+    // Room for the nine models without scrolling.
+    if (auto* types = Control<QListWidget>(IdType))
+        types->setMinimumHeight(types->fontMetrics().height() * 11);
+}
 
 CDlgInsertGlycolFeedSystem::CDlgInsertGlycolFeedSystem(CProject* project, QWidget* parent)
     : CDlgInsertPreferredType("Insert Glycol Feed System", project, GlycolFeedCatalogue(),

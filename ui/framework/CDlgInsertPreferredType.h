@@ -1,5 +1,6 @@
 // The insert dialogs that ask for the maker and type of a piece of equipment
-// before the schematic view inserts it ("Insert Glycol Feed System"): a maker
+// before it is inserted ("Insert Glycol Feed System", "Insert Condensate
+// Neutralizer"): a maker
 // combo, the list of the types that maker offers, and for the glycol feed
 // system the static height above the tank. The choices are program-wide
 // (the tool-dialog defaults) and stay, OK or Cancel, for the next opening.
@@ -50,6 +51,14 @@ private:
     double* m_pStaticHeight;
     QComboBox* m_pMakers = nullptr;
     QListWidget* m_pTypes = nullptr;
+};
+
+// "Insert Condensate Neutralizer" over the program-wide neutralizer choices;
+// no "Key data" group, and a taller type list for the maker's nine models.
+class CDlgInsertCondensateNeutralizer : public CDlgInsertPreferredType {
+    Q_OBJECT
+public:
+    explicit CDlgInsertCondensateNeutralizer(CProject* project, QWidget* parent = nullptr);
 };
 
 // "Insert Glycol Feed System" over the program-wide glycol feed choices.

@@ -1,8 +1,9 @@
-// "Insert Glycol Feed System", offscreen: the first opening after program
+// "Insert Glycol Feed System" and "Insert Condensate Neutralizer", offscreen: the first opening after program
 // start, a maker change that moves the type to one the maker offers, and
 // choices that outlive a Cancel.
 #include "ui/framework/CDlgInsertPreferredType.h"
 
+#include "components/boilers/CondensateNeutralizerTypes.h"
 #include "components/pumps/CGlycolFeedSystem.h"
 #include "model/globals/COrvaneGlobals.h"
 #include "model/values/CManufacturerPreferred.h"
@@ -120,6 +121,45 @@ TEST_F(InsertGlycolFeed, UnreadableHeightKeepsTheDialogOpen)
     EXPECT_NE(QDialog::Accepted, dlg.result());
     EXPECT_FALSE(m_Prompt.Texts().empty());
     EXPECT_DOUBLE_EQ(20.0, OrvaneGlobals().m_ToolDialogs.m_dGlycolFeedSystemStaticHeight);
+}
+
+using InsertNeutralizer = InsertGlycolFeed;
+
+TEST_F(InsertNeutralizer, OpensOnAxiomsStandardTypeWithoutKeyData)
+{
+    CDlgInsertCondensateNeutralizer dlg(nullptr);
+    dlg.show();
+    EXPECT_EQ(Q(GetManufacturerName(36)), dlg.Control<QComboBox>(CDlgInsertPreferredType::IdMaker)->currentText());
+    const QStringList types = Types(dlg);
+    EXPECT_EQ(9, types.size());
+    // " Any Standard" begins with a blank: first in the sorted list, and selected.
+    EXPECT_EQ(" Any Standard", types.value(0));
+    EXPECT_EQ(" Any Standard", SelectedType(dlg));
+    EXPECT_EQ(nullptr, dlg.Control<QLineEdit>(CDlgInsertPreferredType::IdStaticHeight));
+}
+
+TEST_F(InsertNeutralizer, MakerChangesMoveTheTypeAndOutliveCancel)
+{
+    struct Step {
+        BYTE typeBefore;
+        WORD maker;
+        BYTE typeAfter;
+    };
+    const Step steps[] = {{9, 0, 1}, {11, 0, 2}, {1, 36, 4}, {2, 36, 6}, {0, 36, 3}};
+    for (const Step& s : steps) {
+        OrvaneGlobals().m_ToolDialogs.m_nCondensateNeutralizerType = s.typeBefore;
+        OrvaneGlobals().m_ToolDialogs.m_nCondensateNeutralizerManufacturer = s.maker == 0 ? 36 : 0;
+        CDlgInsertCondensateNeutralizer dlg(nullptr);
+        dlg.show();
+        ChooseMaker(dlg, s.maker);
+        EXPECT_EQ(s.typeAfter, OrvaneGlobals().m_ToolDialogs.m_nCondensateNeutralizerType) << int(s.typeBefore);
+        EXPECT_EQ(Q(GetCondensateNeutralizerTypeString(s.typeAfter, FALSE)), SelectedType(dlg));
+        if (s.maker == 0) {
+            EXPECT_EQ((QStringList{"Capsule", "Other", "Tank"}), Types(dlg));
+        }
+        dlg.reject();
+        EXPECT_EQ(s.maker, OrvaneGlobals().m_ToolDialogs.m_nCondensateNeutralizerManufacturer);
+    }
 }
 
 }  // namespace
