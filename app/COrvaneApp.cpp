@@ -17,6 +17,7 @@
 #include "model/document/COrvaneDataFile.h"
 #include "platform/Prompt.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "ui/framework/CAnnotationEditing.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,6 +141,7 @@ bool COrvaneApp::InitInstance(const QStringList& arguments, const Environment& e
     LoadAppOptions();
     m_DocManager.LoadRecentFiles();
     m_strHelpFolder = LocateDataFolder("help");
+    InstallAnnotationEditors();
 
     ParseCommandLine(arguments);
     if (m_bShowSplash && env.showMainWindow) {

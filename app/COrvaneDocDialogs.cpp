@@ -8,13 +8,12 @@
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
 #include "ui/framework/CDlgSendToBuyKavo.h"
+#include "ui/framework/CFontChooser.h"
 #include "platform/qt/CQtFontMetrics.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
@@ -81,57 +80,6 @@ void FromPrinter(const QPrinter& printer, COrvaneDoc::Services::PageSetup& setup
                           static_cast<int>(std::lround(m.bottom() * 1000.0)));
 }
 
-// The font dialog with the text colour beside it, as annotation fonts carry
-// their colour.
-bool FontDialog(LOGFONT& lf, COLORREF& colour)
-{
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Font"));
-    auto* fonts = new QFontDialog(QFontFromLogFont(lf), &dialog);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOption(QFontDialog::NoButtons);
-    QColor chosenColour(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-    auto* colourButton = new QPushButton(QStringLiteral("&Color..."), &dialog);
-    auto showColour = [&] {
-        QPixmap swatch(16, 16);
-        swatch.fill(chosenColour);
-        colourButton->setIcon(QIcon(swatch));
-    };
-    showColour();
-    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-        const QColor c = QColorDialog::getColor(chosenColour, &dialog);
-        if (c.isValid()) {
-            chosenColour = c;
-            showColour();
-        }
-    });
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addWidget(colourButton);
-    row->addStretch();
-    row->addWidget(buttons);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(fonts);
-    layout->addLayout(row);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-
-    const QFont chosen = fonts->currentFont();
-    lf.SetFaceName(chosen.family().toUtf8().constData());
-    lf.lfWeight = chosen.weight();
-    lf.lfItalic = chosen.italic() ? 1 : 0;
-    lf.lfUnderline = chosen.underline() ? 1 : 0;
-    lf.lfStrikeOut = chosen.strikeOut() ? 1 : 0;
-    // An em height in display pixels, as the font was given.
-    const double pixels = chosen.pixelSize() > 0 ? chosen.pixelSize() : chosen.pointSizeF() * 96.0 / 72.0;
-    if (pixels > 0.0)
-        lf.lfHeight = -static_cast<LONG>(std::lround(pixels));
-    colour = RGB(chosenColour.red(), chosenColour.green(), chosenColour.blue());
-    return true;
-}
-
 bool CheckPrinter(CProject& project, bool ask)
 {
     // The project checks its printer and paper against the machine's
@@ -167,7 +115,7 @@ bool SendMailThroughDesktop(const CString& attachment)
 void COrvaneDoc::InstallStandardServices()
 {
     Services& s = GetServices();
-    s.fontDialog = &FontDialog;
+    s.fontDialog = [](LOGFONT& lf, COLORREF& colour) { return ChooseFontAndColour(lf, colour); };
     s.checkPrinter = &CheckPrinter;
     s.pageSetupDialog = [](Services::PageSetup& setup) {
         QPrinter printer;

@@ -10,6 +10,17 @@
 #include "platform/CMyDC.h"
 
 #include <algorithm>
+
+namespace {
+AnnotationEditor g_annotationEditor = nullptr;
+}  // namespace
+
+void SetAnnotationEditor(AnnotationEditor editor) { g_annotationEditor = editor; }
+
+BOOL CAnnotation::EditProperties(CProjectDispObjArray* selection, CWnd* /*parent*/, DWORD flags)
+{
+    return g_annotationEditor ? g_annotationEditor(*this, selection, flags) : FALSE;
+}
 #include <string>
 
 IMPLEMENT_DYNAMIC(CAnnotation, CProjectDispObj)

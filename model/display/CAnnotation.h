@@ -148,6 +148,15 @@ public:
     const CPointD& GetPosition() const { return m_position; }
     void SetPosition(const CPointD& position) { m_position = position; }
     const COrvaneFont& GetOwnFont() const { return m_ownFont; }
+    // Whether the annotation draws in its own font instead of the project's
+    // text style; the own font is kept either way, so turning the flag off
+    // and on again brings the same font back.
+    BOOL HasOwnFont() const { return (m_flags & Flag_OwnFont) != 0; }
+    void SetOwnFontFlag(BOOL own)
+    {
+        m_flags = static_cast<BYTE>(own ? m_flags | Flag_OwnFont : m_flags & ~Flag_OwnFont);
+    }
+    void SetOwnFont(const COrvaneFont& font) { m_ownFont = font; }
     CPointD GetAbsolutePosition();
     void SetAbsolutePosition(const CPointD& p);
     // Changes the alignment and keeps the box where it is.
@@ -171,6 +180,10 @@ public:
     void Offset(const CSizeD& delta) override;
     BOOL Intersects(const CRectD& rect) override;
     void PushUndoModify() override;
+    // Opens the editor of the annotation's kind over the annotations of that
+    // kind in the selection (the annotation alone without one); TRUE after
+    // OK. The user interface installs the editors; without them nothing opens.
+    BOOL EditProperties(CProjectDispObjArray* selection, CWnd* parent, DWORD flags) override;
 
 protected:
     void CopyAnnotation(const CAnnotation& other);
@@ -185,3 +198,8 @@ protected:
 };
 
 using CAnnotationArray = CMyObArray<CAnnotation>;
+
+// The editors that EditProperties opens: (annotation, selection or none,
+// flags) -> TRUE after OK.
+using AnnotationEditor = BOOL (*)(CAnnotation& annotation, CProjectDispObjArray* selection, DWORD flags);
+void SetAnnotationEditor(AnnotationEditor editor);

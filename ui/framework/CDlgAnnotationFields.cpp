@@ -2,7 +2,6 @@
 
 #include "ui/framework/CQtDataExchange.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,15 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-const char* const kAnchorTexts[9] = {"Middle center", "Top left",      "Top center",    "Top right",  "Middle right",
-                                     "Bottom right",  "Bottom center", "Bottom left",   "Middle left"};
-// Where each anchor sits in the 3 x 3 grid of radios.
-const int kAnchorCell[9][2] = {{1, 1}, {0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}};
-}  // namespace
 
 CDlgAnnotationFields::CDlgAnnotationFields(CProject* project, std::function<CString(WORD)> fieldName, QWidget* parent)
-    : CDlgCommon("Annotation", project, parent), m_FieldName(std::move(fieldName))
+    : CDlgAnnotationBase(project, parent), m_FieldName(std::move(fieldName))
 {
     auto* types = new QGroupBox("Types", this);
     auto* grid = new QGridLayout(types);
@@ -42,16 +35,8 @@ CDlgAnnotationFields::CDlgAnnotationFields(CProject* project, std::function<CStr
     grid->addLayout(moves, 1, 3);
     GetMainLayout()->addWidget(types);
 
-    auto* anchor = new QGroupBox("Anchor location", this);
-    auto* cells = new QGridLayout(anchor);
-    m_pAnchor = new QButtonGroup(this);
-    for (int code = 0; code < 9; ++code) {
-        auto* radio = new QRadioButton(kAnchorTexts[code], this);
-        radio->setObjectName(CQtDataExchange::ControlName(AnchorIds[code]));
-        m_pAnchor->addButton(radio, code);
-        cells->addWidget(radio, kAnchorCell[code][0], kAnchorCell[code][1]);
-    }
-    GetMainLayout()->addWidget(anchor);
+    AddAnchorGroup();
+    AddFontGroup();
     AddOkCancel();
 
     auto add = [this] {
@@ -95,27 +80,23 @@ CDlgAnnotationFields::CDlgAnnotationFields(CProject* project, std::function<CStr
         }
         RefreshState();
     });
-    connect(m_pAnchor, &QButtonGroup::idClicked, this, [this](int code) {
-        m_nAnchor = code;
-        m_bAnchorChanged = true;
-    });
 }
 
 void CDlgAnnotationFields::Load(const std::vector<std::vector<WORD>>& included, const std::vector<WORD>& offered,
                                 const std::vector<BYTE>& anchors)
 {
+    std::vector<CAnnotationStyleEdit::CStyle> styles(anchors.size());
+    for (size_t i = 0; i < anchors.size(); ++i)
+        styles[i].m_nAnchor = anchors[i];
+    LoadWithStyles(included, offered, styles);
+}
+
+void CDlgAnnotationFields::LoadWithStyles(const std::vector<std::vector<WORD>>& included,
+                                          const std::vector<WORD>& offered,
+                                          const std::vector<CAnnotationStyleEdit::CStyle>& styles)
+{
     m_Lists.Load(included, offered);
-    m_nAnchor = anchors.empty() ? 0 : anchors.front();
-    for (BYTE a : anchors)
-        if (a != anchors.front())
-            m_nAnchor = -1;  // mixed: no radio until the user picks one
-    if (m_nAnchor > 8)
-        m_nAnchor = 0;
-    m_pAnchor->setExclusive(false);
-    for (QAbstractButton* b : m_pAnchor->buttons())
-        b->setChecked(m_pAnchor->id(b) == m_nAnchor);
-    m_pAnchor->setExclusive(true);
-    m_bAnchorChanged = false;
+    LoadStyles(styles);
     FillLists(-1, -1);
 }
 
@@ -155,8 +136,7 @@ void CDlgAnnotationFields::EnableControls()
     Control<QPushButton>(IdMoveDown)->setEnabled(m_Lists.CanMoveDown(editable, included));
     m_pAvailable->setEnabled(editable);
     m_pIncluded->setEnabled(editable);
-    for (QAbstractButton* b : m_pAnchor->buttons())
-        b->setEnabled(editable);
+    CDlgAnnotationBase::EnableControls();
     if (auto* ok = Control<QPushButton>(1))
         ok->setEnabled(m_Lists.CanConfirm());
 }
