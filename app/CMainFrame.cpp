@@ -9,6 +9,7 @@
 
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
+#include "ui/framework/CContextHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,6 +190,12 @@ CMainFrame::CMainFrame(COrvaneApp* app) : m_App(app)
     resize(1280, 860);
     m_UrlOpener = [this](const QUrl& url) { ShellOpen(this, url.toString()); };
     m_PopupShower = [this](const QString& text) { QWhatsThis::showText(QCursor::pos(), text, this); };
+    // Dialogs and sheets ask for their controls' popups by topic.
+    SetContextPopupShower([this](unsigned topic, const QPoint& at) {
+        const QString text = GetPopupText(static_cast<int>(topic));
+        if (!text.isEmpty())
+            QWhatsThis::showText(at, text);
+    });
     m_BackupTimer.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_BackupTimer, &QTimer::timeout, this, &CMainFrame::OnBackupTimer);
 }
@@ -196,6 +203,7 @@ CMainFrame::CMainFrame(COrvaneApp* app) : m_App(app)
 CMainFrame::~CMainFrame()
 {
     LeaveHelpMode();
+    SetContextPopupShower({});
     // The documents outlive the frame at shutdown; they must not call back
     // into it.
     if (m_App) {

@@ -2,7 +2,9 @@
 
 #include "model/project/CProject.h"
 #include "model/units/CUnitFormatter.h"
+#include "ui/framework/CContextHelp.h"
 #include "ui/framework/CQtDataExchange.h"
+#include "ui/framework/core/PageHelpTables.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -41,8 +43,12 @@ bool CDlgCommon::UpdateData(bool save)
 
 void CDlgCommon::EnableControls() {}
 
+std::span<const CHelpEntry> CDlgCommon::GetHelpTable() const { return GetPageHelpTable(metaObject()->className()); }
+
 void CDlgCommon::OnInitDialog()
 {
+    ApplyHelpTable(this, GetHelpTable());
+    InstallContextHelp(this);
     RefreshState();
     Recalculate();
     UpdateData(false);

@@ -7,9 +7,12 @@
 
 #include "platform/CString.h"
 #include "ui/framework/core/CToolDialogState.h"
+#include "ui/framework/core/DialogLayout.h"
 
 #include <QDialog>
 #include <QString>
+
+#include <span>
 
 class CDataExchange;
 class CProjectServices;
@@ -58,6 +61,9 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange& /*dx*/) {}
+    // The dialog's context help: (control id, help id) pairs. By default the
+    // table kept for the dialog's class; a dialog without one has no help.
+    virtual std::span<const CHelpEntry> GetHelpTable() const;
     // When first shown: recalculates and shows the members.
     virtual void OnInitDialog();
     void showEvent(QShowEvent* e) override;

@@ -2,7 +2,9 @@
 
 #include "ui/framework/CPPFieldPage.h"
 #include "platform/Prompt.h"
+#include "ui/framework/CContextHelp.h"
 #include "ui/framework/CQtDataExchange.h"
+#include "ui/framework/core/PageHelpTables.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -119,6 +121,9 @@ CPSTreeSheet::CPSTreeSheet(IEditSessionHost& host, QWidget* parent, DWORD flags)
     setWindowTitle(ToQ(m_Host.GetTitle()));
     SetActivePage(0);
     UpdateButtons();
+    // The sheet's buttons and every page's scenario combo have their topics.
+    ApplyHelpTable(this, GetPageHelpTable("CPSCommon"));
+    InstallContextHelp(this);
 }
 
 void CPSTreeSheet::OnClickedDefault()
@@ -224,6 +229,7 @@ void CPSTreeSheet::SetPageContent(int page, CPPPageContent* content)
     if (p->layout())
         p->layout()->addWidget(content);
     m_Contents[static_cast<size_t>(page)] = content;
+    ApplyHelpTable(content, GetPageHelpTable(content->metaObject()->className()));
     content->Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/framework/CPSTreeSheet.h"
 
 #include "platform/Prompt.h"
+#include "ui/framework/CContextHelp.h"
 #include "ui/framework/CPPFieldPage.h"
 
 #include <gtest/gtest.h>
@@ -253,4 +254,18 @@ TEST_F(TwoFanSheet, DefaultAndSpreadsheetButtons)
     CPSTreeSheet hidden(*host, nullptr, CPSTreeSheet::FlagDefaultsButton | CPSTreeSheet::FlagNoDefaultsButton);
     EXPECT_EQ(hidden.findChild<QPushButton*>("21"), nullptr);
     EXPECT_EQ(hidden.findChild<QPushButton*>("25"), nullptr);
+}
+
+TEST_F(TwoFanSheet, ButtonsCarryTheSheetsHelpTopics)
+{
+    struct Case {
+        const char* button;
+        unsigned topic;
+    };
+    const Case cases[] = {{"1", 3000}, {"2", 3001}, {"12321", 3002}, {"22", 3004}, {"23", 3005}, {"24", 3006}};
+    for (const Case& c : cases) {
+        auto* button = sheet->findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_EQ(c.topic, GetHelpIdAt(button)) << c.button;
+    }
 }
