@@ -1,7 +1,9 @@
 // The coordination pages of the property sheets: "Coordination" (one box
-// per document the objects may appear in) and "Coordination::Cost::
-// Additional" (the additional cost lines of one or several objects). The
-// rules are the editors' (CCoordinationPages.h); these pages show them.
+// per document the objects may appear in), "Coordination::Cost" (the
+// object's own cost line), "Coordination::Cost::Additional" (the additional
+// cost lines of one or several objects) and "Coordination::Related
+// Documents". The rules are the editors' (CCoordinationPages.h); these pages
+// show them.
 // Compare runs when the sheet compares its objects again, Refresh each
 // time the page is shown.
 #pragma once
@@ -11,6 +13,7 @@
 
 #include <functional>
 
+class CProject;
 class CProjectServices;
 class QTreeWidget;
 
@@ -35,6 +38,40 @@ private:
     CCoordinationFlagsEditor m_Editor;
     CSheetLink m_Link;
     bool m_bMultiple = false;
+};
+
+class CPPCoordinationCost : public CPPPageContent {
+    Q_OBJECT
+public:
+    struct CSheetLink {
+        std::function<CCostData&()> m_Working;                    // the working copy's own cost line
+        std::function<std::vector<const CCostData*>()> m_Others;  // the other edited objects' lines
+        // The working copy's cost update (the derived values); without one
+        // the line's own totals are computed.
+        std::function<void()> m_Recalculate;
+        std::function<bool()> m_Editable;
+        std::function<void()> m_Changed;
+        CProjectServices* m_pProject = nullptr;  // formats the values
+    };
+    explicit CPPCoordinationCost(CSheetLink link, QWidget* parent = nullptr);
+
+    CCostLineEditor& GetEditor() { return m_Editor; }
+    void Compare();
+    void Refresh() override;
+    // The user clicked "Description:" or typed into a field.
+    void OnDescriptionGivenClicked();
+    void OnFieldEdited(int id);
+    // What the user changed, into the line of an object being written.
+    void WriteBack(CCostData& target) const;
+
+private:
+    void ShowValues(int except);
+    bool Editable() const { return m_Link.m_Editable ? m_Link.m_Editable() : true; }
+
+    CCostLineEditor m_Editor;
+    CSheetLink m_Link;
+    bool m_bMultiple = false;
+    bool m_bGivenWasMixed = false;
 };
 
 class CPPCoordinationCostAdditional : public CPPPageContent {
@@ -68,4 +105,27 @@ private:
     CSheetLink m_Link;
     QTreeWidget* m_pList = nullptr;
     int m_nLock = 0;
+};
+
+class CPPCoordinationRelatedDocuments : public CPPPageContent {
+    Q_OBJECT
+public:
+    struct CSheetLink {
+        CProject* m_pProject = nullptr;
+        std::function<std::vector<CEquipment*>()> m_Edited;
+        // Opens a file through the desktop; tests record it instead.
+        std::function<void(const CString& path)> m_Open;
+    };
+    explicit CPPCoordinationRelatedDocuments(CSheetLink link, QWidget* parent = nullptr);
+
+    const CRelatedDocumentList& GetList() const { return m_List; }
+    // Loads the list again (the sheet compares its objects again).
+    void Compare();
+    void Refresh() override;
+    void OnOpenDocument();
+
+private:
+    CRelatedDocumentList m_List;
+    CSheetLink m_Link;
+    QTreeWidget* m_pList = nullptr;
 };

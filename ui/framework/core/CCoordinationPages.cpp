@@ -3,10 +3,13 @@
 #include "model/defaults/CSortColumns.h"
 #include "model/defaults/SortCompare.h"
 #include "model/equipment/CEquipment.h"
+#include "model/project/CProject.h"
 #include "model/units/DataExchange.h"
+#include "model/values/CRelatedDocument.h"
 #include "platform/StringHelpers.h"
 
 #include <algorithm>
+#include <cstring>
 
 // --- coordination documents ---------------------------------------------------------------------
 
@@ -320,4 +323,75 @@ bool CAdditionalCostEditor::IsEnabled(int id, bool editable) const
         if (f.m_nControl == id)
             return f.m_bEntered;
     return false;
+}
+
+// --- related documents ----------------------------------------------------------------------------
+
+void CRelatedDocumentList::Load(CProject& project, const std::vector<CEquipment*>& edited)
+{
+    m_Documents.clear();
+    std::vector<CEquipment*> equipment;
+    for (CEquipment* e : edited)
+        if (e)
+            equipment.push_back(e);
+    m_bSeveral = equipment.size() > 1;
+    // Documents read from the project file know only where they belong;
+    // their files lie in the project's related-documents folder.
+    const CString folder = project.GetRelatedDocumentsFolder();
+    for (INT_PTR i = 0; i < project.m_RelatedDocumentArray.GetSize(); ++i) {
+        CRelatedDocument* d = project.m_RelatedDocumentArray.GetAt(i);
+        if (!d)
+            continue;
+        const bool belongs = std::any_of(equipment.begin(), equipment.end(),
+                                         [d](const CEquipment* e) { return d->ContainsEquipment(e); });
+        if (!belongs)
+            continue;
+        if (d->GetLocalRoot().IsEmpty() && !folder.IsEmpty())
+            d->SetLocalRootAndUpdate(folder);
+        if (d->IsFileAvailable())
+            m_Documents.push_back(d);
+    }
+    std::vector<std::pair<std::vector<CString>, CRelatedDocument*>> keyed;
+    for (CRelatedDocument* d : m_Documents) {
+        std::vector<CString> key{CRelatedDocument::GetKindName(d->GetKind(), false), d->GetFileName(), d->GetTitle(),
+                                 d->GetEquipmentNames()};
+        keyed.emplace_back(std::move(key), d);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        for (size_t k = 0; k < a.first.size(); ++k) {
+            const int c = std::strcmp(a.first[k].GetString(), b.first[k].GetString());
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        m_Documents[i] = keyed[i].second;
+}
+
+std::vector<CString> CRelatedDocumentList::GetHeadings() const
+{
+    std::vector<CString> h{"Type", "Filename", "Title"};
+    if (m_bSeveral)
+        h.push_back("ID");
+    return h;
+}
+
+std::vector<double> CRelatedDocumentList::GetColumnShares() const
+{
+    return m_bSeveral ? std::vector<double>{0.15, 0.3, 0.4, 0.15} : std::vector<double>{0.2, 0.35, 0.45};
+}
+
+std::vector<CString> CRelatedDocumentList::GetRowTexts(CRelatedDocument& document) const
+{
+    std::vector<CString> row{CRelatedDocument::GetKindName(document.GetKind(), false), document.GetFileName(),
+                             document.GetTitle()};
+    if (m_bSeveral)
+        row.push_back(document.GetEquipmentNames());
+    return row;
+}
+
+CString CRelatedDocumentList::GetOpenPath(const CRelatedDocument& document)
+{
+    return document.IsFileAvailable() ? document.GetLocalFilePath() : CString();
 }

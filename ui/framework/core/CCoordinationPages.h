@@ -1,7 +1,8 @@
 // The coordination pages of the property sheets, without their windows: in
 // which coordination documents the objects appear (one check box per
-// document the kind may appear in), the object's own cost line, and the list
-// of additional cost lines edited over one or several objects. Each keeps
+// document the kind may appear in), the object's own cost line, the list
+// of additional cost lines edited over one or several objects, and the
+// related documents of the edited equipment that are on the disk. Each keeps
 // its mixed and changed marks so that only what the user set is written.
 #pragma once
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 class CEquipment;
+class CProject;
+class CRelatedDocument;
 class CSortColumns;
 
 // "Coordination": up to sixteen check boxes, one per document of the mask.
@@ -116,4 +119,26 @@ private:
     std::vector<Entry> m_Entries;
     std::vector<Entry> m_Selected;
     CCostData m_Buffer;
+};
+
+// "Related Documents": the project's documents that belong to at least one
+// edited piece of equipment and whose file is on the disk, sorted by type,
+// file name, title and equipment.
+class CRelatedDocumentList {
+public:
+    enum : int { IdList = 5309, IdOpen = 7410 };
+
+    void Load(CProject& project, const std::vector<CEquipment*>& edited);
+    const std::vector<CRelatedDocument*>& GetDocuments() const { return m_Documents; }
+    // Several equipment objects add the "ID" column.
+    bool IsSeveralObjects() const { return m_bSeveral; }
+    std::vector<CString> GetHeadings() const;
+    std::vector<double> GetColumnShares() const;
+    std::vector<CString> GetRowTexts(CRelatedDocument& document) const;
+    // The file "Open Document" opens; empty once it is gone from the disk.
+    static CString GetOpenPath(const CRelatedDocument& document);
+
+private:
+    std::vector<CRelatedDocument*> m_Documents;
+    bool m_bSeveral = false;
 };
