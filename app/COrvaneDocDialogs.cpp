@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "ui/framework/CDlgSendToBuyKavo.h"
 #include "ui/framework/CFontChooser.h"
+#include "ui/framework/CPSProjectAnnotations.h"
 #include "platform/qt/CQtFontMetrics.h"
 
 #include <QApplication>
@@ -116,6 +117,11 @@ void COrvaneDoc::InstallStandardServices()
 {
     Services& s = GetServices();
     s.fontDialog = [](LOGFONT& lf, COLORREF& colour) { return ChooseFontAndColour(lf, colour); };
+    // The project sheet's annotation settings; its other pages are not there yet.
+    s.projectProperties = [](CProject& project, int sheet) {
+        if (sheet == kAnnotationSettingsSheet)
+            EditProjectAnnotationSettings(project, QApplication::activeWindow());
+    };
     s.checkPrinter = &CheckPrinter;
     s.pageSetupDialog = [](Services::PageSetup& setup) {
         QPrinter printer;

@@ -208,6 +208,11 @@ WORD GetComponentKindOfClass(WORD classCode, BYTE medium)
     return kNoComponentKind;
 }
 
+WORD GetComponentKindClass(WORD kind)
+{
+    return kind < kComponentKindCount && kKinds[kind].name ? kKinds[kind].classCode : 0;
+}
+
 WORD GetComponentKind(const CProjectDispObj* object, BYTE medium)
 {
     return object ? GetComponentKindOfClass(object->GetObjectType(), medium) : kNoComponentKind;

@@ -22,6 +22,9 @@ CString GetComponentKindName(WORD kind);
 // with medium 2 and domestic kinds with medium 18. kNoComponentKind for any
 // other code.
 WORD GetComponentKindOfClass(WORD classCode, BYTE medium);
+// The component class (its class type code) of a kind; 0 for a number that
+// names no kind.
+WORD GetComponentKindClass(WORD kind);
 // The kind of a placed object by its object type; kNoComponentKind for
 // objects that are not components.
 WORD GetComponentKind(const CProjectDispObj* object, BYTE medium = 0);
