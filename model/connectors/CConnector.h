@@ -393,7 +393,8 @@ public:
     virtual CProjectDispObj* CopyProperties(const CEquipment* other);
     virtual BYTE GetMediumType();
     virtual BYTE GetWireCount() { return 0; }
-    virtual void CreateAnnotations() {}
+    // The callouts the kind places along the line (CConnectorOutput.cpp).
+    virtual void CreateAnnotations();
     // 1: nothing answered; otherwise the answer is written through value (its
     // type chosen by the update code) and its status word returned.
     virtual int QueryValue(void* value, DWORD updateCode, int scenario, CProjectDispObj* requester, int connection)
@@ -404,7 +405,8 @@ public:
     virtual BYTE GetWarningState(BOOL printing);
     // The drawing scale of the line; hides the placed object's own scale.
     virtual double GetScale() const;
-    virtual double GetExtraMargin() { return 0.0; }
+    // Room for the kind's own callouts around the line.
+    virtual double GetExtraMargin();
     virtual void Refresh();
     // The drawn length of each segment in feet at the object's scale; kinds
     // append their extra lengths.

@@ -3,9 +3,11 @@
 // section and the callout fields of every connector kind.
 #include "model/connectors/CConnectorOutput.h"
 
+#include "model/annotations/CAnnotationConnector.h"
 #include "model/annotations/CAnnotationLineWriter.h"
 #include "model/connectors/CConnector.h"
 #include "model/defaults/PipeMaterialRules.h"
+#include "model/document/COrvaneFont.h"
 #include "model/document/Serialization.h"
 #include "model/equipment/CEquipment.h"
 #include "model/project/CProject.h"
@@ -466,4 +468,67 @@ BOOL CConnector::WriteKindAnnotationField(WORD code, CString& text)
     }
     text = sink.Result();
     return TRUE;
+}
+
+// --- callouts along the line ---------------------------------------------------------------
+
+namespace {
+
+CProject* AutoCalloutProject(CConnector& c, const Kind*& kind)
+{
+    kind = FindKind(c);
+    CProject* project = c.GetProject() ? c.GetProject()->AsProject() : nullptr;
+    if (!kind || !kind->autoCallouts.enabled || !project || !kind->autoCallouts.enabled(c, *project))
+        return nullptr;
+    return project;
+}
+
+}  // namespace
+
+double CConnector::GetExtraMargin()
+{
+    const Kind* kind = nullptr;
+    CProject* project = AutoCalloutProject(*this, kind);
+    const COrvaneFont* font = project ? project->GetAnnotationFont(IsOnFloorPlan() ? 16 : 7) : nullptr;
+    return font ? font->GetTextHeight() : 0.0;
+}
+
+void CConnector::CreateAnnotations()
+{
+    const Kind* kind = nullptr;
+    CProject* project = AutoCalloutProject(*this, kind);
+    if (!project)
+        return;
+    const Kind::AutoCallouts& rules = kind->autoCallouts;
+    const bool forward = AnyFlowStateIs(FlowState_Forward) != FALSE;
+    const bool backward = AnyFlowStateIs(FlowState_Backward) != FALSE;
+    // Callouts name the flow: none while no scenario knows it, nor (where the
+    // kind asks) while scenarios disagree on it.
+    if ((!forward && !backward) || (rules.directionsAgree && forward && backward))
+        return;
+    const double scale = GetScale();
+    const double minimum = rules.minimum(*project) * scale;
+    double spacing = rules.spacing(*project) * scale;
+    if (spacing <= 0.0)
+        spacing = 1e9;
+    CPointDArray path;
+    if (rules.betweenCrossings)
+        GetCrossingSplitPoints(path);
+    else
+        path.Copy(m_PointArray);
+    CMyArray<WORD> fields;
+    fields.Add(CAnnotationConnector::FIELD_CALLOUT);
+    for (INT_PTR i = 0; i + 1 < path.GetSize(); ++i) {
+        const CPointD a = path[i], b = path[i + 1];
+        const double length = a.DistanceTo(b);
+        if (length < minimum || GetLevelChange(a, b) != 0)
+            continue;
+        const int n = length < spacing ? 1 : static_cast<int>(std::floor(length / spacing));
+        const double first = (length - (n - 1) * spacing) / 2.0;
+        for (int k = 0; k < n; ++k) {
+            const double t = (first + k * spacing) / length;
+            const CPointD at(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+            m_AnnotationArray.Add(new CAnnotationConnector(m_pProject, at, 0, nullptr, this, fields));
+        }
+    }
 }

@@ -166,6 +166,17 @@ struct Kind {
     // state of 0xFF keeps the connector's own answer.
     COLORREF (*warningColor)(CConnector& c, const std::vector<int>& considered) = nullptr;
     BYTE (*warningState)(CConnector& c, const std::vector<int>& considered, BOOL printing) = nullptr;
+    // Callouts placed along the line by the program: whether the line and the
+    // project want them, the project's shortest segment and spacing (drawing
+    // units before the line's scale), whether they follow the pieces between
+    // crossings, and whether every scenario must agree on the direction.
+    struct AutoCallouts {
+        bool (*enabled)(CConnector& c, CProject& project) = nullptr;
+        double (*minimum)(CProject& project) = nullptr;
+        double (*spacing)(CProject& project) = nullptr;
+        bool betweenCrossings = false;
+        bool directionsAgree = false;
+    } autoCallouts;
     // Callouts: the field list (ended by 0xFFFF) and the fields.
     std::vector<WORD> fieldList;
     std::vector<AnnotationField> fields;

@@ -591,6 +591,12 @@ Kind MakeHydronic()
                 LineIsNot<P, &P::m_bFittingMethod, 6>),
     };
 
+    k.autoCallouts.enabled = [](CConnector& c, CProject& project) {
+        return !(As<P>(c).m_bFlags & P::Flag_NoAnnotations) && project.m_bHydronicCalloutsAutomatic;
+    };
+    k.autoCallouts.minimum = [](CProject& project) { return project.m_dHydronicCalloutMinimumSegment; };
+    k.autoCallouts.spacing = [](CProject& project) { return project.m_dHydronicCalloutSpacing; };
+    k.autoCallouts.directionsAgree = true;
     k.fieldList = {2, 9, 10, 5, 11, 7, 8, 634, 0xFFFF};
     AnnotationField system = ValueField(634, 0, 0, nullptr);
     system.kind = FieldKind::TextPair;
@@ -971,6 +977,20 @@ Kind MakeRefrigerant(const CRuntimeClass* cls, BYTE quantityKind, EPipeService s
     k.scenariosListed = AnyFixedDirection;
     k.scenarioRows = {Direction()};
 
+    k.autoCallouts.betweenCrossings = true;
+    if (service == EPipeService::VRF) {
+        k.autoCallouts.enabled = [](CConnector& c, CProject& project) {
+            return !(As<P>(c).m_bFlags & P::Flag_NoCallouts) && project.m_bVRFCalloutsAutomatic;
+        };
+        k.autoCallouts.minimum = [](CProject& project) { return project.m_dVRFCalloutMinimumSegment; };
+        k.autoCallouts.spacing = [](CProject& project) { return project.m_dVRFCalloutSpacing; };
+    } else {
+        k.autoCallouts.enabled = [](CConnector& c, CProject& project) {
+            return !(As<P>(c).m_bFlags & P::Flag_NoCallouts) && project.m_bRefrigerantCalloutsAutomatic;
+        };
+        k.autoCallouts.minimum = [](CProject& project) { return project.m_dRefrigerantCalloutMinimumSegment; };
+        k.autoCallouts.spacing = [](CProject& project) { return project.m_dRefrigerantCalloutSpacing; };
+    }
     k.fieldList = {2, 9, 8, 634, 0xFFFF};
     AnnotationField callout = ValueField(634, 0, 0, nullptr);
     callout.kind = FieldKind::Texts;

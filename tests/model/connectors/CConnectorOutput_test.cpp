@@ -381,3 +381,36 @@ TEST_F(ConnectorCostProjectTest, RefrigerantCalloutNamesThePhasesOfHeatingAndOth
     EXPECT_EQ(callout->text(pipe, -1, 0), "RL-1");
     EXPECT_EQ(callout->text(pipe, -1, 1), "");
 }
+
+TEST_F(ConnectorCostProjectTest, HydronicCalloutsAlongLongEnoughSegmentsWhenTheFlowAgrees)
+{
+    CProject project(Document());
+    project.GetScenarios().DeleteAll();
+    project.GetScenarios().Add(new CScenario("Winter", CScenario::Kind_WinterHeating));
+    project.GetScenarios().Add(new CScenario("Summer", CScenario::Kind_SummerCooling));
+    // At the schematic scale of 0.01 these are a spacing of 10 and a
+    // shortest segment of 1.
+    project.m_dHydronicCalloutSpacing = 1000;
+    project.m_dHydronicCalloutMinimumSegment = 100;
+    CPipeHydronic pipe(&project);
+    pipe.SyncScenarioRecords();
+    ASSERT_EQ(pipe.GetScenarioRecordCount(), 2);
+    for (const CPointD& p : {CPointD(0, 0), CPointD(30, 0), CPointD(30, 25), CPointD(30.5, 25)})
+        pipe.GetPoints().Add(p);
+    struct Case {
+        BYTE first, second;
+        int labels;
+    } cases[] = {{1, 1, 5}, {1, 0, 5}, {1, 2, 0}, {0, 4, 0}};
+    for (const Case& k : cases) {
+        pipe.GetScenarioData()[0].m_nFlowState = k.first;
+        pipe.GetScenarioData()[1].m_nFlowState = k.second;
+        pipe.RebuildRenderData();
+        // Three on the 30 run, two on the 25 run, none on the short stub.
+        EXPECT_EQ(pipe.GetAnnotations().GetSize(), k.labels) << int(k.first) << "/" << int(k.second);
+    }
+    pipe.m_bFlags |= CPipeHydronic::Flag_NoAnnotations;
+    pipe.GetScenarioData()[1].m_nFlowState = 1;
+    pipe.RebuildRenderData();
+    EXPECT_EQ(pipe.GetAnnotations().GetSize(), 0);
+    EXPECT_EQ(pipe.GetExtraMargin(), 0.0);
+}
