@@ -8,6 +8,7 @@
 #include "model/document/COrvaneFile.h"
 #include "model/document/Serialization.h"
 #include "model/equipment/CEquipmentServices.h"
+#include "model/project/CProject.h"
 #include "platform/CArchive.h"
 #include "platform/CMyDC.h"
 #include "platform/numeric/Numeric.h"
@@ -909,7 +910,12 @@ CString CConnector::GetIdentificationPrefix()
 
 CString CConnector::GetTypeAbbreviation()
 {
-    return m_pMaster ? m_pMaster->GetTypeAbbreviation() : CEquipment::GetTypeAbbreviation();
+    if (m_pMaster)
+        return m_pMaster->GetTypeAbbreviation();
+    const connectoroutput::Kind* kind = connectoroutput::FindKind(*this);
+    CProject* project = m_pProject ? m_pProject->AsProject() : nullptr;
+    return kind && kind->prefixCode && project ? project->GetIDPrefix(kind->prefixCode)
+                                               : CEquipment::GetTypeAbbreviation();
 }
 
 CString CConnector::GetTypeName()

@@ -133,6 +133,8 @@ struct CostRules {
 
 struct Kind {
     const CRuntimeClass* runtimeClass = nullptr;
+    // The key of the kind's tag prefix in the project's prefix table.
+    WORD prefixCode = 0;
     // The number of the kind's per-scenario records (0 for none).
     int (*records)(CConnector& c) = nullptr;
     // Full type name: the type name, ", " and the nominal size (800),

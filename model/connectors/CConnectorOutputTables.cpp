@@ -324,6 +324,7 @@ Kind MakeDuct()
     using D = CDuct;
     using S = CDuct::CScenarioData;
     Kind k = NewKind(RUNTIME_CLASS(CDuct));
+    k.prefixCode = 74;
     k.records = RecordCount<D>;
     k.designValue = Scenario<D, &S::m_dAirflow>;
     k.designUnit = 1100;
@@ -520,6 +521,7 @@ Kind MakeHydronic()
     using P = CPipeHydronic;
     using S = CPipeHydronic::CScenarioData;
     Kind k = NewKind(RUNTIME_CLASS(CPipeHydronic));
+    k.prefixCode = 171;
     k.records = RecordCount<P>;
     k.nominalSize = Line<P, &P::m_dNominalSize>;
     k.sizeFixed = LineBit<P, &P::m_bFlags, P::Flag_SizeFixed>;
@@ -658,6 +660,7 @@ Kind MakeSteam()
     using P = CPipeSteam;
     using S = CPipeSteam::CScenarioData;
     Kind k = NewKind(RUNTIME_CLASS(CPipeSteam));
+    k.prefixCode = 173;
     k.records = RecordCount<P>;
     k.nominalSize = Line<P, &P::m_dNominalSize>;
     k.sizeFixed = LineBit<P, &P::m_bFlags, P::Flag_SizeFixed>;
@@ -781,6 +784,7 @@ Kind MakeDomestic()
     using P = CPipeDomestic;
     using S = CPipeDomestic::CScenarioData;
     Kind k = NewKind(RUNTIME_CLASS(CPipeDomestic));
+    k.prefixCode = 169;
     k.records = RecordCount<P>;
     k.nominalSize = Line<P, &P::m_dNominalSize>;
     k.sizeFixed = LineBit<P, &P::m_bFlags, 0x01>;
@@ -872,6 +876,7 @@ Kind MakeDWV()
     using P = CPipeDWV;
     using S = CPipeDWV::CScenarioData;
     Kind k = NewKind(RUNTIME_CLASS(CPipeDWV));
+    k.prefixCode = 170;
     k.records = RecordCount<P>;
     k.nominalSize = Line<P, &P::m_dNominalSize>;
     k.sizeFixed = LineBit<P, &P::m_bFlags, P::Flag_SizeFixed>;
@@ -944,11 +949,12 @@ CString RefrigerantCallout(CConnector& c, int, int part)
     return JoinStrings(list, "/");
 }
 
-Kind MakeRefrigerant(const CRuntimeClass* cls, BYTE quantityKind, EPipeService service, int page, const char* heading0,
-                     const char* heading1, const char* heading2, const char* title, int section)
+Kind MakeRefrigerant(const CRuntimeClass* cls, WORD prefixCode, BYTE quantityKind, EPipeService service, int page,
+                     const char* heading0, const char* heading1, const char* heading2, const char* title, int section)
 {
     using P = CPipeRefrigerant;
     Kind k = NewKind(cls);
+    k.prefixCode = prefixCode;
     k.records = RecordCount<P>;
     k.nominalSize = Line<P, &P::m_dNominalSize>;
     k.sizeFixed = LineBit<P, &P::m_bFlags, P::Flag_SizeFixed>;
@@ -1017,6 +1023,7 @@ Kind MakePressurizedWater()
     using P = CPipePressurizedWater;
     using S = CPipePressurizedWater::CScenarioData;
     Kind k = NewKind(RUNTIME_CLASS(CPipePressurizedWater));
+    k.prefixCode = 266;
     k.records = RecordCount<P>;
     k.nominalSize = Line<P, &P::m_dNominalSize>;
     k.designValue = Scenario<P, &S::m_dMassFlow>;
@@ -1082,6 +1089,7 @@ Kind MakeWiring(const CRuntimeClass* cls, const CWiringKind& wiring)
 {
     using W = CWiringControl;
     Kind k = NewKind(cls);
+    k.prefixCode = wiring.prefixTypeCode;
     k.cost.rule = CostRule::Quantity;
     k.cost.quantityKind = CCostData::Quantity_Length;
     k.cost.projectCosts = WiringProjectCosts<Wiring>;
@@ -1112,9 +1120,9 @@ const std::vector<Kind>& Kinds()
         MakeSteam(),
         MakeDomestic(),
         MakeDWV(),
-        MakeRefrigerant(RUNTIME_CLASS(CPipeRefrigerant), CCostData::Quantity_PipeRefrigerant, EPipeService::Refrigerant,
+        MakeRefrigerant(RUNTIME_CLASS(CPipeRefrigerant), 172, CCostData::Quantity_PipeRefrigerant, EPipeService::Refrigerant,
                         338, "Pipe, Refrigerant", "Pipe Refrigerant", "Pipe Refrig", "REFRIGERANT PIPE SCHEDULE", 170),
-        MakeRefrigerant(RUNTIME_CLASS(CPipeVRF), CCostData::Quantity_PipeVRF, EPipeService::VRF, 340, "Pipe, VRF",
+        MakeRefrigerant(RUNTIME_CLASS(CPipeVRF), 174, CCostData::Quantity_PipeVRF, EPipeService::VRF, 340, "Pipe, VRF",
                         "Pipe VRF", "Pipe VRF", "VRF PIPE SCHEDULE", 172),
         MakePressurizedWater(),
         MakeWiring<0>(RUNTIME_CLASS(CWiringControlAnalog), CWiringControlAnalog::kKind),

@@ -47,21 +47,21 @@ int CountLabel(const std::vector<CString>& labels, const char* label)
     return n;
 }
 
-CConnector* MakeOfEveryKind(int k)
+CConnector* MakeOfEveryKind(int k, CProjectServices* p = nullptr)
 {
     switch (k) {
-    case 0: return new CDuct;
-    case 1: return new CPipeHydronic;
-    case 2: return new CPipeSteam;
-    case 3: return new CPipeDomestic;
-    case 4: return new CPipeDWV;
-    case 5: return new CPipeRefrigerant;
-    case 6: return new CPipeVRF;
-    case 7: return new CPipePressurizedWater;
-    case 8: return new CWiringControlAnalog;
-    case 9: return new CWiringControlDigital;
-    case 10: return new CWiringControlNetwork;
-    default: return new CWiringControlPower;
+    case 0: return new CDuct(p);
+    case 1: return new CPipeHydronic(p);
+    case 2: return new CPipeSteam(p);
+    case 3: return new CPipeDomestic(p);
+    case 4: return new CPipeDWV(p);
+    case 5: return new CPipeRefrigerant(p);
+    case 6: return new CPipeVRF(p);
+    case 7: return new CPipePressurizedWater(p);
+    case 8: return new CWiringControlAnalog(p);
+    case 9: return new CWiringControlDigital(p);
+    case 10: return new CWiringControlNetwork(p);
+    default: return new CWiringControlPower(p);
     }
 }
 constexpr int kKindCount = 12;
@@ -413,4 +413,14 @@ TEST_F(ConnectorCostProjectTest, HydronicCalloutsAlongLongEnoughSegmentsWhenTheF
     pipe.RebuildRenderData();
     EXPECT_EQ(pipe.GetAnnotations().GetSize(), 0);
     EXPECT_EQ(pipe.GetExtraMargin(), 0.0);
+}
+
+TEST_F(ConnectorCostProjectTest, TagPrefixOfEachKindFromTheProjectsTable)
+{
+    CProject project(Document());
+    const WORD codes[kKindCount] = {74, 171, 173, 169, 170, 172, 174, 266, 252, 253, 254, 255};
+    for (int k = 0; k < kKindCount; ++k) {
+        std::unique_ptr<CConnector> c(MakeOfEveryKind(k, &project));
+        EXPECT_EQ(c->GetTypeAbbreviation(), project.GetIDPrefix(codes[k])) << k;
+    }
 }
