@@ -202,6 +202,17 @@ void CConnector::UpdateCostData()
             line.m_dLength = 0.0;
             line.CalcTotals();
         }
+        for (const CostRules::Extra& extra : rules.extras) {
+            if (!extra.applies(*this, -1, -1))
+                continue;
+            CCostData& line = *extra.line(*this);
+            if (!(line.m_bFlags & CCostData::Flag_UserDescription))
+                line.m_strDescription = CString(extra.text) + ", " + sizeText;
+            line.m_nQuantityKind = CCostData::Quantity_Each;
+            line.m_dQuantity = extra.count(*this, -1, -1);
+            line.m_dLength = 0.0;
+            line.CalcTotals();
+        }
         break;
     }
     case CostRule::None: break;
@@ -217,6 +228,9 @@ void CConnector::AddToBillOfMaterials(CBillOfMaterials& bill)
             for (int g = 0; g < 4; ++g)
                 if (fittings[g].m_dQuantity > 0.0)
                     bill.m_pPage->InsertEntry(new CBillOfMaterialsPage::CEntry(this, fittings[g]));
+        for (const CostRules::Extra& extra : kind->cost.extras)
+            if (extra.applies(*this, -1, -1) && extra.count(*this, -1, -1) > 0.0)
+                bill.m_pPage->InsertEntry(new CBillOfMaterialsPage::CEntry(this, *extra.line(*this)));
     }
     CEquipment::AddToBillOfMaterials(bill);
 }

@@ -129,6 +129,15 @@ struct CostRules {
     Value length = nullptr;
     CCostData* (*fittingCosts)(CConnector& c) = nullptr;  // four lines
     Value groupCount = nullptr;  // index 0 elbows 90, 1 elbows 45, 2 tees, 3 couplings
+    // Further lines counted by the piece (end caps, seals): each applies to
+    // some materials only and joins the bill of materials when it counts any.
+    struct Extra {
+        const char* text;
+        CCostData* (*line)(CConnector& c);
+        Value count;
+        Test applies;
+    };
+    std::vector<Extra> extras;
 };
 
 struct Kind {

@@ -532,6 +532,17 @@ Kind MakeHydronic()
               Line<P, &P::m_dNominalSize>, k.sizeFixed, Line<P, &P::m_dLength>, FittingCosts<P>,
               GroupCount<P, &P::m_nTotalFittingCount>};
 
+    // Insulated pre-fabricated pipe (materials 26 and 27) ends in caps and
+    // joins with seals, each priced by the piece.
+    const Test insulated = [](CConnector& c, int, int) {
+        const BYTE m = As<P>(c).m_bMaterial;
+        return m == 26 || m == 27;
+    };
+    k.cost.extras = {
+        {"End Cap", [](CConnector& c) { return &As<P>(c).m_EndCapCost; }, Line<P, &P::m_bEndCapCount>, insulated},
+        {"Seal", [](CConnector& c) { return &As<P>(c).m_SealCost; }, Line<P, &P::m_bSealCount>, insulated},
+    };
+
     k.schedulePage = 336;
     k.headings[0] = "Pipe, Hydronic";
     k.headings[1] = k.headings[2] = "Pipe Hydronic";

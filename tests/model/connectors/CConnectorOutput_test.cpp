@@ -424,3 +424,25 @@ TEST_F(ConnectorCostProjectTest, TagPrefixOfEachKindFromTheProjectsTable)
         EXPECT_EQ(c->GetTypeAbbreviation(), project.GetIDPrefix(codes[k])) << k;
     }
 }
+
+TEST(CConnectorOutput, EndCapsAndSealsOfInsulatedPipeOnly)
+{
+    struct Case {
+        BYTE material, caps, seals;
+        size_t entries;
+    } cases[] = {{26, 2, 0, 2}, {27, 2, 3, 3}, {0, 2, 3, 1}};
+    for (const Case& k : cases) {
+        CPipeHydronic pipe;
+        pipe.m_bMaterial = k.material;
+        pipe.m_bEndCapCount = k.caps;
+        pipe.m_bSealCount = k.seals;
+        pipe.UpdateCostData();
+        CBillOfMaterials bill(nullptr);
+        pipe.AddToBillOfMaterials(bill);
+        EXPECT_EQ(bill.m_pPage->m_Entries.size(), k.entries) << int(k.material);
+        if (k.material == 27) {
+            EXPECT_DOUBLE_EQ(pipe.m_EndCapCost.m_dQuantity, 2.0);
+            EXPECT_DOUBLE_EQ(pipe.m_SealCost.m_dQuantity, 3.0);
+        }
+    }
+}
