@@ -50,6 +50,11 @@ public:
     virtual ~CCoordinationProject() = default;
 
     virtual DWORD GetProjectFlags() const = 0;
+    // Which of the project's own entries join the documents
+    // (ProjectFlag_EquipmentSchedule, ProjectFlag_DetailedReport, ...). A
+    // project whose option word is not also its coordination word answers
+    // its own.
+    virtual DWORD GetProjectCoordination() const { return GetProjectFlags(); }
     virtual CString GetProjectName() const = 0;
     BOOL ShowsDualUnits() const { return (GetProjectFlags() & ProjectFlag_BothUnits) != 0; }
 

@@ -40,7 +40,7 @@ std::unique_ptr<CDetailedReport> CDetailedReport::Build(CCoordinationProject* pr
     const CEquipmentArray& components, const CEquipmentArray& connectors)
 {
     auto report = std::make_unique<CDetailedReport>(project);
-    if (project && (project->GetProjectFlags() & ProjectFlag_DetailedReport))
+    if (project && (project->GetProjectCoordination() & ProjectFlag_DetailedReport))
         report->GetSection(0, nullptr);
     for (const CEquipmentArray* list : {&components, &connectors})
         for (CCoordinationObject* obj : *list)

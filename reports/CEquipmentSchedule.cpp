@@ -42,7 +42,7 @@ std::unique_ptr<CEquipmentSchedule> CEquipmentSchedule::Build(CCoordinationProje
     const CEquipmentArray& components, const CEquipmentArray& connectors)
 {
     auto schedule = std::make_unique<CEquipmentSchedule>(project);
-    if (project && (project->GetProjectFlags() & ProjectFlag_EquipmentSchedule))
+    if (project && (project->GetProjectCoordination() & ProjectFlag_EquipmentSchedule))
         schedule->GetPage(0, nullptr, FALSE);
     for (const CEquipmentArray* list : {&components, &connectors})
         for (CCoordinationObject* obj : *list)

@@ -67,6 +67,7 @@ class CMyDC;
 
 class CProgramDefaults;
 class ISettingsStore;
+class CReport;
 class CComponent;
 class CControlsViewport;
 class CPhysicalConnection;
@@ -814,6 +815,18 @@ public:
     void FindCoordinationFiles(BYTE code, CStringArray& files) const;
     // The existing coordination files of every enabled code, in list order.
     void GetCoordinationFilePaths(CStringArray& files) const;
+    // The project's own page of the equipment schedule (page 0: name,
+    // location, outdoor air per scenario, altitude, notes) and its section of
+    // the detailed report (section 0); other pages and sections are left.
+    void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;
+    void WriteDetailedReport(CDetailedReportSection* section) override;
+    // Empties documents, then appends each related document that belongs to
+    // one of objects and whose file is in the related-documents folder, once.
+    void GetAvailableRelatedDocuments(CMyPtrArray<CRelatedDocument>& documents,
+                                      const CMyPtrArray<CEquipment>& objects);
+    // The related-documents report: a title section, the project section and
+    // the available documents of each category sorted by their paths.
+    void BuildRelatedDocumentsReport(CReport& report);
     // "<base> - Related Documents/" beside the document's project file; empty
     // before the first save.
     CString GetRelatedDocumentsFolder() const;
@@ -953,6 +966,9 @@ public:
 
     // ---- coordination documents ---------------------------------------------------------------
     DWORD GetProjectFlags() const override { return m_dwFlags; }
+    // The option word's bits 0x1 and 0x2 mean other things: the documents
+    // take the project's own entries by its coordination word.
+    DWORD GetProjectCoordination() const override { return m_dwCoordination; }
     CString GetProjectName() const override { return m_strName; }
     CUnitFormatter& GetCoordinationUnitFormatter() const override { return m_UnitFormatter; }
     const CNoteArray& GetProjectNotes() const override { return m_NoteArray; }
