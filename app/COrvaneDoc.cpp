@@ -324,6 +324,12 @@ bool COrvaneDoc::OnSaveDocument(const CString& path)
         return false;
     }
 
+    // The coordination documents follow the file just written; the document
+    // takes its new name only afterwards, so related documents are still
+    // looked up beside the file as it was named before.
+    if (CProject* project = GetProject())
+        project->ExportCoordinationFiles(path);
+
     if (!ownFile)
         m_Lock = std::move(newLock);
     m_bInUse = false;

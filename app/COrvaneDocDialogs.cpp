@@ -3,6 +3,7 @@
 // desktop's mail program. Tests script COrvaneDoc::Services instead.
 #include "app/COrvaneDoc.h"
 #include "app/CQtPrinterService.h"
+#include "io/export/CCoordinationWriter.h"
 
 #include "platform/CMarkup.h"
 #include "platform/Prompt.h"
@@ -123,6 +124,9 @@ void COrvaneDoc::InstallStandardServices()
             EditProjectAnnotationSettings(project, QApplication::activeWindow());
     };
     s.checkPrinter = &CheckPrinter;
+    // Saving writes the enabled coordination documents beside the project file.
+    static CCoordinationWriter coordinationWriter;
+    SetCoordinationWriter(&coordinationWriter);
     s.pageSetupDialog = [](Services::PageSetup& setup) {
         QPrinter printer;
         ToPrinter(setup, printer);
