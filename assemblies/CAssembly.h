@@ -14,7 +14,30 @@
 #include "platform/GeometryD.h"
 #include "platform/Types.h"
 
+#include <initializer_list>
+
+class CAnnotationConnector;
+class CAnnotationText;
+class CComponent;
+class CConnector;
+class CDeaerator;
+class CDuct;
+class CExpansionTank;
+class CFlashVessel;
+class CFluidFilter;
+class CGlycolFeedSystem;
+class CHydraulicSeparator;
 class CInsertNextArray;
+class COrvaneFont;
+class CPipeHydronic;
+class CPipeSteam;
+class CPipeVRF;
+class CPump;
+class CPumpCondensateMechanical;
+class CTeeDuct;
+class CTeePipeHydronic;
+class CTeePipeSteam;
+class CTeePipeVRF;
 class CProject;
 
 class CAssembly {
@@ -31,18 +54,82 @@ public:
     // Whether the group is complete enough to be joined: at least one
     // component for a plain group.
     virtual BOOL IsConnected() const { return m_Components.GetSize() > 0; }
+    // The rectangle of the listed objects (plain or drawing bounds), widened
+    // by the end points of the kind's set runs. All sides 0 when nothing is
+    // listed and no run is set.
+    virtual CRectD GetBounds() const;
+    virtual CRectD GetDrawBounds() const { return GetDrawBoundsExcept(nullptr); }
+    virtual CRectD GetDrawBoundsExcept(const CProjectDispObj* excluded) const;
+    // Moves the whole group: runs (absolute moves only), objects not carried
+    // by a listed host, and the recorded rectangle.
+    virtual void MoveBy(const CSizeD& delta);
+    // Moves the group so that the anchor (0 centre, 1-8 clockwise from the
+    // top left) of m_rcBounds lands on the origin; other codes do nothing.
+    virtual void MoveAnchorToOrigin(int anchor);
 
     // TRUE when the first object list (the components) is not empty.
     BOOL HasObjects() const { return m_Components.GetSize() > 0; }
 
+    void MoveEndToOrigin(const CComponentConnection& run);
+    void MovePointToOrigin(const CPointD& pt) { MovePointToOrigin(pt.x, pt.y); }
+    void MovePointToOrigin(double x, double y) { MoveBy(CSizeD(-x, -y)); }
+    // Reorders a listed component; anything else does nothing.
+    void MoveComponentToFront(CProjectDispObj* object);
+    void MoveComponentToBack(CProjectDispObj* object);
+    // Turns or mirrors the whole group (orientation operation 1-7) about its
+    // rectangle; a lone component turns in place. Connectors that leave the
+    // group and annotations other than texts follow their objects.
+    void Reorient(BYTE op);
+
     // Adds a new object to the project (with its undo item) and to the list
-    // of its kind: components, connectors, or annotations for every other
-    // object. With a host, the object is linked to it by a physical
-    // connection. The project owns the object from here on.
-    void AddObject(CProjectDispObj* object, CProjectDispObj* host = nullptr);
+    // of its kind: components (placed at the origin with the group's symbol
+    // variant), connectors or annotations; an object of any other kind is
+    // deleted. With a host, the object is linked to it by a physical
+    // connection. The project owns the object from here on. FALSE when the
+    // object was not taken (no project, or deleted).
+    BOOL AddObject(CProjectDispObj* object, CProjectDispObj* host = nullptr);
     // Links attached to host in the project and lists the link; a null or
     // equal pair makes nothing. Returns the link or null.
     CPhysicalConnection* AddPhysicalConnection(CProjectDispObj* host, CProjectDispObj* attached);
+    // Links every listed object to host: components, connectors, annotations.
+    void AttachAllTo(CProjectDispObj* host);
+    // Takes over the lists of a finished sub-assembly, which is left empty.
+    void Absorb(CAssembly& sub);
+
+    // Creators: each makes one object of its kind in the project with the
+    // codes the builder passes (their meaning is the kind's own), adds it
+    // through AddObject and returns it. A creator with a host links the new
+    // object to it.
+    CPipeHydronic* NewPipeHydronic();
+    CPipeSteam* NewPipeSteam();
+    CPipeVRF* NewPipeVRF();
+    CDuct* NewDuct();
+    CPump* NewPump(BYTE c1, BYTE c2);
+    CPumpCondensateMechanical* NewPumpCondensateMechanical(BYTE c1);
+    CExpansionTank* NewExpansionTank(BYTE c1, BYTE c2);
+    CFluidFilter* NewFluidFilter(BYTE c1);
+    CGlycolFeedSystem* NewGlycolFeedSystem(BYTE c1);
+    CFlashVessel* NewFlashVessel();
+    CDeaerator* NewDeaerator(BYTE c1);
+    CHydraulicSeparator* NewHydraulicSeparator();
+    CTeeDuct* NewTeeDuct(BYTE c1, BYTE c2, BYTE c3);
+    CTeePipeHydronic* NewTeePipeHydronic(BYTE c1, BYTE c2, BYTE c3);
+    CTeePipeSteam* NewTeePipeSteam(BYTE c1, BYTE c2, BYTE c3);
+    CTeePipeVRF* NewTeePipeVRF(BYTE c1, BYTE c2, BYTE c3);
+    // A label on a connector at the middle of one of its segments (the last
+    // one for an index outside them), shifted by (dx, dy).
+    CAnnotationConnector* NewAnnotationConnector(CConnector* connector, int nSegment, BYTE placement, WORD fieldCode,
+                                                 double dx, double dy);
+    CAnnotationText* NewAnnotationText(const CPointD& position, BYTE placement, const CString& text,
+                                       const COrvaneFont* font);
+
+    // Lengths between the schematic and the project's floor-plan scale.
+    double ApplyFloorPlanZoom(double length) const;
+    void ApplyFloorPlanZoomToPoint(CPointD& out, const CPointD& in) const;
+    void ApplyFloorPlanZoomToRect(CRectD& out, const CRectD& in) const;
+    double RemoveFloorPlanZoom(double length) const;
+    void RemoveFloorPlanZoomFromPoint(CPointD& out, const CPointD& in) const;
+    void RemoveFloorPlanZoomFromRect(CRectD& out, const CRectD& in) const;
 
     // When the assembly has objects: appends one insert step holding all of
     // them (components, connectors, annotations) and its physical links.
@@ -69,6 +156,18 @@ public:
     CPhysicalConnectionArray m_PhysicalConnections;  // the project owns the links
     CPointD m_ptInsert;
     CRectD m_rcBounds;
+
+protected:
+    // Widens the rectangle by the end points of the set runs.
+    static void IncludeRuns(CRectD& rect, std::initializer_list<const CComponentConnection*> runs,
+                            const CProjectDispObj* excluded = nullptr);
+    static void ShiftRun(CComponentConnection& run, const CSizeD& delta) { run.OffsetMoves(delta); }
+
+private:
+    double FloorPlanScaling() const;
+    // The object when AddObject took it; otherwise it is gone and null.
+    template <class T>
+    T* Adopt(T* object, CProjectDispObj* host);
 };
 
 // A group joined at an inlet and an outlet run, and for some groups at a
@@ -81,9 +180,108 @@ public:
     }
     // Inlet and outlet set; the second pair does not count.
     BOOL IsConnected() const override { return m_Inlet.IsValid() && m_Outlet.IsValid(); }
+    CRectD GetBounds() const override;
+    CRectD GetDrawBounds() const override;
+    void MoveBy(const CSizeD& delta) override;
+    virtual void MoveByX(double dx) { MoveBy(CSizeD(dx, 0.0)); }
+    virtual void MoveByY(double dy) { MoveBy(CSizeD(0.0, dy)); }
 
     CComponentConnection m_Inlet;
     CComponentConnection m_Outlet;
     CComponentConnection m_Inlet2;
     CComponentConnection m_Outlet2;
+};
+
+// A group with a fixed number of inlet and outlet runs.
+class CAssemblyInOutVariable : public CAssembly {
+public:
+    CAssemblyInOutVariable(CProject* project, BYTE bSymbolVariant, BYTE bAlternateSize, int nInlets, int nOutlets);
+    // Every run set; a group without runs counts as joined.
+    BOOL IsConnected() const override;
+    CRectD GetBounds() const override;
+    CRectD GetDrawBounds() const override { return GetDrawBoundsExcept(nullptr); }
+    CRectD GetDrawBoundsExcept(const CProjectDispObj* excluded) const override;
+    void MoveBy(const CSizeD& delta) override;
+
+    CArray<CComponentConnection> m_Inlets;
+    CArray<CComponentConnection> m_Outlets;
+
+private:
+    void IncludeAllRuns(CRectD& rect, const CProjectDispObj* excluded) const;
+};
+
+// A group joined at one run; the second is optional.
+class CAssemblyOne : public CAssembly {
+public:
+    CAssemblyOne(CProject* project, BYTE bSymbolVariant, BYTE bAlternateSize)
+        : CAssembly(project, bSymbolVariant, bAlternateSize)
+    {
+    }
+    BOOL IsConnected() const override { return m_Connection1.IsValid(); }
+    CRectD GetBounds() const override;
+    CRectD GetDrawBounds() const override;
+    void MoveBy(const CSizeD& delta) override;
+
+    CComponentConnection m_Connection1;
+    CComponentConnection m_Connection2;
+};
+
+// A plenum hung on a unit; the plenum itself is listed in the assembly that
+// created it.
+class CAssemblyPlenum : public CAssembly {
+public:
+    CAssemblyPlenum(CProject* project, BYTE bSymbolVariant, BYTE bAlternateSize)
+        : CAssembly(project, bSymbolVariant, bAlternateSize)
+    {
+    }
+    BOOL IsConnected() const override { return m_pPlenum != nullptr; }
+
+    CComponent* m_pPlenum = nullptr;  // not owned
+};
+
+// A space with the runs from its connect points 0, 1 and 2.
+class CAssemblySpace : public CAssembly {
+public:
+    CAssemblySpace(CProject* project, BYTE bSymbolVariant, BYTE bAlternateSize)
+        : CAssembly(project, bSymbolVariant, bAlternateSize)
+    {
+    }
+    BOOL IsConnected() const override
+    {
+        return m_Connection1.IsValid() && m_Connection2.IsValid() && m_Connection3.IsValid();
+    }
+    CRectD GetBounds() const override;
+    CRectD GetDrawBounds() const override;
+    void MoveBy(const CSizeD& delta) override;
+    void SetSpace(CComponent* space) { m_pSpace = space; }
+
+    CComponent* m_pSpace = nullptr;  // not owned
+    CComponentConnection m_Connection1;
+    CComponentConnection m_Connection2;
+    CComponentConnection m_Connection3;
+};
+
+// Columns and rows of groups; DeleteAll owns the groups. The bounds are the
+// plain union of the groups' rectangles, all 0 for an empty array.
+class CAssemblyInOutArray : public CMyPtrArray<CAssemblyInOut> {
+public:
+    CRectD GetBounds() const;
+    CRectD GetDrawBounds() const;
+};
+class CAssemblyInOutArrayArray : public CArray<CAssemblyInOutArray> {
+public:
+    void DeleteAll();
+    CRectD GetBounds() const;
+    CRectD GetDrawBounds() const;
+};
+class CAssemblyInOutVariableArray : public CMyPtrArray<CAssemblyInOutVariable> {
+public:
+    CRectD GetBounds() const;
+    CRectD GetDrawBounds() const;
+};
+class CAssemblyInOutVariableArrayArray : public CArray<CAssemblyInOutVariableArray> {
+public:
+    void DeleteAll();
+    CRectD GetBounds() const;
+    CRectD GetDrawBounds() const;
 };

@@ -162,6 +162,9 @@ public:
     void SyncRecords();
     CMyArray<CScenarioData>& GetPipeData() { return m_ScenarioDataArray; }
     int GetDesignScenario() const;
+    // The sizing limit on unit head loss: the alternate (higher) one for
+    // designs that accept more pumping head, else the usual one.
+    void SetAlternateSize(BOOL alternate) { m_dMaxUnitHeadLoss = alternate ? 4.0 : 3.3; }
 
     // --- calculation steps ----------------------------------------------------------
     void UpdateSizingFlows();
