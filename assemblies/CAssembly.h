@@ -123,6 +123,42 @@ public:
     CAnnotationText* NewAnnotationText(const CPointD& position, BYTE placement, const CString& text,
                                        const COrvaneFont* font);
 
+    // Moves the component so that anchor compAnchor of its plain bounds lies
+    // on anchor rectAnchor of rect, shifted by (dx, dy).
+    void PlaceAtRectAnchor(CComponent* comp, const CRectD& rect, int rectAnchor, int compAnchor, double dx,
+                           double dy);
+    // The same against ref's bounds; the outermost unit ref is hung on then
+    // lays out its parts again.
+    void PlaceAtObjectAnchor(CComponent* comp, CProjectDispObj* ref, int refAnchor, int compAnchor, double dx,
+                             double dy);
+    // A finished sub-assembly laid out around the origin: moved so that its
+    // origin lands on pt, then absorbed.
+    void PlaceSubAssembly(CAssembly& sub, const CPointD& pt);
+    void PlaceSubAssemblyAtInsertPoint(CAssembly& sub) { PlaceSubAssembly(sub, CPointD(m_ptInsert)); }
+    // Places sub-assemblies in a row: the cursor steps over the gap and the
+    // sub-assembly's width, leftward or rightward; its y never changes.
+    void PlaceSubAssemblySideways(CAssembly& sub, CPointD& cursor, double gap, BOOL leftward);
+
+    // Joins two runs with a new connector (no points, no ends yet): the
+    // start run's legs, then horizontal and vertical legs that step around
+    // the boxes of the two objects, then the end run's legs backwards. A
+    // start run without an object does nothing; without an end object the
+    // connector follows the start run only and its end stays free.
+    void RouteConnector(CConnector* connector, const CComponentConnection& start, const CComponentConnection& end);
+    void RouteConnectorTo(CConnector* connector, const CComponentConnection& start, CComponent* end, int endIndex)
+    {
+        RouteConnector(connector, start, CComponentConnection(end, endIndex));
+    }
+    void RouteConnectorFrom(CConnector* connector, CComponent* start, int startIndex, const CComponentConnection& end)
+    {
+        RouteConnector(connector, CComponentConnection(start, startIndex), end);
+    }
+    void RouteConnectorBetween(CConnector* connector, CComponent* start, int startIndex, CComponent* end,
+                               int endIndex)
+    {
+        RouteConnector(connector, CComponentConnection(start, startIndex), CComponentConnection(end, endIndex));
+    }
+
     // Lengths between the schematic and the project's floor-plan scale.
     double ApplyFloorPlanZoom(double length) const;
     void ApplyFloorPlanZoomToPoint(CPointD& out, const CPointD& in) const;
@@ -285,3 +321,70 @@ public:
     CRectD GetBounds() const;
     CRectD GetDrawBounds() const;
 };
+
+// Placement of single components while a group is laid out. A reference is
+// either the end of a run (moves applied; (0, 0) for a run that is not set)
+// or a connect point of an object; a target is connect point n of a
+// component, or the start of a run. A component without that connect point
+// stays where it is.
+struct CPlaceRef {
+    CPlaceRef(const CComponentConnection& run) : m_pt(run.GetEndPoint(TRUE)) {}
+    CPlaceRef(CComponent* object, int index) : m_pt(CComponentConnection(object, index).GetEndPoint(FALSE)) {}
+    CPointD m_pt;
+};
+
+void PlaceConnectPoint(CComponent* comp, int n, const CPointD& pt);
+inline void PlaceConnectPoint(const CComponentConnection& target, const CPointD& pt)
+{
+    PlaceConnectPoint(target.m_pComponent, target.m_Index, pt);
+}
+void PlaceConnectPointOffset(CComponent* comp, int n, const CPlaceRef& ref, double dx, double dy);
+inline void PlaceConnectPointOffset(CComponent* comp, int n, CComponent* refObj, int refPoint, double dx, double dy)
+{
+    PlaceConnectPointOffset(comp, n, CPlaceRef(refObj, refPoint), dx, dy);
+}
+inline void PlaceConnectPointOffset(const CComponentConnection& target, const CPlaceRef& ref, double dx, double dy)
+{
+    PlaceConnectPointOffset(target.m_pComponent, target.m_Index, ref, dx, dy);
+}
+// x from the first reference, y from the second.
+void PlaceConnectPointXY(CComponent* comp, int n, const CPlaceRef& refX, const CPlaceRef& refY, double dx, double dy);
+inline void PlaceConnectPointXY(CComponent* comp, int n, CComponent* objX, int nX, CComponent* objY, int nY,
+                                double dx, double dy)
+{
+    PlaceConnectPointXY(comp, n, CPlaceRef(objX, nX), CPlaceRef(objY, nY), dx, dy);
+}
+inline void PlaceConnectPointXY(CComponent* comp, int n, CComponent* objX, int nX, const CComponentConnection& refY,
+                                double dx, double dy)
+{
+    PlaceConnectPointXY(comp, n, CPlaceRef(objX, nX), CPlaceRef(refY), dx, dy);
+}
+inline void PlaceConnectPointXY(CComponent* comp, int n, const CComponentConnection& refX, CComponent* objY, int nY,
+                                double dx, double dy)
+{
+    PlaceConnectPointXY(comp, n, CPlaceRef(refX), CPlaceRef(objY, nY), dx, dy);
+}
+inline void PlaceConnectPointXY(const CComponentConnection& target, const CPlaceRef& refX, const CPlaceRef& refY,
+                                double dx, double dy)
+{
+    PlaceConnectPointXY(target.m_pComponent, target.m_Index, refX, refY, dx, dy);
+}
+inline void PlaceConnectPointXY(const CComponentConnection& target, const CComponentConnection& refX,
+                                CComponent* objY, int nY, double dx, double dy)
+{
+    PlaceConnectPointXY(target, CPlaceRef(refX), CPlaceRef(objY, nY), dx, dy);
+}
+inline void PlaceConnectPointXY(const CComponentConnection& target, CComponent* objX, int nX,
+                                const CComponentConnection& refY, double dx, double dy)
+{
+    PlaceConnectPointXY(target, CPlaceRef(objX, nX), CPlaceRef(refY), dx, dy);
+}
+inline void PlaceConnectPointXY(const CComponentConnection& target, CComponent* objX, int nX, CComponent* objY,
+                                int nY, double dx, double dy)
+{
+    PlaceConnectPointXY(target, CPlaceRef(objX, nX), CPlaceRef(objY, nY), dx, dy);
+}
+void PlaceDispObjAt(CComponent* obj, const CPointD& pt);
+// Moves the run's component so that the run's end lands on connect point
+// refPoint of refObj plus (dx, dy); exact for runs of relative moves.
+void PlaceRunEndAt(const CComponentConnection& run, CComponent* refObj, int refPoint, double dx, double dy);
