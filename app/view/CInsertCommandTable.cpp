@@ -47,7 +47,8 @@ BOOL CInsertCommandTable::Decode(UINT id, CInsertCodes& codes)
         for (int k = 0; k < rule.fixedCount; ++k)
             codes.codes[codes.count++] = rule.fixed[k];
         if (rule.items)
-            codes.codes[codes.count++] = rule.items[offset];
+            for (int k = 0; k < rule.itemWidth; ++k)
+                codes.codes[codes.count++] = rule.items[offset * rule.itemWidth + k];
         else if (rule.add != CInsertRule::kNoItemCode)
             codes.codes[codes.count++] = static_cast<BYTE>(offset + rule.add);
         for (int k = 0; k < rule.tailCount; ++k)

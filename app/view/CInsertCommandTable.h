@@ -28,22 +28,27 @@ struct CInsertBlock {
     const char* className;
 };
 
-// The ids first..last of one menu: the codes the menu fixes, then one item
-// code per id: items[id - first] when a list is given, else id - first + add;
-// kNoItemCode when the menu's items carry no code of their own; then the
-// codes the menu fixes after the item's (a package or two-pipe flag).
+// The ids first..last of one menu: the codes the menu fixes, then the item's
+// codes: itemWidth codes from items[(id - first) * itemWidth] when a list is
+// given (itemCount items), else the one code id - first + add; none
+// (kNoItemCode) when the menu's items carry no code of their own; then the
+// codes the menu fixes after the item's (a package or two-pipe flag). Items
+// of several codes serve the menus whose items differ in more than a type
+// (coil usages, fan-coil arrangements, the sizes of floor-plan details and
+// the fixture units of imposed fixtures).
 struct CInsertRule {
     static constexpr short kNoItemCode = -1000;
     UINT first;
     UINT last;
     const char* className;
-    BYTE fixed[4];
+    BYTE fixed[6];
     BYTE fixedCount;
     short add;
     const BYTE* items;
     BYTE itemCount;
     BYTE tail[2] = {};
     BYTE tailCount = 0;
+    BYTE itemWidth = 1;
 };
 
 class CInsertCommandTable {

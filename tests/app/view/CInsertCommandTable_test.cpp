@@ -49,6 +49,8 @@ TEST(InsertCommandTable, NoTwoRulesCoverOneId)
         EXPECT_LE(a.first, a.last) << a.first;
         if (a.items)
             EXPECT_EQ(a.itemCount, a.last - a.first + 1) << a.first;
+        // The decoded codes must fit the codes of one command.
+        EXPECT_LE(a.fixedCount + a.itemWidth + a.tailCount, 8) << a.first;
         for (int k = i + 1; k < kInsertRuleCount; ++k) {
             const CInsertRule& b = kInsertRules[k];
             EXPECT_TRUE(a.last < b.first || b.last < a.first) << a.first << " and " << b.first;
@@ -100,6 +102,30 @@ TEST(InsertCommandTable, DecodesIdsIntoCodes)
         {43404, nullptr, {}},
         {51459, "CFurnace", {3, 1, 2, 10}},
         {43960, "CTerminalUnitDualDuct", {10}},
+        // Items of several codes and the long menus.
+        {41362, "CCoil", {1, 2, 11, 0}},
+        {41363, nullptr, {}},
+        {41690, "CCoil", {2, 20, 0, 2}},
+        {41721, nullptr, {}},  // a packaged heat pump has one item only
+        {41732, "CCoil", {2, 20, 5, 6}},
+        {44831, "CFilter", {1, 0, 1, 3}},
+        {45271, "CFilter", {1, 1, 22, 12}},
+        {44430, "CController", {36, 2}},
+        {44440, "CController", {27}},
+        {44484, "CController", {55}},
+        {44571, "CFloorPlanDetail", {1, 96, 48}},
+        {46224, nullptr, {}},
+        {46304, "CWaterHeaterIndirect", {2, 253, 41}},
+        {46470, "CImposedFixtures", {0, 3, 0, 3, 3}},
+        {47151, "CActiveChilledBeam", {5, 1, 2, 1, 27, 3}},
+        {47171, nullptr, {}},
+        {47211, "CActiveChilledBeam", {6, 0, 2, 0, 47, 4}},
+        {48538, "CFanCoil", {6, 0, 0, 0, 2, 0, 8}},
+        {48896, "CFanCoilGroup", {2, 20, 20, 1, 2, 0}},
+        {51535, "CDiffuserDisplacement", {9, 22}},
+        {51723, "CEnergyRecoveryAADual", {1, 54}},
+        {51997, "CSpace", {37, 255}},
+        {52160, "CSpace", {255, 255}},
     };
     for (const auto& c : cases) {
         CInsertCodes codes;
