@@ -298,6 +298,12 @@ public:
     void SetSchematicScaling(double factor, BOOL fromCopy);
     void SetFloorPlanScaling(double factor, BOOL fromCopy);
     double GetSchematicScaling() const { return m_dSchematicScaling; }
+    // The user's Schematic Scaling: every rescaled object records its state
+    // for undo first (the caller records the project's own settings), then
+    // the drawing is rescaled about its origin, cabinets lay out their
+    // sections again and the connectors follow. Nothing for a scale of zero
+    // or less, or the scale in use.
+    void SetSchematicScale(double scale, BOOL fromCopy);
     double GetFloorPlanScaling() const { return m_dFloorPlanScaling; }
 
     // ---- commands and flags -----------------------------------------------
@@ -487,6 +493,31 @@ public:
     // point (drawing units): later objects are drawn over earlier ones and
     // are hit first. Null when none.
     CProjectDispObj* HitTest(const CPointD& point) const;
+    // The object a click at a drawing point picks (a square of 0.01 drawing
+    // units from it), in the order the user sees them stacked: text and
+    // project annotations, shapes on top, connectors (their labels first,
+    // answered as the label), components (their labels first, answered as
+    // the component), floor-plan labels, then - unless schematicOnly -
+    // floor-plan objects, walls and rooms, then controls viewports and the
+    // shapes below. Within a list the last added lies on top. Null when
+    // nothing is hit.
+    CProjectDispObj* HitTestObject(const CPointD& point, BOOL schematicOnly = FALSE);
+    // The topmost component under the point (the same 0.01 square).
+    CComponent* HitTestComponent(const CPointD& point) const;
+    // The last component of the named class (or one derived from it), other
+    // than the component itself, whose hit area meets the component's
+    // drawing bounds without its labels: the cabinet or space it sits in.
+    // The class goes by name because the kinds live above the model.
+    CComponent* FindContainingComponentOfClass(CComponent* component, const char* className) const;
+    CComponent* FindContainingAirHandler(CComponent* c) const { return FindContainingComponentOfClass(c, "CAirHandler"); }
+    CComponent* FindContainingRooftopUnit(CComponent* c) const
+    {
+        return FindContainingComponentOfClass(c, "CRooftopUnit");
+    }
+    CComponent* FindContainingPlenum(CComponent* c) const { return FindContainingComponentOfClass(c, "CPlenum"); }
+    CComponent* FindContainingSpace(CComponent* c) const { return FindContainingComponentOfClass(c, "CSpace"); }
+    // Pages across times pages down, at least one.
+    int GetPageCount() const;
 
     // ---- connection graph ---------------------------------------------------
     // Node references: bits 0-29 the node index, bit 31 the node's component,
@@ -688,6 +719,10 @@ public:
     // Walls brought into the form rooms are traced from; TRUE when any
     // changed.
     BOOL NormalizeFloorPlanWalls();
+    // What the view calls after a drag or before a recalculation: walls that
+    // cross, overlap or continue one another are split and joined (recorded
+    // for undo) so that rooms can be traced again; TRUE when any changed.
+    BOOL MergeWalls() { return NormalizeFloorPlanWalls(); }
 
     // ==== update queue =========================================================
     // Queued update records, owned by the project until they run to their
@@ -720,6 +755,7 @@ public:
         MergeProperties_CostData = 0x04,
         MergeProperties_ControlPoints = 0x08,
         MergeProperties_PreferredManufacturers = 0x10,
+        MergeProperties_FixtureUnitFlows = 0x10,
     };
     // Copies the chosen kinds of project-wide data from another project
     // (entries this project already holds an equal of are not copied again;

@@ -159,7 +159,18 @@ void CProject::MergeProjectProperties(const CProject& source, DWORD what)
     if (what & MergeProperties_ControlPoints)
         AppendMissingCopies(m_ControlPointArray, source.m_ControlPointArray,
                             [](const CControlPoint& a, const CControlPoint& b) { return !a.IsDifferent(b); });
-    // MergeProperties_PreferredManufacturers: the project keeps no
-    // preferred-manufacturer lists of its own (components carry their makers),
-    // so there is nothing to copy.
+    // The project keeps no preferred-manufacturer lists of its own
+    // (components carry their makers). The merge dialog offers this bit as
+    // the domestic fixture-units-to-flow tables, which are replaced whole:
+    // rows of two tables do not mix.
+    if (what & MergeProperties_FixtureUnitFlows) {
+        m_DomesticPipeFixtureUnitsToFlowArray.RemoveAll();
+        for (const auto& row : source.m_DomesticPipeFixtureUnitsToFlowArray)
+            m_DomesticPipeFixtureUnitsToFlowArray.Add(row);
+        for (size_t t = 0; t < m_DomesticWaterHeaterFixtureUnitsToFlowArray.size(); ++t) {
+            m_DomesticWaterHeaterFixtureUnitsToFlowArray[t].RemoveAll();
+            for (const auto& row : source.m_DomesticWaterHeaterFixtureUnitsToFlowArray[t])
+                m_DomesticWaterHeaterFixtureUnitsToFlowArray[t].Add(row);
+        }
+    }
 }

@@ -129,4 +129,14 @@ TEST_F(MergeTest, MergedPropertiesAddOnlyWhatIsMissing)
     EXPECT_DOUBLE_EQ(target.m_DuctCostData.m_dMaterialCost, 12.5);
     ASSERT_EQ(target.m_CostDataArray.GetSize(), 1);
     EXPECT_EQ(target.m_CostDataArray[0]->m_strDescription, CString("Crane"));
+
+    // The fixture-unit flow tables are taken whole, not row by row.
+    source.m_DomesticPipeFixtureUnitsToFlowArray.RemoveAll();
+    source.m_DomesticPipeFixtureUnitsToFlowArray.Add({7.0, 4.5, 20.0});
+    source.m_DomesticWaterHeaterFixtureUnitsToFlowArray[2].RemoveAll();
+    target.m_DomesticWaterHeaterFixtureUnitsToFlowArray[2].Add({10.0, 3.0});
+    target.MergeProjectProperties(source, CProject::MergeProperties_FixtureUnitFlows);
+    ASSERT_EQ(target.m_DomesticPipeFixtureUnitsToFlowArray.GetSize(), 1);
+    EXPECT_DOUBLE_EQ(target.m_DomesticPipeFixtureUnitsToFlowArray[0].m_dFlowFlushometerValve, 20.0);
+    EXPECT_EQ(target.m_DomesticWaterHeaterFixtureUnitsToFlowArray[2].GetSize(), 0);
 }
