@@ -3,6 +3,7 @@
 // desktop's mail program. Tests script COrvaneDoc::Services instead.
 #include "app/COrvaneDoc.h"
 #include "app/CQtPrinterService.h"
+#include "app/view/COrvaneView.h"
 #include "io/export/CCoordinationWriter.h"
 
 #include "platform/CMarkup.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/CQtFontMetrics.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -96,6 +98,19 @@ bool CheckPrinter(CProject& project, bool ask)
     return project.ValidatePrinterSettings(ask);
 }
 
+// The fill around the drawing of every schematic view, for this run of the
+// program: not a project setting, so nothing is recorded for undo.
+bool EditBackgroundColour()
+{
+    COLORREF& colour = COrvaneView::s_BackgroundColour;
+    const QColor chosen = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)),
+                                                 QApplication::activeWindow(), QStringLiteral("Background Color"));
+    if (!chosen.isValid())
+        return false;
+    colour = RGB(chosen.red(), chosen.green(), chosen.blue());
+    return true;
+}
+
 QString MailProgram()
 {
     return QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
@@ -127,6 +142,7 @@ void COrvaneDoc::InstallStandardServices()
     // Saving writes the enabled coordination documents beside the project file.
     static CCoordinationWriter coordinationWriter;
     SetCoordinationWriter(&coordinationWriter);
+    s.editBackgroundColour = &EditBackgroundColour;
     s.pageSetupDialog = [](Services::PageSetup& setup) {
         QPrinter printer;
         ToPrinter(setup, printer);

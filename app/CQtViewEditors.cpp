@@ -1,12 +1,15 @@
 #include "app/CQtViewEditors.h"
 
+#include "app/CMainFrame.h"
 #include "app/COrvaneApp.h"
 #include "app/CRevitLink.h"
 #include "model/display/CProjectDispObj.h"
+#include "model/globals/COrvaneGlobals.h"
 #include "model/project/CProject.h"
 #include "ui/framework/CDlgAffinityLaws.h"
 #include "ui/framework/CDlgBoilerFlueSizing.h"
 #include "ui/framework/CDlgFluidProperties.h"
+#include "ui/framework/CDlgInsertPreferredType.h"
 #include "ui/framework/CDlgObjectList.h"
 #include "ui/framework/CDlgOptions.h"
 #include "ui/framework/CDlgProjectEdits.h"
@@ -104,6 +107,37 @@ BOOL CQtViewEditors::AskSchematicScaling(CProject& project, double& scale)
         return FALSE;
     scale = dlg.m_dScale;
     return TRUE;
+}
+
+BOOL CQtViewEditors::AskMergeProjectProperties(CProject&, DWORD& parts)
+{
+    CDlgMergeProjectProperties dlg(m_pParent);
+    dlg.m_dwParts = parts;
+    if (dlg.exec() != QDialog::Accepted)
+        return FALSE;
+    // The dialog's bits are the project's merge bits.
+    static_assert(MergeNotes == CProject::MergeProperties_Notes && MergeElectrical == CProject::MergeProperties_ElectricalData
+                  && MergeCosts == CProject::MergeProperties_CostData
+                  && MergeControlPoints == CProject::MergeProperties_ControlPoints
+                  && MergeFixtureUnits == CProject::MergeProperties_FixtureUnitFlows);
+    parts = dlg.m_dwParts;
+    return TRUE;
+}
+
+BOOL CQtViewEditors::AskGlycolFeedSystem(CProject& project, BYTE& type, double& staticHeight)
+{
+    // The dialog keeps its choices program-wide for its next opening.
+    CDlgInsertGlycolFeedSystem dlg(&project, m_pParent);
+    if (dlg.exec() != QDialog::Accepted)
+        return FALSE;
+    type = OrvaneGlobals().m_ToolDialogs.m_nGlycolFeedSystemType;
+    staticHeight = OrvaneGlobals().m_ToolDialogs.m_dGlycolFeedSystemStaticHeight;
+    return TRUE;
+}
+
+void CQtViewEditors::OpenWithRegisteredProgram(const CString& path)
+{
+    ShellOpen(m_pParent, QString::fromUtf8(path.GetString()));
 }
 
 int CQtViewEditors::SelectTypeToEdit(const CTypeGroupList& groups, int& chosen)

@@ -41,6 +41,8 @@ public:
     CString AskOpenFileName(const CString& title, const CString& filter) override;
     BOOL AskPdfBackgroundScaling(CProject& project, double& scale) override;
     BOOL AskSchematicScaling(CProject& project, double& scale) override;
+    BOOL AskMergeProjectProperties(CProject& project, DWORD& parts) override;
+    BOOL AskGlycolFeedSystem(CProject& project, BYTE& type, double& staticHeight) override;
     int SelectTypeToEdit(const CTypeGroupList& groups, int& chosen) override;
     BOOL EditScenarioList(CProject& project, CScenarioArray& result) override;
     int RunFindDialog(UINT id, CProject& project) override;
@@ -48,6 +50,7 @@ public:
     BOOL ManageCoordination(CProject& project, std::vector<CViewObjectChoice>& result) override;
     BOOL ManageShortcuts(CProject& project, std::vector<CViewObjectChoice>& result) override;
     void ShowRevitManager(CProject& project) override;
+    void OpenWithRegisteredProgram(const CString& path) override;
 
     // "Description (*.x)|*.x|...||" as a Qt filter list ("Description (*.x);;...").
     static std::string ToQtFilter(const CString& filter);

@@ -36,6 +36,10 @@ COrvaneTabbedView::COrvaneTabbedView(CViewDocument* document, QWidget* parent)
 void COrvaneTabbedView::AddViewTab()
 {
     auto* view = new COrvaneViewWidget(m_pDocument, m_pStack);
+    view->m_CommandSink = [this](UINT id) {
+        if (m_CommandSink)
+            m_CommandSink(id);
+    };
     m_pStack->addWidget(view);
     m_pTabs->addTab(QString());
     m_Colours.push_back(0);

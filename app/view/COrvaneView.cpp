@@ -5,7 +5,6 @@
 
 #include "app/view/CInsertCommandTable.h"
 #include "app/view/CViewDocument.h"
-#include "app/view/CViewProjectAccess.h"
 #include "app/view/IViewClipboard.h"
 #include "model/component/CComponent.h"
 #include "model/connectors/CConnector.h"

@@ -274,6 +274,14 @@ public:
     // One printed page (from 1) on a printing context whose origin is the
     // page's top-left corner on the paper.
     void OnPrint(CDC* dc, int page);
+    // Before the print dialog: the project's printer and paper are checked
+    // (asking before switching to the default printer or the closest
+    // paper) in an undo level of their own; FALSE, with that level dropped,
+    // when printing cannot start.
+    BOOL OnPreparePrinting();
+    // The printer, paper number and orientation chosen in the print dialog
+    // become the project's, checked again without questions.
+    void AdoptPrinterSettings(const CString& printer, short paper, BYTE orientation);
     // Around a print job (not a preview): the PDF backgrounds are rendered
     // for the printer once, and released afterwards.
     void OnBeginPrinting(CDC* dc, bool preview);
@@ -450,8 +458,16 @@ public:
     // ---- editors and project-wide commands --------------------------------
     // Properties View (spreadsheet FALSE) or Spreadsheet View of the selection.
     void OnEditSelection(BOOL spreadsheet);
+    // After a component's editor applied changes: when it carries a glycol on
+    // a loop without a glycol feed system, offers to insert one, or else to
+    // stop asking for this component.
+    void OfferGlycolFeedSystem(CComponent* component);
     void OnAnnotationCommand(UINT id);
     void OnFileInsert();
+    // Copies the chosen kinds of project-wide data (notes, electrical lines,
+    // cost data, control points, fixture-unit flows) from the project on the
+    // clipboard, as one undo level.
+    void OnMergeProjectProperties();
     void OnFindCommand(UINT id);
     BOOL OnProjectCommand(UINT id);
     BOOL OnUpdateProjectCommand(UINT id, CCmdUIState& ui);
@@ -472,6 +488,12 @@ public:
     // Makes sure Revit finds the files it links, then opens the manager.
     void OnRevitConnection();
     BOOL OnCoordinationCommand(UINT id);
+    // The items of the "Open Coordination File" submenu, for the ids from
+    // ID_OPEN_COORDINATION_FIRST on: the names of the coordination files of
+    // the last save, or one disabled placeholder (FALSE) when there are none
+    // or the project has changed since.
+    BOOL GetCoordinationFileMenu(std::vector<CString>& texts) const;
+    static constexpr const char* kNoCoordinationFiles = "no coordination files";
     BOOL OnUpdateCoordinationCommand(UINT id, CCmdUIState& ui);
     BOOL OnUpdateDisplayCommand(UINT id, CCmdUIState& ui);
 

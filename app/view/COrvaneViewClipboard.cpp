@@ -2,7 +2,6 @@
 #include "app/view/COrvaneView.h"
 
 #include "app/view/CViewDocument.h"
-#include "app/view/CViewProjectAccess.h"
 #include "app/view/IViewClipboard.h"
 #include "floorplan/CFloorPlanRoom.h"
 #include "floorplan/CFloorPlanWall.h"

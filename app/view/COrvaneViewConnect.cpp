@@ -2,7 +2,6 @@
 #include "app/view/COrvaneView.h"
 
 #include "app/view/CViewDocument.h"
-#include "app/view/CViewProjectAccess.h"
 #include "model/component/CComponent.h"
 #include "model/connectors/CDuct.h"
 #include "model/connectors/CPipeDWV.h"
@@ -106,7 +105,7 @@ void COrvaneView::OnConnectClick(const CPointD& point, UINT flags)
     if (!p || !p->IsEditable())
         return;
     CConnector* drawn = GetDrawnConnector();
-    CComponent* component = CViewProjectAccess::HitTestComponent(*p, point);
+    CComponent* component = p->HitTestComponent(point);
     // A free connect point within reach wins over a connector under it.
     int connectPoint = component ? component->HitTestConnectPoint(point, kAnyMedium, FALSE) : -1;
     if (connectPoint < 0)
@@ -157,7 +156,7 @@ void COrvaneView::OnConnectMouseMove(const CPointD& point, UINT flags)
     }
     // Over a component other than the start (or the start once bent), the
     // end snaps to its nearest free connect point of the drawn medium.
-    CComponent* component = CViewProjectAccess::HitTestComponent(*p, point);
+    CComponent* component = p->HitTestComponent(point);
     if (component && (component != drawn->GetStartObject() || n > 2)) {
         const int cp = component->HitTestConnectPoint(point, drawn->GetMediumType(), FALSE);
         if (cp >= 0)
@@ -180,7 +179,7 @@ void COrvaneView::OnConnectDblClk(const CPointD& point)
         UpdateCursor();
         return;
     }
-    CComponent* component = p ? CViewProjectAccess::HitTestComponent(*p, point) : nullptr;
+    CComponent* component = p ? p->HitTestComponent(point) : nullptr;
     if (component && component == drawn->GetStartObject() && drawn->GetPointCount() == 2)
         return;
     // The first click of the double click added a bend on the spot.

@@ -12,6 +12,9 @@
 #include "model/undo/CUndoModify.h"
 #include "platform/Prompt.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // The equipment flag of an object that has an open-properties shortcut.
 constexpr BYTE kEquipmentShortcut = 0x10;
@@ -130,11 +133,46 @@ void COrvaneView::OnRevitConnection()
     m_pDocument->GetEditors().ShowRevitManager(*p);
 }
 
+BOOL COrvaneView::GetCoordinationFileMenu(std::vector<CString>& texts) const
+{
+    texts.clear();
+    CStringArray paths;
+    if (const CProject* p = GetProject())
+        p->GetCoordinationFilePaths(paths);
+    if (paths.GetSize() == 0) {
+        texts.push_back(kNoCoordinationFiles);
+        return FALSE;
+    }
+    if (m_pDocument->IsModified()) {
+        texts.push_back("project is modified; coordination files are out of date; save to update files");
+        return FALSE;
+    }
+    for (INT_PTR i = 0; i < paths.GetSize() && i <= ID_OPEN_COORDINATION_LAST - ID_OPEN_COORDINATION_FIRST; ++i) {
+        const CString& path = paths[i];
+        const int slash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+        CString name = path.Mid(slash + 1);
+        // A menu takes "&" for the mnemonic: doubled, it shows as itself.
+        name.Replace("&", "&&");
+        texts.push_back(name);
+    }
+    return TRUE;
+}
+
 BOOL COrvaneView::OnCoordinationCommand(UINT id)
 {
     CProject* p = GetProject();
-    if (id >= ID_OPEN_COORDINATION_FIRST && id <= ID_OPEN_COORDINATION_LAST)
-        return TRUE;  // the list of written files is not kept yet: the placeholder only
+    if (id >= ID_OPEN_COORDINATION_FIRST && id <= ID_OPEN_COORDINATION_LAST) {
+        // The files on disk are those of the last save: while there are
+        // changes they describe another project.
+        if (!p || m_pDocument->IsModified())
+            return TRUE;
+        CStringArray paths;
+        p->GetCoordinationFilePaths(paths);
+        const INT_PTR index = static_cast<INT_PTR>(id - ID_OPEN_COORDINATION_FIRST);
+        if (index < paths.GetSize() && !paths[index].IsEmpty())
+            m_pDocument->GetEditors().OpenWithRegisteredProgram(paths[index]);
+        return TRUE;
+    }
     switch (id) {
     case ID_COORDINATION_OPTIONS:
         if (p && p->IsEditable()) {
@@ -167,7 +205,8 @@ BOOL COrvaneView::OnUpdateCoordinationCommand(UINT id, CCmdUIState& ui)
     CProject* p = GetProject();
     const BOOL editable = p && p->IsEditable();
     if (id >= ID_OPEN_COORDINATION_FIRST && id <= ID_OPEN_COORDINATION_LAST) {
-        ui.Enable(FALSE);
+        std::vector<CString> texts;
+        ui.Enable(GetCoordinationFileMenu(texts) && id - ID_OPEN_COORDINATION_FIRST < texts.size());
         return TRUE;
     }
     switch (id) {

@@ -2,9 +2,10 @@
 #include "app/view/COrvaneView.h"
 
 #include "app/view/CViewDocument.h"
-#include "app/view/CViewProjectAccess.h"
 #include "model/document/CPDF.h"
 #include "model/project/CProject.h"
+#include "model/project/IPrinterService.h"
+#include "model/undo/CUndoModify.h"
 #include "platform/CDCObjects.h"
 #include "platform/numeric/Numeric.h"
 
@@ -118,7 +119,7 @@ void COrvaneView::DrawPrintViewPages(CMyDC& dc)
     const CSizeD paper = p.m_OrientedPageSize;
     const CRectD& m = p.m_PageMargins;
     const int across = std::max(p.m_nPagesAcross, 1);
-    const int pages = CViewProjectAccess::GetPageCount(p);
+    const int pages = p.GetPageCount();
     const CPoint oldViewport = dc.GetViewportOrg();
     for (int n = 1; n <= pages; ++n) {
         const CPointD o = p.GetPageOrigin(n);
@@ -168,7 +169,7 @@ void COrvaneView::DrawSchematicGrid(CMyDC& dc, const CRect& clip)
     grown.InflateRect(5, 5);
     const CRectD area = dc.ToDrawingRect(grown);
     const CSizeD page = p.GetPrintableSize();
-    const int pages = CViewProjectAccess::GetPageCount(p);
+    const int pages = p.GetPageCount();
     for (int n = 1; n <= pages; ++n) {
         const CPointD o = p.GetPageOrigin(n);
         CPointD lo(o.x + g, o.y + g);
@@ -255,6 +256,37 @@ void COrvaneView::OnPrint(CDC* dc, int page)
                              mdc.ToDeviceRect(area));
     }
     p->DrawPage(&mdc, page);
+}
+
+BOOL COrvaneView::OnPreparePrinting()
+{
+    CProject* p = GetProject();
+    if (!p)
+        return FALSE;
+    // A machine without printers prints to files: there is nothing to
+    // check the page settings against.
+    IPrinterService* printers = GetPrinterService();
+    if (!printers || printers->GetPrinterNames().empty())
+        return TRUE;
+    // A printer or paper switched by the check below can be undone.
+    p->StartNewUndoLevel();
+    p->AddUndoItem(new CUndoProjectModify(p));
+    if (!p->ValidatePrinterSettings(true)) {
+        if (!p->IsCurrentUndoLevelEmpty())
+            p->UndoAndDiscard();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void COrvaneView::AdoptPrinterSettings(const CString& printer, short paper, BYTE orientation)
+{
+    CProject* p = GetProject();
+    if (p && p->UpdatePrinterSettings(printer, paper, orientation)) {
+        if (IPrinterService* printers = GetPrinterService(); printers && !printers->GetPrinterNames().empty())
+            p->ValidatePrinterSettings(false);
+        RedrawAllViews();
+    }
 }
 
 void COrvaneView::OnBeginPrinting(CDC* dc, bool preview)

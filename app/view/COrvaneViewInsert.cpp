@@ -4,7 +4,6 @@
 #include "app/ComponentButtons.h"
 #include "app/view/CInsertCommandTable.h"
 #include "app/view/CViewDocument.h"
-#include "app/view/CViewProjectAccess.h"
 #include "model/component/CComponent.h"
 #include "model/display/CPhysicalConnection.h"
 #include "model/project/CProject.h"
@@ -127,10 +126,9 @@ BOOL COrvaneView::PlaceInCabinet(BYTE partCode, BOOL preview, CComponent* compon
     CProject* p = GetProject();
     if (!p || component->ShowsControlPoints())
         return FALSE;
-    const char* cabinetClass = partCode == 1 ? "CAirHandler" : partCode == 7 ? "CRooftopUnit" : nullptr;
-    if (!cabinetClass)
+    if (partCode != 1 && partCode != 7)
         return FALSE;
-    CComponent* cabinet = CViewProjectAccess::FindContainingComponent(*p, component, cabinetClass);
+    CComponent* cabinet = partCode == 1 ? p->FindContainingAirHandler(component) : p->FindContainingRooftopUnit(component);
     if (!cabinet || cabinet->IsViewportCopy()) {
         if (!preview) {
             AfxMessageBox(partCode == 1 ? "This component must be inserted into an air handler."
@@ -156,7 +154,7 @@ BOOL COrvaneView::PlaceInSpace(BOOL preview, CComponent* component, const CPoint
     CProject* p = GetProject();
     if (!p || component->ShowsControlPoints())
         return FALSE;
-    CComponent* space = CViewProjectAccess::FindContainingComponent(*p, component, "CSpace");
+    CComponent* space = p->FindContainingSpace(component);
     if (!space || space->IsViewportCopy()) {
         if (!preview) {
             AfxMessageBox("This component must be inserted into a space.", MB_OK);

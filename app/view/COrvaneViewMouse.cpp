@@ -2,7 +2,6 @@
 #include "app/view/COrvaneView.h"
 
 #include "app/view/CViewDocument.h"
-#include "app/view/CViewProjectAccess.h"
 #include "model/component/CComponent.h"
 #include "model/connectors/CConnector.h"
 #include "model/display/CConnectPoint.h"
@@ -35,7 +34,7 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
     // A free connect point under the mouse starts a connector.
     if (m_Mode == ModeSelect && p && p->IsEditable()) {
         const CPointD at = LogicalToDrawing(logical);
-        CComponent* component = CViewProjectAccess::HitTestComponent(*p, at);
+        CComponent* component = p->HitTestComponent(at);
         if (component && component->HitTestConnectPoint(at, 0xFE, FALSE) >= 0) {
             p->StartNewUndoLevel();
             SetMode(ModeConnect90);
@@ -104,7 +103,7 @@ void COrvaneView::OnLButtonDown(UINT flags, CPoint client)
         OnConnectClick(LogicalToDrawing(logical), flags);
         return;
     case ModeSelect: {
-        CProjectDispObj* hit = p ? CViewProjectAccess::HitTestObject(*p, LogicalToDrawing(logical), false) : nullptr;
+        CProjectDispObj* hit = p ? p->HitTestObject(LogicalToDrawing(logical), FALSE) : nullptr;
         if (hit && !hit->IsFloorPlanRoom()) {
             p->StartNewUndoLevel();
             m_Mode = ModeMove;
@@ -215,7 +214,7 @@ void COrvaneView::OnSelectHover(const CPointD& point)
     CProject* p = GetProject();
     if (!p)
         return;
-    CProjectDispObj* hit = CViewProjectAccess::HitTestObject(*p, point, false);
+    CProjectDispObj* hit = p->HitTestObject(point, FALSE);
     if (m_HoverObjects.GetSize() != (hit ? 1 : 0) || (hit && m_HoverObjects[0] != hit)) {
         for (CProjectDispObj* obj : m_HoverObjects)
             InvalidateObject(obj);
@@ -225,7 +224,7 @@ void COrvaneView::OnSelectHover(const CPointD& point)
             InvalidateObject(hit);
         }
     }
-    CComponent* component = CViewProjectAccess::HitTestComponent(*p, point);
+    CComponent* component = p->HitTestComponent(point);
     int hot = -1;
     if (component) {
         // Any connect point within reach names itself; a free one also
@@ -461,7 +460,16 @@ void COrvaneView::OnLButtonUp(UINT flags, CPoint client)
         m_Mode = ModeSelect;
         m_HandleObjects.RemoveAll();
         m_HandleNumbers.RemoveAll();
-        m_bRecalcPending = false;
+        HideMouseTip();
+        // A wall dragged across or onto another is split and joined with it,
+        // so that the rooms can be traced again.
+        if (p && p->MergeWalls())
+            m_bRecalcPending = true;
+        if (m_bRecalcPending) {
+            m_bRecalcPending = false;
+            if (p)
+                p->Calculate(FALSE);
+        }
         NotifyProjectMoved();
         break;
     case ModePanDrag:
@@ -616,7 +624,7 @@ int COrvaneView::OnContextMenu(CPoint client)
     m_DragPoint = logical;
     m_DragStart = logical;
     if (CProject* p = GetProject()) {
-        CProjectDispObj* hit = CViewProjectAccess::HitTestObject(*p, LogicalToDrawing(logical), false);
+        CProjectDispObj* hit = p->HitTestObject(LogicalToDrawing(logical), FALSE);
         if (hit && !IsSelected(hit))
             Select(hit, FALSE);
     }

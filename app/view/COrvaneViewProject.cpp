@@ -5,17 +5,22 @@
 #include "app/view/COrvaneView.h"
 
 #include "app/view/CViewDocument.h"
-#include "app/view/CViewProjectAccess.h"
+#include "app/view/IViewClipboard.h"
 #include "app/view/IViewEditors.h"
+#include "components/pumps/CGlycolFeedSystem.h"
 #include "model/annotations/CAnnotationConnector.h"
 #include "model/annotations/CAnnotationKinds.h"
 #include "model/component/CComponent.h"
 #include "model/connectors/CConnector.h"
+#include "model/display/CConnectPoint.h"
 #include "model/document/COrvaneProjectFile.h"
 #include "model/equipment/CEquipment.h"
 #include "model/project/CProject.h"
+#include "model/project/ProjectImage.h"
 #include "model/shapes/CProjectShape.h"
 #include "model/undo/CUndoModify.h"
+#include "model/update/CUpdateInfo.h"
+#include "model/values/CFluid.h"
 #include "model/values/CScenario.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
@@ -52,6 +57,14 @@ CProjectDispObj* EditedObjectOf(CProjectDispObj* obj)
         return connector->GetMaster();
     return obj;
 }
+
+constexpr BYTE kHydronicMedium = 0;
+// The fluid a component carries at a connection, and whether the loop of a
+// connection already has a glycol feed system.
+constexpr DWORD kFluidQuery = 0x05000000;
+constexpr DWORD kLoopHasGlycolFeed = 0x03070000;
+// QueryValue: the component gave the value.
+constexpr int kQueryAnswered = 2;
 
 struct SchematicScaleEntry {
     UINT id;
@@ -104,7 +117,7 @@ void COrvaneView::OnSchematicScaling(UINT id)
         return;
     p->StartNewUndoLevel();
     p->AddUndoItem(new CUndoProjectModify(p));
-    CViewProjectAccess::SetSchematicScale(*p, scale);
+    p->SetSchematicScale(scale, FALSE);
     p->SetModifiedFlag();
     RedrawAllViews();
 }
@@ -143,9 +156,55 @@ void COrvaneView::OnEditSelection(BOOL spreadsheet)
             p->RemoveObject(text);
         }
     }
-    if (!applied && !p->IsCurrentUndoLevelEmpty())
+    if (applied) {
+        if (auto* component = dynamic_cast<CComponent*>(obj); component && p->ContainsComponent(component))
+            OfferGlycolFeedSystem(component);
+    } else if (!p->IsCurrentUndoLevelEmpty()) {
         p->UndoAndDiscard();
+    }
     RedrawAllViews();
+}
+
+void COrvaneView::OfferGlycolFeedSystem(CComponent* component)
+{
+    CProject* p = GetProject();
+    if (!p || !component || component->SkipGlycolFeedPrompt())
+        return;
+    // The first hydronic connection that carries a glycol.
+    int glycolPoint = -1;
+    for (int i = 0; i < component->GetConnectionCount() && glycolPoint < 0; ++i) {
+        const CConnectPoint* point = component->GetConnectPoint(i);
+        if (!point || point->GetMedium() != kHydronicMedium)
+            continue;
+        CFluid fluid;
+        if (component->QueryValue(&fluid, kFluidQuery, -1, i) == kQueryAnswered && fluid.IsGlycol())
+            glycolPoint = i;
+    }
+    if (glycolPoint < 0)
+        return;
+    // A loop that already has its feed system is not asked about again.
+    BOOL fed = FALSE;
+    CUpdateInfo loopHasFeed(kLoopHasGlycolFeed, -1, component, glycolPoint);
+    loopHasFeed.AddResult(0, &fed, nullptr);
+    p->ProcessUpdate(loopHasFeed);
+    if (fed)
+        return;
+    const CString name = component->GetIdentification(-1);
+    CString question;
+    question.Format("Would you like to add a glycol feed system for %s?", name.GetString());
+    if (AfxMessageBox(question, MB_YESNOCANCEL) == IDYES) {
+        BYTE type = 0;
+        double staticHeight = 0.0;
+        if (m_pDocument->GetEditors().AskGlycolFeedSystem(*p, type, staticHeight)) {
+            auto* feeder = new CGlycolFeedSystem(p, type);
+            feeder->SetStaticHeight(staticHeight);
+            StartComponentInsertion(feeder);
+            return;
+        }
+    }
+    question.Format("Would you like to disable asking about adding a glycol feed system for %s?", name.GetString());
+    if (AfxMessageBox(question, MB_YESNOCANCEL) == IDYES)
+        component->SetEquipmentFlags(component->GetEquipmentFlags() | CEquipment::Flag_NoGlycolFeedPrompt);
 }
 
 void COrvaneView::EditTypeGroups(BOOL spreadsheet)
@@ -333,7 +392,7 @@ BOOL COrvaneView::OnProjectCommand(UINT id)
     }
     case ID_RECALCULATE:
         if (p) {
-            CViewProjectAccess::MergeWalls(*p);
+            p->MergeWalls();
             p->Calculate(TRUE);
             RedrawAllViews();
         }
@@ -352,9 +411,7 @@ BOOL COrvaneView::OnProjectCommand(UINT id)
         if (p && p->IsCalculationPending())
             AfxMessageBox("Project needs to be recalculated before converting components.", MB_OK);
         return TRUE;
-    case ID_MERGE_PROJECT_PROPERTIES:
-        // Disabled until the project can merge chosen property groups.
-        return TRUE;
+    case ID_MERGE_PROJECT_PROPERTIES: OnMergeProjectProperties(); return TRUE;
     default: return OnDisplayCommand(id);
     }
 }
@@ -424,10 +481,35 @@ BOOL COrvaneView::OnUpdateProjectCommand(UINT id, CCmdUIState& ui)
         ui.SetCheck(p && p->IsManualCalculation() ? 1 : 0);
         return TRUE;
     case ID_INDICATOR_RECALC: ui.Enable(p && p->IsCalculationPending()); return TRUE;
-    case ID_CONVERT_COMPONENTS:
-    case ID_MERGE_PROJECT_PROPERTIES: ui.Enable(FALSE); return TRUE;
+    case ID_CONVERT_COMPONENTS: ui.Enable(FALSE); return TRUE;
+    case ID_MERGE_PROJECT_PROPERTIES: ui.Enable(editable && GetViewClipboard().HasProject()); return TRUE;
     default: return OnUpdateDisplayCommand(id, ui);
     }
+}
+
+void COrvaneView::OnMergeProjectProperties()
+{
+    CProject* p = GetProject();
+    std::vector<BYTE> data;
+    if (!p || !p->IsEditable() || !GetViewClipboard().GetProject(data))
+        return;
+    // The clipboard is outside data: the project reader checks it, and a
+    // refused stream changes nothing.
+    CProject source(p->GetDocument());
+    try {
+        ReadProjectImage(source, data);
+    } catch (const std::exception& e) {
+        AfxMessageBox(e.what(), MB_OK);
+        return;
+    }
+    DWORD parts = 0;
+    if (!m_pDocument->GetEditors().AskMergeProjectProperties(*p, parts) || parts == 0)
+        return;
+    p->StartNewUndoLevel();
+    p->AddUndoItem(new CUndoProjectModify(p));
+    p->MergeProjectProperties(source, parts);
+    p->SetModifiedFlag();
+    RedrawAllViews();
 }
 
 void COrvaneView::OnFileInsert()

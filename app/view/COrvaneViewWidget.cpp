@@ -1,8 +1,8 @@
 #include "app/view/COrvaneViewWidget.h"
 
+#include "app/CQtPrinterService.h"
 #include "app/ComponentButtons.h"
 #include "app/view/CQtViewClipboard.h"
-#include "app/view/CViewProjectAccess.h"
 #include "app/view/ViewContextMenu.h"
 #include "model/project/CProject.h"
 #include "platform/qt/CQtDC.h"
@@ -308,6 +308,50 @@ void COrvaneViewWidget::FillCommandMenu(QMenu* menu, const ShellMenuItem& item)
     }
 }
 
+void COrvaneViewWidget::FillZoomMenu(QMenu* menu)
+{
+    int count = 0;
+    const CZoomMenuEntry* entries = GetZoomMenuEntries(count);
+    QList<QAction*> actions;
+    for (int i = 0; i < count; ++i) {
+        const UINT id = entries[i].m_nId;
+        if (id == ZoomCmdExtents)
+            menu->addSeparator();
+        QAction* a = menu->addAction(QString::fromUtf8(entries[i].m_pszText));
+        a->setData(id);
+        a->setCheckable(id < ZoomCmdExtents || id == ZoomCmdCustom);
+        connect(a, &QAction::triggered, this, [this, id] { SendCommand(id); });
+        actions.append(a);
+    }
+    // The zoom changes while the menu is closed: its marks are taken anew.
+    connect(menu, &QMenu::aboutToShow, this, [this, actions] {
+        for (QAction* a : actions) {
+            CCmdUIState ui;
+            m_View.OnUpdateCommand(a->data().toUInt(), ui);
+            a->setEnabled(ui.m_bEnabled);
+            a->setChecked(ui.m_nCheck > 0);
+        }
+    });
+}
+
+void COrvaneViewWidget::FillCoordinationFileMenu(QMenu* menu)
+{
+    auto refill = [this, menu] {
+        menu->clear();
+        std::vector<CString> texts;
+        const bool enabled = m_View.GetCoordinationFileMenu(texts) != FALSE;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const UINT id = COrvaneView::ID_OPEN_COORDINATION_FIRST + static_cast<UINT>(i);
+            QAction* a = menu->addAction(QString::fromUtf8(texts[i].GetString()));
+            a->setData(id);
+            a->setEnabled(enabled);
+            connect(a, &QAction::triggered, this, [this, id] { SendCommand(id); });
+        }
+    };
+    refill();
+    connect(menu, &QMenu::aboutToShow, this, refill);
+}
+
 void COrvaneViewWidget::contextMenuEvent(QContextMenuEvent* e)
 {
     const QPoint at = viewport()->mapFrom(this, e->pos());
@@ -320,6 +364,20 @@ void COrvaneViewWidget::contextMenuEvent(QContextMenuEvent* e)
 
 void COrvaneViewWidget::keyPressEvent(QKeyEvent* e)
 {
+    // Commands of the document and the main window that the view's keys
+    // reach.
+    enum : UINT {
+        kFileNew = 57600,
+        kFileOpen = 57601,
+        kFileSave = 57603,
+        kFilePrint = 57607,
+        kUndo = 57643,
+        kRedo = 57644,
+        kContextHelp = 57669,
+        kHelp = 57670,
+        kNextPane = 57680,
+        kPreviousPane = 57681,
+    };
     // The view's accelerators.
     struct Accelerator {
         int key;
@@ -338,12 +396,34 @@ void COrvaneViewWidget::keyPressEvent(QKeyEvent* e)
         {Qt::Key_R, Qt::ControlModifier, COrvaneView::ID_REPEAT_INSERTION},
         {Qt::Key_Greater, Qt::AltModifier, COrvaneView::ID_MOVE_TO_FRONT},
         {Qt::Key_Less, Qt::AltModifier, COrvaneView::ID_MOVE_TO_BACK},
+        {Qt::Key_Return, Qt::AltModifier, COrvaneView::ID_PROPERTIES_VIEW},
+        {Qt::Key_Enter, Qt::AltModifier, COrvaneView::ID_PROPERTIES_VIEW},
+        {Qt::Key_Return, Qt::AltModifier | Qt::ShiftModifier, COrvaneView::ID_SPREADSHEET_VIEW},
+        {Qt::Key_Enter, Qt::AltModifier | Qt::ShiftModifier, COrvaneView::ID_SPREADSHEET_VIEW},
+        {Qt::Key_F, Qt::ControlModifier, COrvaneView::ID_FIND_EQUIPMENT},
+        {Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, COrvaneView::ID_FIND_UNCONNECTED},
+        {Qt::Key_M, Qt::ControlModifier, COrvaneView::ID_MANAGE_COORDINATION},
+        {Qt::Key_F9, Qt::NoModifier, COrvaneView::ID_RECALCULATE},
+        {Qt::Key_F9, Qt::ShiftModifier, COrvaneView::ID_MANUAL_RECALCULATION},
+        // The document's and the program's commands, passed on.
+        {Qt::Key_Z, Qt::ControlModifier, kUndo},
+        {Qt::Key_Backspace, Qt::AltModifier, kUndo},
+        {Qt::Key_Y, Qt::ControlModifier, kRedo},
+        {Qt::Key_N, Qt::ControlModifier, kFileNew},
+        {Qt::Key_O, Qt::ControlModifier, kFileOpen},
+        {Qt::Key_S, Qt::ControlModifier, kFileSave},
+        {Qt::Key_P, Qt::ControlModifier, kFilePrint},
+        {Qt::Key_F1, Qt::NoModifier, kHelp},
+        {Qt::Key_F1, Qt::ShiftModifier, kContextHelp},
+        {Qt::Key_F6, Qt::NoModifier, kNextPane},
+        {Qt::Key_F6, Qt::ShiftModifier, kPreviousPane},
     };
     const Qt::KeyboardModifiers modifiers =
         e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     for (const Accelerator& a : kAccelerators)
         if (e->key() == a.key && modifiers == a.modifiers) {
-            SendCommand(a.command);
+            if (!SendCommand(a.command) && m_CommandSink)
+                m_CommandSink(a.command);
             return;
         }
     if (e->modifiers() & Qt::KeypadModifier) {
@@ -394,7 +474,7 @@ bool COrvaneViewWidget::Print(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const int pages = CViewProjectAccess::GetPageCount(*project);
+    const int pages = project->GetPageCount();
     // The pages the user chose in the print dialog, within the layout.
     int first = 1, last = pages;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -423,16 +503,29 @@ bool COrvaneViewWidget::PrintWithDialog()
     CProject* project = m_View.GetProject();
     if (!project)
         return false;
+    // The project's printer checks ask the machine's printers.
+    static CQtPrinterService printers;
+    if (!GetPrinterService())
+        SetPrinterService(&printers);
+    if (!m_View.OnPreparePrinting())
+        return false;
     QPrinter printer(QPrinter::HighResolution);
+    if (!project->m_strPrinterName.IsEmpty())
+        printer.setPrinterName(QString::fromUtf8(project->m_strPrinterName.GetString()));
     const CSizeD paper = project->m_OrientedPageSize;
     const bool wide = paper.cx > paper.cy;
     printer.setPageSize(QPageSize(wide ? QSizeF(paper.cy, paper.cx) : QSizeF(paper.cx, paper.cy), QPageSize::Inch));
     printer.setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, this);
     // Pages 1 to pages across x pages down.
-    dialog.setMinMax(1, CViewProjectAccess::GetPageCount(*project));
+    dialog.setMinMax(1, project->GetPageCount());
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // What the user chose in the dialog travels with the project.
+    const QPageLayout layout = printer.pageLayout();
+    m_View.AdoptPrinterSettings(printer.printerName().toUtf8().constData(),
+                                static_cast<short>(std::max(0, layout.pageSize().windowsId())),
+                                layout.orientation() == QPageLayout::Portrait ? 1 : 2);
     return Print(printer);
 }
 

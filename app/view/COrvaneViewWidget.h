@@ -31,10 +31,20 @@ public:
     // Shows a component button's menu of variants and answers the chosen
     // command id (0 none); a popup menu at the cursor unless replaced.
     std::function<int(const ShellMenuItem& menu)> m_MenuChooser;
+    // Where the keys of commands the view does not carry go (the document's
+    // Undo, Save, Print ..., the program's help and panes); none drops them.
+    std::function<void(UINT id)> m_CommandSink;
     // Fills a menu from menu data; each command is enabled and marked by the
     // view's update handlers when the menu opens (commands the view does not
     // carry are disabled) and goes to SendCommand.
     void FillCommandMenu(QMenu* menu, const ShellMenuItem& item);
+    // Fills a Zoom submenu with the zoom entries ("25%" to "Custom..."): the
+    // entry of the current zoom is marked and the ones beyond the zoom limits
+    // are disabled each time the menu opens.
+    void FillZoomMenu(QMenu* menu);
+    // Keeps an "Open Coordination File" submenu filled with the coordination
+    // files of the last save, taken anew each time the menu opens.
+    void FillCoordinationFileMenu(QMenu* menu);
 
     // Prints every page of the project's page layout, row by row, on the
     // printer's paper at the project's margins. False when there is no

@@ -35,6 +35,15 @@ public:
     // filter pairs a description with its pattern: "PDF Files (*.pdf)|*.pdf|".
     virtual CString AskOpenFileName(const CString& title, const CString& filter) { return CString(); }
 
+    // "Merge Project Properties": which kinds of project-wide data to take
+    // from the project on the clipboard (the project's MergeProperties_
+    // bits); TRUE after OK.
+    virtual BOOL AskMergeProjectProperties(CProject& project, DWORD& parts) { return FALSE; }
+
+    // "Insert Glycol Feed System": the type of feeder and its static height
+    // above the tank (ft) the user chose; TRUE after OK.
+    virtual BOOL AskGlycolFeedSystem(CProject& project, BYTE& type, double& staticHeight) { return FALSE; }
+
     // The scaling dialogs, started from the current value; TRUE after OK.
     virtual BOOL AskPdfBackgroundScaling(CProject& project, double& scale) { return FALSE; }
     virtual BOOL AskSchematicScaling(CProject& project, double& scale) { return FALSE; }
@@ -64,6 +73,9 @@ public:
     virtual void RunDownloadRelatedDocuments(CProject& project) {}
     // The Revit manager window: runs the link until the user closes it.
     virtual void ShowRevitManager(CProject& project) {}
+    // Opens a file with the program the desktop registers for it, which
+    // reports its own errors.
+    virtual void OpenWithRegisteredProgram(const CString& path) {}
     // The linked data files, re-imported as the user picks them.
     virtual void ShowLinkedFiles(CProject& project) {}
 };

@@ -1,9 +1,11 @@
 #include "tests/app/view/ViewTestSupport.h"
+#include "tests/app/view/ViewEditorsSupport.h"
 
 #include "app/view/IViewClipboard.h"
 #include "model/connectors/CConnector.h"
 #include "model/connectors/CPipeHydronic.h"
 #include "model/display/CPhysicalConnection.h"
+#include "model/values/CNote.h"
 #include "platform/CException.h"
 #include "platform/Prompt.h"
 
@@ -217,4 +219,45 @@ TEST_F(ClipboardTest, CopyThatCannotBeWrittenLeavesEveryObjectWithItsProject)
     EXPECT_EQ(shape->GetProject(), static_cast<CProjectServices*>(m_pProject.get()));
     EXPECT_EQ(m_pProject->GetComponentCount(), 1);
     EXPECT_EQ(m_pProject->GetProjectShapeCount(), 1);
+}
+
+TEST_F(ClipboardTest, MergeProjectPropertiesTakesTheChosenKindsInOneUndoLevel)
+{
+    ScriptedEditors editors;
+    m_TargetDocument.SetEditors(&editors);
+    CCmdUIState ui;
+    m_pTargetView->OnUpdateCommand(COrvaneView::ID_MERGE_PROJECT_PROPERTIES, ui);
+    EXPECT_FALSE(ui.m_bEnabled);
+
+    m_pProject->m_NoteArray.Add(new CNote("From the clipboard", 0));
+    AddRect(1, 1, 2, 2);
+    m_pView->SelectAll();
+    m_pView->OnCommand(COrvaneView::ID_EDIT_COPY);
+    ui = CCmdUIState();
+    m_pTargetView->OnUpdateCommand(COrvaneView::ID_MERGE_PROJECT_PROPERTIES, ui);
+    EXPECT_TRUE(ui.m_bEnabled);
+    const INT_PTR notes = m_pTarget->m_NoteArray.GetSize();
+    const int levels = m_pTarget->GetUndoLevelCount();
+
+    // Cancel: nothing merged, no undo step.
+    m_pTargetView->OnCommand(COrvaneView::ID_MERGE_PROJECT_PROPERTIES);
+    EXPECT_EQ(editors.m_MergeAsked, 1);
+    EXPECT_EQ(m_pTarget->m_NoteArray.GetSize(), notes);
+    EXPECT_EQ(m_pTarget->GetUndoLevelCount(), levels);
+
+    editors.m_bMergeOk = TRUE;
+    editors.m_MergeParts = CProject::MergeProperties_Notes;
+    m_pTargetView->OnCommand(COrvaneView::ID_MERGE_PROJECT_PROPERTIES);
+    ASSERT_EQ(m_pTarget->m_NoteArray.GetSize(), notes + 1);
+    EXPECT_EQ(m_pTarget->m_NoteArray[notes]->GetText(), CString("From the clipboard"));
+    // Properties only: the copied shape stays on the clipboard.
+    EXPECT_EQ(m_pTarget->GetProjectShapeCount(), 0);
+    m_pTarget->Undo();
+    EXPECT_EQ(m_pTarget->m_NoteArray.GetSize(), notes);
+
+    // A locked project merges nothing.
+    m_pTarget->SetPreventModification(TRUE);
+    m_pTargetView->OnCommand(COrvaneView::ID_MERGE_PROJECT_PROPERTIES);
+    EXPECT_EQ(editors.m_MergeAsked, 2);
+    m_TargetDocument.SetEditors(nullptr);
 }

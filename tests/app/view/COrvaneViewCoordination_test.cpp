@@ -2,7 +2,12 @@
 #include "tests/app/view/ViewEditorsSupport.h"
 
 #include "model/equipment/CEquipment.h"
+#include "model/project/ICoordinationWriter.h"
 #include "platform/Prompt.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace viewtest;
 
@@ -40,7 +45,9 @@ public:
     }
     void RunDownloadRelatedDocuments(CProject&) override { ++m_Downloads; }
     void ShowRevitManager(CProject&) override { ++m_RevitShown; }
+    void OpenWithRegisteredProgram(const CString& path) override { m_Opened.push_back(path); }
     std::vector<CViewObjectChoice> m_Choices;
+    std::vector<CString> m_Opened;
     BOOL m_bOk = TRUE;
     int m_Downloads = 0;
     int m_RevitShown = 0;
@@ -161,4 +168,59 @@ TEST_F(CoordinationTest, RelatedDocumentsNeedASavedProject)
     m_Saving.m_Path = "/projects/plant.orp";
     m_pSavingView->OnCommand(COrvaneView::ID_DOWNLOAD_RELATED_DOCUMENTS);
     EXPECT_EQ(m_Editors.m_Downloads, 1);
+}
+
+TEST_F(CoordinationTest, OpenCoordinationFileListsTheFilesOfTheLastSave)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orvane-view-coordination-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    struct PathHost : IProjectHost {
+        void ShowMessage(const CString&) override {}
+        CString GetDocumentPathName() const override { return path; }
+        CString path;
+    } host;
+    host.path = (dir / "Smith & Sons.orp").string().c_str();
+    // The files were written by an earlier save; only their names matter.
+    struct NamingWriter : ICoordinationWriter {
+        CString GetReportName(BYTE code) override { return code == 0 ? "Schematic" : "Detailed Report"; }
+        std::vector<CString> Write(CProject&, const SCoordinationTarget&) override { return {}; }
+    } writer;
+    ICoordinationWriter* previousWriter = SetCoordinationWriter(&writer);
+    m_pProject->SetHost(&host);
+    m_pProject->m_CoordinationExportArray.RemoveAll();
+    const UINT first = COrvaneView::ID_OPEN_COORDINATION_FIRST;
+    auto menu = [&] {
+        std::vector<CString> texts;
+        const BOOL enabled = m_pSavingView->GetCoordinationFileMenu(texts);
+        CCmdUIState ui;
+        m_pSavingView->OnUpdateCommand(first, ui);
+        EXPECT_EQ(ui.m_bEnabled, enabled);
+        return texts;
+    };
+
+    // Nothing exported: the placeholder alone, disabled.
+    EXPECT_EQ(menu(), std::vector<CString>{COrvaneView::kNoCoordinationFiles});
+
+    for (const char* name : {"Smith & Sons - Schematic.dxf", "Smith & Sons - Detailed Report.rtf"})
+        std::ofstream(dir / name) << "x";
+    m_pProject->EnableCoordinationExport(0, true);
+    m_pProject->EnableCoordinationExport(3, true);
+    // Ampersands doubled so that the menu shows them.
+    EXPECT_EQ(menu(), (std::vector<CString>{"Smith && Sons - Schematic.dxf", "Smith && Sons - Detailed Report.rtf"}));
+    m_pSavingView->OnCommand(first + 1);
+    ASSERT_EQ(m_Editors.m_Opened.size(), 1u);
+    EXPECT_EQ(fs::path(m_Editors.m_Opened[0].GetString()), dir / "Smith & Sons - Detailed Report.rtf");
+    m_pSavingView->OnCommand(first + 2);  // past the list
+    EXPECT_EQ(m_Editors.m_Opened.size(), 1u);
+
+    // Changes since the save make the files out of date.
+    m_Saving.m_bModified = TRUE;
+    EXPECT_EQ(menu(), std::vector<CString>{"project is modified; coordination files are out of date; save to update files"});
+    m_pSavingView->OnCommand(first);
+    EXPECT_EQ(m_Editors.m_Opened.size(), 1u);
+    m_pProject->SetHost(nullptr);
+    SetCoordinationWriter(previousWriter);
+    fs::remove_all(dir);
 }

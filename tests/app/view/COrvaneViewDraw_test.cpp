@@ -1,6 +1,8 @@
 #include "tests/app/view/ViewTestSupport.h"
 
 #include "platform/CRecordingDC.h"
+#include "model/project/IPrinterService.h"
+#include "platform/Prompt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,4 +133,60 @@ TEST_F(ViewTest, NothingIsPaintedWhileTheWizardRuns)
     CRecordingDC dc;
     m_pView->OnPaint(&dc);
     EXPECT_TRUE(dc.GetLines().empty());
+}
+
+namespace {
+// One printer, "Office", with letter paper; it is also the default.
+class OnePrinter : public IPrinterService {
+public:
+    std::vector<CString> GetPrinterNames() override { return {"Office"}; }
+    bool GetDefaultPrinterName(CString& name) override
+    {
+        name = "Office";
+        return true;
+    }
+    std::vector<SPrinterPaper> GetPapers(const CString&) override { return {{1, "Letter", 8.5, 11.0}}; }
+    bool GetUnprintableMargins(const CString&, int, int, CRectD&) override { return false; }
+};
+}  // namespace
+
+TEST_F(ViewTest, PrintingChecksThePrinterInAnUndoLevelOfItsOwn)
+{
+    OnePrinter printers;
+    IPrinterService* previous = SetPrinterService(&printers);
+    CScriptedPrompt prompt;
+    CPromptServiceScope scope(&prompt);
+    m_pProject->m_strPrinterName = "Gone";
+    m_pProject->m_nPaperSize = 1;
+    const int levels = m_pProject->GetUndoLevelCount();
+
+    // Refusing the default printer: no printing, no undo step left.
+    prompt.Answer(IDNO);
+    EXPECT_FALSE(m_pView->OnPreparePrinting());
+    EXPECT_EQ(m_pProject->m_strPrinterName, CString("Gone"));
+    EXPECT_EQ(m_pProject->GetUndoLevelCount(), levels);
+
+    // Accepting it: printing starts, and Undo brings the old printer back.
+    prompt.Answer(IDYES);
+    EXPECT_TRUE(m_pView->OnPreparePrinting());
+    EXPECT_EQ(m_pProject->m_strPrinterName, CString("Office"));
+    m_pProject->Undo();
+    EXPECT_EQ(m_pProject->m_strPrinterName, CString("Gone"));
+
+    // The dialog's choice is taken over and checked without questions.
+    m_pView->AdoptPrinterSettings("Elsewhere", 1, 1);
+    EXPECT_EQ(m_pProject->m_strPrinterName, CString("Office"));
+    EXPECT_EQ(m_pProject->m_nPageOrientation, 1);
+    EXPECT_EQ(prompt.Unused(), 0u);
+
+    // A machine without printers prints to files: nothing to check.
+    class NoPrinters : public OnePrinter {
+    public:
+        std::vector<CString> GetPrinterNames() override { return {}; }
+    } none;
+    SetPrinterService(&none);
+    m_pProject->m_strPrinterName = "Gone";
+    EXPECT_TRUE(m_pView->OnPreparePrinting());
+    EXPECT_EQ(m_pProject->m_strPrinterName, CString("Gone"));
+    SetPrinterService(previous);
 }

@@ -1,7 +1,9 @@
 #include "tests/app/view/ViewTestSupport.h"
 #include "tests/app/view/ViewEditorsSupport.h"
 
+#include "components/pumps/CGlycolFeedSystem.h"
 #include "model/annotations/CAnnotationKinds.h"
+#include "model/values/CFluid.h"
 #include "model/document/COrvaneProjectFile.h"
 #include "platform/CArchive.h"
 #include "platform/CFile.h"
@@ -346,4 +348,78 @@ TEST_F(ProjectCommandTest, OpenPropertiesOpensOneSheetNotOnePerTab)
     EXPECT_EQ(box->m_edits, 1);
     EXPECT_EQ(second.GetSelection().GetSize(), 1);
     EXPECT_EQ(m_pView->GetSelection().GetSize(), 0);
+}
+
+namespace {
+// A coil on a loop that carries the fluid it is given.
+class FluidBox : public EditableBox {
+public:
+    FluidBox(CProjectServices* project, BYTE fluidType) : EditableBox(project, CPointD(2, 2), "Coil"), m_fluidType(fluidType)
+    {
+        WithPoint(7, CPointD(0, 0.25), 1);  // a connection of another medium
+        WithPoint(0, CPointD(0.5, 0.25), 2);
+        m_answer = TRUE;
+    }
+    int QueryValue(void* out, DWORD code, int scenario, int point) override
+    {
+        if (code != 0x05000000 || point != 1)
+            return 0;
+        *static_cast<CFluid*>(out) = CFluid(m_fluidType, 30.0);
+        return 2;
+    }
+    BYTE m_fluidType;
+};
+}  // namespace
+
+TEST_F(ProjectCommandTest, GlycolLoopOffersAFeedSystemAfterAnEdit)
+{
+    const CString add = "Would you like to add a glycol feed system for ";
+    const CString disable = "Would you like to disable asking about adding a glycol feed system for ";
+    struct Case {
+        const char* name;
+        BYTE fluid;
+        std::vector<int> answers;
+        BOOL dialogOk;
+        int questions;
+        bool feederInserted;
+        bool skipsFromThenOn;
+    } const cases[] = {
+        {"water asks nothing", 0, {}, FALSE, 0, false, false},
+        {"yes and OK inserts the feeder", 1, {IDYES}, TRUE, 1, true, false},
+        {"yes then a cancelled dialog asks to stop asking", 2, {IDYES, IDNO}, FALSE, 2, false, false},
+        {"no then yes stops asking", 3, {IDNO, IDYES}, FALSE, 2, false, true},
+        {"cancel then cancel keeps asking", 4, {IDCANCEL, IDCANCEL}, FALSE, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Prompt.Clear();
+        auto* coil = new FluidBox(m_pProject.get(), c.fluid);
+        m_pProject->AddComponent(coil);
+        for (int a : c.answers)
+            m_Prompt.Answer(a);
+        m_Editors.m_bGlycolFeedOk = c.dialogOk;
+        m_Editors.m_dGlycolStaticHeight = 12.0;
+        const int components = m_pProject->GetComponentCount();
+        m_pView->Select(coil, FALSE);
+        m_pView->OnCommand(COrvaneView::ID_PROPERTIES_VIEW);
+        const std::vector<CString> texts = m_Prompt.Texts();
+        ASSERT_EQ(static_cast<int>(texts.size()), c.questions);
+        if (c.questions > 0)
+            EXPECT_EQ(texts[0].Left(add.GetLength()), add);
+        if (c.questions > 1)
+            EXPECT_EQ(texts[1].Left(disable.GetLength()), disable);
+        auto* feeder = dynamic_cast<CGlycolFeedSystem*>(m_pView->GetInsertedComponent());
+        EXPECT_EQ(feeder != nullptr, c.feederInserted);
+        EXPECT_EQ(m_pProject->GetComponentCount(), components + (c.feederInserted ? 1 : 0));
+        if (feeder)
+            m_pView->CancelCurrentMode();
+        EXPECT_EQ(coil->SkipGlycolFeedPrompt() != FALSE, c.skipsFromThenOn);
+        // Once suppressed, a second edit asks nothing.
+        if (c.skipsFromThenOn) {
+            m_Prompt.Clear();
+            m_pView->OnCommand(COrvaneView::ID_PROPERTIES_VIEW);
+            EXPECT_TRUE(m_Prompt.Texts().empty());
+        }
+        m_pView->OnUpdate(nullptr, COrvaneView::HintClearSelection, nullptr);
+    }
 }

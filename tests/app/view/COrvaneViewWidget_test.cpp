@@ -1,10 +1,15 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/view/ViewTestSupport.h"
+#include "tests/app/view/ViewEditorsSupport.h"
 
+#include "app/COrvaneDoc.h"
 #include "app/view/COrvaneViewWidget.h"
 #include "app/view/CQtViewClipboard.h"
 
 #include <QClipboard>
+#include <QColorDialog>
+#include <QMenu>
+#include <QTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -14,6 +19,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 using namespace viewtest;
@@ -154,4 +160,94 @@ TEST_F(ViewWidgetTest, CopyAndPasteThroughTheSystemClipboard)
     otherWidget.GetView().SetActive(TRUE);
     otherWidget.SendCommand(COrvaneView::ID_EDIT_PASTE);
     EXPECT_EQ(other.GetProjectShapeCount(), 1);
+}
+
+TEST_F(ViewWidgetTest, BackgroundColourCommandRepaintsTheViewAndCancelKeepsIt)
+{
+    COrvaneDoc::InstallStandardServices();
+    const auto edit = COrvaneDoc::GetServices().editBackgroundColour;
+    ASSERT_TRUE(edit);
+    const COLORREF before = COrvaneView::s_BackgroundColour;
+    // Answers the colour dialog once it is up: a colour with OK, or Cancel.
+    auto answer = [](const QColor* colour) {
+        QTimer::singleShot(0, [colour] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QColorDialog*>(w); dialog && dialog->isVisible()) {
+                    if (colour) {
+                        dialog->setCurrentColor(*colour);
+                        dialog->accept();
+                    } else {
+                        dialog->reject();
+                    }
+                }
+        });
+    };
+    answer(nullptr);
+    EXPECT_FALSE(edit());
+    EXPECT_EQ(COrvaneView::s_BackgroundColour, before);
+
+    const QColor olive(128, 128, 0);
+    answer(&olive);
+    ASSERT_TRUE(edit());
+    QImage image(Port()->size(), QImage::Format_RGB32);
+    Port()->render(&image);
+    EXPECT_EQ(QColor(image.pixel(image.width() - 5, 5)), olive);
+    COrvaneView::s_BackgroundColour = before;
+}
+
+TEST_F(ViewWidgetTest, ZoomMenuMarksTheCurrentZoomEachTimeItOpens)
+{
+    QMenu menu;
+    m_pWidget->FillZoomMenu(&menu);
+    QList<QAction*> entries;
+    for (QAction* a : menu.actions())
+        if (!a->isSeparator())
+            entries.append(a);
+    ASSERT_EQ(entries.size(), 13);
+    EXPECT_EQ(entries.front()->text(), QStringLiteral("25%"));
+    auto marked = [&] {
+        emit menu.aboutToShow();
+        QStringList texts;
+        for (QAction* a : entries)
+            if (a->isChecked())
+                texts << a->text();
+        return texts.join(',');
+    };
+    EXPECT_EQ(marked(), QStringLiteral("100%"));
+    // An entry zooms the view; the mark follows the next time it opens.
+    for (QAction* a : entries)
+        if (a->text() == QStringLiteral("200%"))
+            a->trigger();
+    EXPECT_DOUBLE_EQ(View().GetZoom(), 2.0);
+    EXPECT_EQ(marked(), QStringLiteral("200%"));
+    View().SetZoom(1.3, true);
+    EXPECT_EQ(marked(), QStringLiteral("Custom..."));
+}
+
+TEST_F(ViewWidgetTest, KeysReachTheViewsCommandsAndPassTheOthersOn)
+{
+    ScriptedEditors editors;
+    m_Document.SetEditors(&editors);
+    std::vector<UINT> passed;
+    m_pWidget->m_CommandSink = [&](UINT id) { passed.push_back(id); };
+    auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent e(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(m_pWidget.get(), &e);
+    };
+    press(Qt::Key_Return, Qt::AltModifier);  // nothing selected: the project's sheet
+    EXPECT_EQ(editors.m_ProjectPages, std::vector<int>{IViewEditors::PageProperties});
+    press(Qt::Key_F, Qt::ControlModifier);
+    press(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editors.m_FindIds, (std::vector<UINT>{COrvaneView::ID_FIND_EQUIPMENT, COrvaneView::ID_FIND_UNCONNECTED}));
+    press(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_TRUE(m_pProject->IsManualCalculation());
+    EXPECT_TRUE(passed.empty());
+
+    // Undo, Save, Print and help belong to the document and the program.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_P, Qt::ControlModifier);
+    press(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(passed, (std::vector<UINT>{57643, 57603, 57607, 57669}));
+    m_Document.SetEditors(nullptr);
 }

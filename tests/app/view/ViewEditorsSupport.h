@@ -49,6 +49,19 @@ public:
         return m_FindAnswer;
     }
     void ShowToolDialog(UINT id, CProject&) override { m_ToolIds.push_back(id); }
+    BOOL AskGlycolFeedSystem(CProject&, BYTE& type, double& staticHeight) override
+    {
+        ++m_GlycolFeedAsked;
+        type = m_GlycolFeedType;
+        staticHeight = m_dGlycolStaticHeight;
+        return m_bGlycolFeedOk;
+    }
+    BOOL AskMergeProjectProperties(CProject&, DWORD& parts) override
+    {
+        ++m_MergeAsked;
+        parts = m_MergeParts;
+        return m_bMergeOk;
+    }
 
     std::vector<int> m_ProjectPages;
     BOOL m_bProjectOk = TRUE;
@@ -65,6 +78,13 @@ public:
     // What the dialog finds and selects.
     std::function<void()> m_OnFind;
     std::vector<UINT> m_ToolIds;
+    int m_GlycolFeedAsked = 0;
+    BYTE m_GlycolFeedType = 2;
+    double m_dGlycolStaticHeight = 0.0;
+    BOOL m_bGlycolFeedOk = FALSE;
+    int m_MergeAsked = 0;
+    DWORD m_MergeParts = 0;
+    BOOL m_bMergeOk = FALSE;
 };
 
 }  // namespace viewtest
