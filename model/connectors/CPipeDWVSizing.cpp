@@ -200,7 +200,7 @@ void CPipeDWV::Calculate()
         CScenarioData& r = m_ScenarioDataArray[s];
         // A record the project gathered gives the scenario's total; one never
         // gathered keeps the total it has.
-        if (r.m_FixtureUnitInfo.m_nIndex >= 0) {
+        if (r.m_FixtureUnitInfo.m_nScenario >= 0) {
             r.m_dFixtureUnits = r.m_FixtureUnitInfo.GetTotalFixtureUnits();
             r.m_nFixtureUnitsStatus = r.m_nFixtureUnitInfoStatus;
         }

@@ -57,6 +57,7 @@ struct CQueryObjectItem {
     CString m_description;
     double m_kind = 0.0;
     double m_value = 0.0;
+    double m_share = 0.0;  // of a total the list was made from, 0 to 1
 };
 
 // A value record as the value queries pass them: unset when 0 or -999999.

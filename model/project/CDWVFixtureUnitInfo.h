@@ -1,57 +1,46 @@
-// The drainage fixture units that reach a drain-waste-vent pipe in one
-// scenario: one entry per fixture or sewer whose drainage passes the pipe,
-// with the component it comes from. The update dispatcher gathers the
-// entries of every branch into one record.
-//
-// A fixture reached along two branches must not count twice, so the total
-// adds the fixture units of each distinct source once.
+// The drainage fixture units that reach one point of drain-waste-vent
+// piping in one design scenario, one entry per fixture. Drainage has no
+// shares: a fixture drains through one path, so no fractions are kept.
+// A plain value that points to components it does not own.
 #pragma once
 
+#include "platform/Collections.h"
 #include "platform/Types.h"
 
-#include <vector>
-
-class CProjectDispObj;
-
-struct CDWVFixtureUnitEntry {
-    const CProjectDispObj* m_pSource = nullptr;
-    double m_dFixtureUnits = 0.0;
-    bool operator==(const CDWVFixtureUnitEntry&) const = default;
-};
+class CComponent;
 
 class CDWVFixtureUnitInfo {
 public:
-    int m_nIndex = -1;  // the scenario the record gathers for; -1 never gathered
-    std::vector<CDWVFixtureUnitEntry> m_Entries;
+    struct CEntry {
+        CComponent* m_pComponent = nullptr;
+        int m_nConnection = -1;
+        double m_dFixtureUnits = 0.0;  // drainage fixture units
+        int m_nStatus = 0;
+        BYTE m_bOutlet = 0;
+    };
 
-    void Add(const CProjectDispObj* source, double fixtureUnits) { m_Entries.push_back({source, fixtureUnits}); }
-    void SetIndex(int index, BOOL clear)
-    {
-        m_nIndex = index;
-        if (clear)
-            m_Entries.clear();
-    }
-    double GetTotalFixtureUnits() const
-    {
-        double total = 0.0;
-        for (size_t i = 0; i < m_Entries.size(); ++i) {
-            bool seen = false;
-            for (size_t j = 0; j < i && !seen; ++j)
-                seen = m_Entries[j].m_pSource == m_Entries[i].m_pSource;
-            if (!seen)
-                total += m_Entries[i].m_dFixtureUnits;
-        }
-        return total;
-    }
-    bool operator==(const CDWVFixtureUnitInfo& o) const = default;
+    int m_nScenario = -1;
+    CArray<CEntry> m_EntryArray;
+
+    void SetIndex(int scenario, BOOL clear);
+    void Clear() { m_EntryArray.RemoveAll(); }
+    int FindEntry(const CComponent* component) const;
+    // A held fixture takes the new units and status; its connection and
+    // outlet flag stay.
+    void AddEntry(CComponent* component, int connection, double fixtureUnits, int status, BYTE outlet);
+    // Nothing is added at a point whose flow direction is neither in nor out.
+    void AddFixtureUnits(CComponent* component, int connection, double fixtureUnits, int status);
+    // A copy with the fixtures of other that it lacks; held fixtures keep
+    // their values, so no fixture is counted twice.
+    CDWVFixtureUnitInfo Combine(const CDWVFixtureUnitInfo& other) const;
+    void ApplyBranch(const CDWVFixtureUnitInfo& branch, BYTE side);
+    void ApplyBranches(const CDWVFixtureUnitInfo& first, const CDWVFixtureUnitInfo& second, BYTE side);
+    double GetTotalFixtureUnits() const;
+
+    bool operator!=(const CDWVFixtureUnitInfo& other) const;
+    bool operator==(const CDWVFixtureUnitInfo& other) const { return !(*this != other); }
 };
 
-// How the update records reset and merge the record.
-inline void SetUpdateResultIndex(CDWVFixtureUnitInfo& info, int scenario)
-{
-    info.SetIndex(scenario, TRUE);
-}
-inline void CombineUpdateResult(CDWVFixtureUnitInfo& info, const CDWVFixtureUnitInfo& other)
-{
-    info.m_Entries.insert(info.m_Entries.end(), other.m_Entries.begin(), other.m_Entries.end());
-}
+void ResetUpdateResult(CDWVFixtureUnitInfo& info);
+void SetUpdateResultIndex(CDWVFixtureUnitInfo& info, int scenario);
+void CombineUpdateResult(CDWVFixtureUnitInfo& info, const CDWVFixtureUnitInfo& other);

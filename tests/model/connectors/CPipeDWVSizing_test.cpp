@@ -178,10 +178,10 @@ TEST_F(DwvSizing, FixtureUnitsArriveThroughTheGatheredRecords)
     // What the project gathers: a fixture reached twice counts once.
     CComponent lavatory(&project), shower(&project);
     auto& r = pipe.GetDWVData()[0];
-    EXPECT_EQ(r.m_FixtureUnitInfo.m_nIndex, 0);
-    r.m_FixtureUnitInfo.Add(&lavatory, 10);
-    r.m_FixtureUnitInfo.Add(&shower, 8);
-    r.m_FixtureUnitInfo.Add(&lavatory, 10);
+    EXPECT_EQ(r.m_FixtureUnitInfo.m_nScenario, 0);
+    r.m_FixtureUnitInfo.AddEntry(&lavatory, -1, 10, 2, 1);
+    r.m_FixtureUnitInfo.AddEntry(&shower, -1, 8, 2, 1);
+    r.m_FixtureUnitInfo.AddEntry(&lavatory, -1, 10, 2, 1);
     r.m_nFixtureUnitInfoStatus = 0x100;
     pipe.Calculate();
     EXPECT_EQ(r.m_dFixtureUnits, 18.0);

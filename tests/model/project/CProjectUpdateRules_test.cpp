@@ -2,6 +2,7 @@
 
 #include "model/connectors/CPipeHydronic.h"
 #include "model/project/CCalculationHooks.h"
+#include "model/project/CDWVFixtureUnitInfo.h"
 #include "model/project/ProjectObjectTypes.h"
 #include "model/update/CUpdateInfo.h"
 #include "model/update/UpdateRecordTypes.h"
@@ -493,6 +494,38 @@ TEST_F(LoadRuleTest, FixtureUnitsOfTheFirstObjectOfEachBranch)
     p->RebuildConnectionGraph(FALSE);
     SettleFlows();
     EXPECT_EQ(Ask(0x090D0000, {0, 1}).loads, (std::vector<double>{5.0, 7.0}));
+}
+
+TEST_F(LoadRuleTest, DrainageFixtureUnitsMergeByTheRecordsOwnRule)
+{
+    // Both branches lead to answers naming the same water closet: the tee's
+    // record counts it once, gathered for the record's scenario.
+    auto* a = Pipe(asker, 0, Add());
+    auto* b = Pipe(asker, 1, Add());
+    auto* wc = Add();
+    auto* lavatory = Add();
+    int scenarioSeen = -2;
+    a->answers[0x0C030000] = [&](void* out) {
+        auto* r = static_cast<CDWVFixtureUnitInfo*>(out);
+        scenarioSeen = r->m_nScenario;
+        r->AddEntry(wc, 0, 4.0, UPDSTAT_Answered, 1);
+    };
+    b->answers[0x0C030000] = [&](void* out) {
+        auto* r = static_cast<CDWVFixtureUnitInfo*>(out);
+        r->AddEntry(wc, 0, 4.0, UPDSTAT_Answered, 1);
+        r->AddEntry(lavatory, 0, 1.0, UPDSTAT_Answered, 1);
+    };
+    p->RebuildConnectionGraph(FALSE);
+    SettleFlows();
+    CUpdateInfo r(0x0C030000, 0, asker, 0, 1);
+    CDWVFixtureUnitInfo units;
+    units.AddEntry(asker, 0, 99.0, 2, 1);  // a stale answer: cleared first
+    DWORD status = 0;
+    r.AddResult(0, &units, &status);
+    p->ProcessUpdate(r);
+    EXPECT_EQ(scenarioSeen, 0);
+    EXPECT_EQ(units.GetTotalFixtureUnits(), 5.0);
+    EXPECT_EQ(status, UPDSTAT_Answered);
 }
 
 TEST_F(LoadRuleTest, LoadMergeGoesThroughTheFirstSourceOnly)
