@@ -69,14 +69,11 @@ SSides SidesOf(CBypassHydronic::CScenarioData& d)
             d.m_SecondaryInFlow, d.m_SecondaryInFlowStatus};
 }
 
-// The consumption loads met beyond the load-side outlet. The load records
-// that the network collects are not gathered by this component yet: no peak
-// load is known, so the flows and temperatures follow the network flows.
-struct SLoads {
-    double peak = 0.0;       // Btu/h
-    BOOL allFixDeltaT = FALSE;
-    DWORD status = 0;
-};
+// The loads at the load-side outlet: the consumers the load side serves.
+CConsumptionLoadInfo& LoadOutletLoads(CBypassHydronic::CScenarioData& d)
+{
+    return d.m_bSecondarySupply ? d.m_LoadPrimaryOut : d.m_LoadSecondaryOut;
+}
 
 }  // namespace
 
@@ -114,8 +111,10 @@ void CBypassHydronic::InitBypassDefaults()
     m_FluidStatus = 0;
     m_PrimaryPipeSize = m_SecondaryPipeSize = 0.0;
     m_ScenarioDataArray.RemoveAll();
-    for (int i = 0; i < scenarios; ++i)
+    for (int i = 0; i < scenarios; ++i) {
         m_ScenarioDataArray.Add(MakeDefaultScenario());
+        InitScenarioData(i, TRUE);
+    }
     CalculateAndUpdateCostData();
 }
 
@@ -126,8 +125,20 @@ void CBypassHydronic::CopyBypass(const CBypassHydronic& o)
     m_PrimaryPipeSize = o.m_PrimaryPipeSize;
     m_SecondaryPipeSize = o.m_SecondaryPipeSize;
     m_ScenarioDataArray.RemoveAll();
-    for (INT_PTR i = 0; i < o.m_ScenarioDataArray.GetSize(); ++i)
+    for (INT_PTR i = 0; i < o.m_ScenarioDataArray.GetSize(); ++i) {
         m_ScenarioDataArray.Add(o.m_ScenarioDataArray[i]);
+        InitScenarioData(static_cast<int>(i), FALSE);
+    }
+}
+
+void CBypassHydronic::InitScenarioData(int scenario, BOOL reset)
+{
+    if (scenario < 0 || scenario >= static_cast<int>(m_ScenarioDataArray.GetSize()))
+        return;
+    CScenarioData& d = m_ScenarioDataArray[scenario];
+    for (CConsumptionLoadInfo* loads : {&d.m_LoadPrimaryIn, &d.m_LoadPrimaryOut, &d.m_LoadSecondaryIn,
+                                        &d.m_LoadSecondaryOut})
+        loads->SetIndex(scenario, reset);
 }
 
 void CBypassHydronic::CopyFrom(const CComponent& other)
@@ -142,6 +153,9 @@ void CBypassHydronic::ApplyScenarioEdits(const CArray<int>& edits)
 {
     CComponent::ApplyScenarioEdits(edits);
     pumpfamily::ApplyScenarioRecordEdits(m_ScenarioDataArray, edits, [](int) { return MakeDefaultScenario(); });
+    // Records moved, copied or inserted gather for their new position.
+    for (int i = 0; i < static_cast<int>(m_ScenarioDataArray.GetSize()); ++i)
+        InitScenarioData(i, FALSE);
 }
 
 // --- small queries --------------------------------------------------------------------------
@@ -331,6 +345,21 @@ void CBypassHydronic::PrepareCalculation()
         info = new CUpdateInfo(UPD_Flow, s, this, d.m_SecondaryIn);
         info->AddResult(0, &d.m_SecondaryInFlow, &d.m_SecondaryInFlowStatus);
         PostUpdateInfo(info);
+        const struct {
+            int point;
+            CConsumptionLoadInfo* loads;
+            DWORD* status;
+        } loads[] = {
+            {d.m_PrimaryIn, &d.m_LoadPrimaryIn, &d.m_LoadPrimaryInStatus},
+            {d.m_PrimaryOut, &d.m_LoadPrimaryOut, &d.m_LoadPrimaryOutStatus},
+            {d.m_SecondaryIn, &d.m_LoadSecondaryIn, &d.m_LoadSecondaryInStatus},
+            {d.m_SecondaryOut, &d.m_LoadSecondaryOut, &d.m_LoadSecondaryOutStatus},
+        };
+        for (const auto& l : loads) {
+            info = new CUpdateInfo(UPD_ConsumptionLoads, s, this, l.point);
+            info->AddResult(0, l.loads, l.status);
+            PostUpdateInfo(info);
+        }
     }
 }
 
@@ -363,6 +392,7 @@ void CBypassHydronic::OnUpdateCode(DWORD code, int scenario)
     switch (code) {
     case UPD_DownstreamTemperature:
     case UPD_ConsumptionLoads:
+        ExchangeLoads(scenario);
         ComputeFlows(scenario, TRUE, TRUE);
         break;
     case UPD_Temperature:
@@ -381,15 +411,29 @@ void CBypassHydronic::OnUpdateCode(DWORD code, int scenario)
     }
 }
 
+bool CBypassHydronic::IsSupplyFlowFromLoads(int scenario)
+{
+    CScenarioData& d = m_ScenarioDataArray[scenario];
+    SSides x = SidesOf(d);
+    const CConsumptionLoadInfo& supplyIn = d.m_bSecondarySupply ? d.m_LoadSecondaryIn : d.m_LoadPrimaryIn;
+    return x.TsIn != kUnset && x.TlOut != kUnset && IsFixed(x.TsInStatus) && !IsFixed(x.TlOutStatus) &&
+           !d.m_bSupplySourcesFixDeltaT && d.m_DownstreamTemperature == kUnset && supplyIn.m_bValid;
+}
+
 void CBypassHydronic::ComputeFlows(int scenario, BOOL takeSupplyFlow, BOOL takeLoadFlow)
 {
     if (scenario < 0 || scenario >= static_cast<int>(m_ScenarioDataArray.GetSize()))
         return;
-    SSides x = SidesOf(m_ScenarioDataArray[scenario]);
-    // The supply flow would follow the loads beyond the supply inlet when the
-    // supply temperature is fixed and nothing else fixes the flow; without
-    // gathered load records the network flow is taken.
-    if (takeSupplyFlow) {
+    CScenarioData& d = m_ScenarioDataArray[scenario];
+    SSides x = SidesOf(d);
+    if (IsSupplyFlowFromLoads(scenario)) {
+        const CConsumptionLoadInfo& supplyIn = d.m_bSecondarySupply ? d.m_LoadSecondaryIn : d.m_LoadPrimaryIn;
+        double flow = 0.0;
+        int status = 0;
+        supplyIn.GetTotalFlow(flow, status);
+        x.Qs = flow;
+        x.QsStatus = status ? static_cast<DWORD>(status) : 4;
+    } else if (takeSupplyFlow) {
         x.Qs = x.QsNetwork;
         x.QsStatus = x.QsNetworkStatus;
     }
@@ -404,10 +448,10 @@ void CBypassHydronic::ComputeBypassFlow(int scenario)
 {
     CScenarioData& d = m_ScenarioDataArray[scenario];
     SSides x = SidesOf(d);
-    const SLoads loads;
-    if (loads.peak > 0.0 && !loads.allFixDeltaT) {
+    const CConsumptionLoadInfo& loads = LoadOutletLoads(d);
+    if (loads.GetPeakLoad() > 0.0 && !loads.AllFixTemperatureChange()) {
         x.Ql = x.Qs;
-        x.QlStatus = x.QsStatus | loads.status;
+        x.QlStatus = x.QsStatus | static_cast<DWORD>(loads.GetStatus());
     }
     if (x.Qs > 0.0) {
         d.m_BypassFlow = x.Qs - x.Ql;
@@ -418,13 +462,36 @@ void CBypassHydronic::ComputeBypassFlow(int scenario)
     }
 }
 
+void CBypassHydronic::ExchangeLoads(int scenario)
+{
+    if (scenario < 0 || scenario >= static_cast<int>(m_ScenarioDataArray.GetSize()))
+        return;
+    CScenarioData& d = m_ScenarioDataArray[scenario];
+    const bool secondary = d.m_bSecondarySupply != 0;
+    CConsumptionLoadInfo& sIn = secondary ? d.m_LoadSecondaryIn : d.m_LoadPrimaryIn;
+    CConsumptionLoadInfo& sOut = secondary ? d.m_LoadSecondaryOut : d.m_LoadPrimaryOut;
+    const CConsumptionLoadInfo& lIn = secondary ? d.m_LoadPrimaryIn : d.m_LoadSecondaryIn;
+    const CConsumptionLoadInfo& lOut = secondary ? d.m_LoadPrimaryOut : d.m_LoadSecondaryOut;
+    // The inlet takes the inlet consumers of the outlet's record and the
+    // outlet everything the inlet passes on; then each supply point sees the
+    // load side's consumers in place of those it shares with the load side.
+    sIn.ApplyBranch(sOut, 1);
+    sOut.ApplyBranch(sIn, 0);
+    sIn = sOut.Subtract(lIn).Combine(lOut);
+    sOut = sIn.Subtract(lOut).Combine(lIn);
+}
+
 void CBypassHydronic::ComputeTemperatures(int scenario)
 {
     if (scenario < 0 || scenario >= static_cast<int>(m_ScenarioDataArray.GetSize()))
         return;
     CScenarioData& d = m_ScenarioDataArray[scenario];
     SSides x = SidesOf(d);
-    const SLoads loads;
+    const CConsumptionLoadInfo& loadInfo = LoadOutletLoads(d);
+    const struct {
+        double peak;
+        DWORD status;
+    } loads{loadInfo.GetPeakLoad(), static_cast<DWORD>(loadInfo.GetStatus())};
 
     if (x.TsIn == kUnset) {
         if (IsFixed(x.TsInStatus) && x.TlIn != kUnset) {
@@ -519,6 +586,24 @@ int CBypassHydronic::QueryValue(void* out, DWORD code, int scenario, int positio
         return 2;
     case UPD_SourceAvailability:
         return kNotAvailable;
+    case UPD_ConsumptionLoads: {
+        // Only the supply side passes loads on: the load side's consumers
+        // reach the supply side through the common pipe.
+        const CConsumptionLoadInfo* loads = nullptr;
+        if (d.m_bSecondarySupply)
+            loads = position == d.m_SecondaryIn    ? &d.m_LoadSecondaryIn
+                    : position == d.m_SecondaryOut ? &d.m_LoadSecondaryOut
+                                                   : nullptr;
+        else
+            loads = position == d.m_PrimaryIn    ? &d.m_LoadPrimaryIn
+                    : position == d.m_PrimaryOut ? &d.m_LoadPrimaryOut
+                                                 : nullptr;
+        if (!loads)
+            return kNotAvailable;
+        if (out)
+            *static_cast<CConsumptionLoadInfo*>(out) = *loads;
+        return loads->GetStatus() | 4;
+    }
     case UPD_Temperature:
     case UPD_SystemTemperature:
     case UPD_ReturnTemperature:

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "model/component/CComponent.h"
+#include "model/project/CConsumptionLoadInfo.h"
 #include "model/values/CFluid.h"
 
 class CBypassHydronic : public CComponent {
@@ -43,6 +44,15 @@ public:
         DWORD m_ThermodynamicFactorStatus = 0;
         double m_DownstreamTemperature = kUnset;
         DWORD m_DownstreamTemperatureStatus = 0;
+        // The consumption loads the network reports at each point (Btu/h).
+        CConsumptionLoadInfo m_LoadPrimaryIn;
+        DWORD m_LoadPrimaryInStatus = 0;
+        CConsumptionLoadInfo m_LoadPrimaryOut;
+        DWORD m_LoadPrimaryOutStatus = 0;
+        CConsumptionLoadInfo m_LoadSecondaryIn;
+        DWORD m_LoadSecondaryInStatus = 0;
+        CConsumptionLoadInfo m_LoadSecondaryOut;
+        DWORD m_LoadSecondaryOutStatus = 0;
         double m_PrimaryEnteringTemp = kUnset;
         DWORD m_PrimaryEnteringTempStatus = 0;
         double m_PrimaryLeavingTemp = kUnset;
@@ -81,6 +91,9 @@ public:
     int GetDesignScenario() const;
     void ComputeFlows(int scenario, BOOL takeSupplyFlow, BOOL takeLoadFlow);
     void ComputeTemperatures(int scenario);
+    // Moves the loads across the common pipe: what the load side reports
+    // beyond its points reaches the supply side's points, and the other way.
+    void ExchangeLoads(int scenario);
     const CFluid& GetFluid() const { return m_Fluid; }
     double GetPrimaryPipeSize() const { return m_PrimaryPipeSize; }
     double GetSecondaryPipeSize() const { return m_SecondaryPipeSize; }
@@ -102,6 +115,8 @@ public:
 
     // --- overrides -------------------------------------------------------------------------------
     void ApplyScenarioEdits(const CArray<int>& edits) override;
+    // Binds the load records of a scenario to it; reset empties them.
+    void InitScenarioData(int scenario, BOOL reset) override;
     CString GetTypeAbbreviation() override { return "BYPASS"; }
     CString GetTypeName() override { return "Bypass Hydronic"; }
     void PrepareCalculation() override;
@@ -131,4 +146,7 @@ protected:
 private:
     void InitBypassDefaults();
     void ComputeBypassFlow(int scenario);
+    // The supply flow follows the loads beyond the supply inlet when the
+    // supply temperature is fixed and nothing else sets the flow.
+    bool IsSupplyFlowFromLoads(int scenario);
 };

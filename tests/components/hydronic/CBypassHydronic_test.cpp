@@ -1,6 +1,7 @@
 #include "components/hydronic/CBypassHydronic.h"
 
 #include "tests/model/component/ComponentTestSupport.h"
+#include "tests/model/project/LoadRecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,84 @@ TEST(CBypassHydronicModel, NamesScenarioEditsAndCopies)
     CBypassHydronic other(&project);
     other.CopyFrom(bypass);
     EXPECT_EQ(other.GetBypassData(3).m_PrimaryFlow, 12.0);
+}
+
+TEST(CBypassHydronicLoads, ConsumersThatDoNotFixTheirTemperatureChangeTakeTheWholeSupplyFlow)
+{
+    struct Case {
+        BYTE fixes;
+        double load;
+        double bypassFlow;
+    } cases[] = {
+        {0, 50000.0, 0.0},   // the load side draws what the supply side brings
+        {1, 50000.0, 10.0},  // the consumers set their own flow
+        {0, 0.0, 10.0},      // no load: the network flows stand
+    };
+    for (const Case& c : cases) {
+        Project project(1);
+        CBypassHydronic bypass(&project);
+        loadrecordtest::Consumer coil;
+        coil.m_fixesTemperatureChange = c.fixes;
+        Answer(bypass, 0, 40.0, 30.0, 180.0, 160.0);
+        bypass.GetBypassData(0).m_LoadSecondaryOut.AddLoad(&coil, -1, c.load, 2, 1, 0);
+        bypass.Calculate();
+        EXPECT_EQ(bypass.GetBypassData(0).m_BypassFlow, c.bypassFlow) << int(c.fixes) << " " << c.load;
+    }
+}
+
+TEST(CBypassHydronicLoads, FixedSupplyTemperatureTakesTheFlowTheConsumersDraw)
+{
+    Project project(1);
+    CBypassHydronic bypass(&project);
+    loadrecordtest::Consumer coil;
+    coil.m_flow = 25.0;
+    Answer(bypass, 0, 40.0, 30.0, 180.0, 160.0, 2);
+    Data& d = bypass.GetBypassData(0);
+    d.m_SecondaryLeavingTemp = 170.0;
+    d.m_SecondaryLeavingTempStatus = 4;
+    d.m_LoadPrimaryIn.AddLoad(&coil, -1, 1000.0, 2, 1, 0);
+    bypass.ComputeFlows(0, TRUE, TRUE);
+    EXPECT_EQ(d.m_PrimaryFlow, 25.0);
+    EXPECT_EQ(d.m_PrimaryFlowStatus, 2u);
+
+    d.m_LoadPrimaryIn.m_bValid = 0;  // a branch whose loads are unknown: the network flow
+    bypass.ComputeFlows(0, TRUE, TRUE);
+    EXPECT_EQ(d.m_PrimaryFlow, 40.0);
+}
+
+TEST(CBypassHydronicLoads, LoadSideConsumersReachTheSupplyInletAndOnlyTheSupplySideAnswers)
+{
+    Project project(1);
+    CBypassHydronic bypass(&project);
+    loadrecordtest::Consumer coil;
+    Data& d = bypass.GetBypassData(0);
+    d.m_LoadSecondaryOut.AddLoad(&coil, -1, 1000.0, 2, 1, 0);
+    bypass.OnUpdateCode(0x04010000, 0);
+    ASSERT_EQ(d.m_LoadPrimaryIn.m_EntryArray.GetSize(), 1);
+    EXPECT_EQ(d.m_LoadPrimaryIn.m_EntryArray[0].m_pComponent, &coil);
+    EXPECT_FALSE(d.m_LoadPrimaryOut.HasEntries());
+
+    CConsumptionLoadInfo answer;
+    EXPECT_EQ(bypass.QueryValue(&answer, 0x04010000, 0, d.m_PrimaryIn), 2 | 4);
+    EXPECT_EQ(answer.GetPeakLoad(), 1000.0);
+    EXPECT_EQ(bypass.QueryValue(&answer, 0x04010000, 0, d.m_SecondaryOut), 8) << "the load side";
+    d.m_bSecondarySupply = 1;
+    EXPECT_EQ(bypass.QueryValue(&answer, 0x04010000, 0, d.m_SecondaryOut), 2 | 4);
+    EXPECT_EQ(bypass.QueryValue(&answer, 0x04010000, -1, d.m_PrimaryIn), 8);
+}
+
+TEST(CBypassHydronicLoads, LoadRecordsFollowTheirScenario)
+{
+    Project project(2);
+    CBypassHydronic bypass(&project);
+    EXPECT_EQ(bypass.GetBypassData(1).m_LoadSecondaryIn.m_nScenario, 1);
+    CArray<int> edits;
+    for (int v : {-3, 0, 1})  // a copy of scenario 1 inserted first
+        edits.Add(v);
+    bypass.ApplyScenarioEdits(edits);
+    ASSERT_EQ(bypass.GetBypassScenarioCount(), 3);
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(bypass.GetBypassData(s).m_LoadPrimaryOut.m_nScenario, s);
 }
 
 }  // namespace
