@@ -1,14 +1,16 @@
 // The network path passes of a calculation: results that need whole paths
 // through a network (the head a hydronic pump must make, the pressure drop to
-// the farthest domestic outlet, the back pressure in a steam line, the flow
-// reaching a drip trap). The components keep one path record per scenario
-// and hand it out for the pass's update code; a pass gathers every record of
-// the project and drives them through their steps in lock step, so that
-// records of one scenario can take over each other's paths before they
-// compute their results. Each pass clears its bit of the pass flags first and
+// the farthest domestic outlet, the static pressure a fan works against, the
+// back pressure in a steam line, the flow reaching a drip trap). The
+// components keep one path record per scenario and hand it out for the
+// pass's update code; a pass gathers every record of the project and drives
+// them through their steps in lock step, so that records of one scenario can
+// take over each other's paths before they compute their results. Each pass clears its bit of the pass flags first and
 // reports TRUE when the user cancelled.
 #include "model/project/CProject.h"
 
+#include "model/paths/CAirSPInfoDownstream.h"
+#include "model/paths/CAirSPInfoFan.h"
 #include "model/paths/CDomesticPressureDropInfo.h"
 #include "model/paths/CHydronicHeadInfo.h"
 #include "model/paths/CSteamPathInfo.h"
@@ -75,16 +77,61 @@ BOOL CProject::CalculateDomesticPressureDropPaths()
 
 BOOL CProject::CalculateFanStaticPressurePaths()
 {
-    // No air-side component keeps a fan path record yet: the gathering finds
-    // nothing, and the pass ends after clearing its bit.
-    m_CalcPassFlags &= ~0x10u;
-    return CheckCancelCalculation();
+    CAirSPInfoFanArray list;
+    const BOOL cancelled = GatherPathRecords<CAirSPInfoFan>(0x10, 0x02390000, [&](CAirSPInfoFan& r) {
+        if (r.m_bTraced)
+            return;
+        list.Add(&r);
+        r.TracePaths();
+    });
+    if (cancelled || list.IsEmpty())
+        return cancelled;
+    // Lock step: every record drops its repeated paths before any takes over
+    // another's, and all have merged before the first sums its losses.
+    const INT_PTR n = list.GetSize();
+    for (int phase = 0; phase < 3; ++phase)
+        for (INT_PTR i = 0; i < n; ++i) {
+            CAirSPInfoFan& r = *list[i];
+            if (phase == 0) {
+                r.RemoveDuplicatePaths();
+            } else if (phase == 1) {
+                if (!r.m_bDone)
+                    for (INT_PTR j = 0; j < n; ++j)
+                        if (j != i && list[j]->m_bDone && list[j]->m_nScenario == r.m_nScenario)
+                            r.MergePaths(*list[j]);
+                r.RemoveDuplicatePaths();
+            } else {
+                r.FinishPaths();
+            }
+            if (CheckCancelCalculation())
+                return TRUE;
+        }
+    return FALSE;
 }
 
 BOOL CProject::CalculateDownstreamStaticPressurePaths()
 {
-    m_CalcPassFlags &= ~0x20u;
-    return CheckCancelCalculation();
+    CAirSPInfoDownstreamArray list;
+    const BOOL cancelled =
+        GatherPathRecords<CAirSPInfoDownstream>(0x20, 0x023A0000, [&](CAirSPInfoDownstream& r) {
+            if (r.m_bTraced)
+                return;
+            list.Add(&r);
+            r.TracePaths();
+        });
+    if (cancelled || list.IsEmpty())
+        return cancelled;
+    const INT_PTR n = list.GetSize();
+    for (int phase = 0; phase < 2; ++phase)
+        for (INT_PTR i = 0; i < n; ++i) {
+            if (phase == 0)
+                list[i]->RemoveDuplicatePaths();
+            else
+                list[i]->FinishPaths();
+            if (CheckCancelCalculation())
+                return TRUE;
+        }
+    return FALSE;
 }
 
 BOOL CProject::CalculateSteamBackPressurePaths()

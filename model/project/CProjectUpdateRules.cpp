@@ -9,6 +9,8 @@
 #include "model/connectors/CPipeRefrigerant.h"
 #include "model/connectors/CPipeSteam.h"
 #include "model/connectors/SaturatedSteam.h"
+#include "model/paths/CAirSPInfoDownstream.h"
+#include "model/paths/CAirSPInfoFan.h"
 #include "model/project/CCalculationHooks.h"
 #include "model/project/CProject.h"
 #include "model/project/ProjectObjectTypes.h"
@@ -261,6 +263,37 @@ void SteamLatentHeatAtmospheric(CProject& p, CUpdateInfo& r)
     r.SetStatus(0, UPDSTAT_Answered);
 }
 
+// The static-pressure path records the asking component owns recompute
+// themselves along the paths they hold.
+void FanStaticPressure(CProject&, CUpdateInfo& r)
+{
+    auto* record = static_cast<CAirSPInfoFan*>(r.GetResultPointer(0));
+    if (!record)
+        return;
+    record->Compute();
+    r.SetStatus(0, record->m_nStatus);
+}
+
+void DownstreamStaticPressure(CProject&, CUpdateInfo& r)
+{
+    auto* record = static_cast<CAirSPInfoDownstream*>(r.GetResultPointer(0));
+    if (!record)
+        return;
+    if (r.m_nFlags & UPDFLAG_InProgress) {
+        // While the queue settles only a moved loss matters: it runs the
+        // record again; the status stays what the direct form last gave.
+        record->m_bBusy = 1;
+        record->m_bChanged = 0;
+        record->ComputeTraced();
+        if (record->m_bChanged)
+            r.m_nFlags |= UPDFLAG_Incomplete;
+        record->m_bBusy = 0;
+        return;
+    }
+    record->ComputeDirect();
+    r.SetStatus(0, record->m_nStatus);
+}
+
 struct SDirectRow {
     DWORD code;
     DirectRule rule;
@@ -271,6 +304,8 @@ constexpr SDirectRow kDirect[] = {
     {0x02280000, &AirSensibleFactor},
     {0x02290000, &AirMassFactor},
     {0x022A0000, &AirSpecificHeat},
+    {0x022B0000, &FanStaticPressure},
+    {0x022C0000, &DownstreamStaticPressure},
     {0x07160000, &SteamAtSource<ESteam::Temperature>},
     {0x07170000, &SteamAtSource<ESteam::LatentHeat>},
     {0x07180000, &SteamLatentHeatAtmospheric},

@@ -1,5 +1,7 @@
 #include "ProjectTestSupport.h"
 
+#include "model/paths/CAirSPInfoDownstream.h"
+#include "model/paths/CAirSPInfoFan.h"
 #include "model/paths/CDomesticPressureDropInfo.h"
 #include "model/paths/CHydronicHeadInfo.h"
 #include "model/paths/CSteamPathInfo.h"
@@ -127,6 +129,54 @@ TEST_F(PathPassTest, ACancelDuringGatheringLeavesRecordsTracedButUnfinished)
     EXPECT_TRUE(pump->m_head.IsBuilt());
     EXPECT_EQ(pump->recalculated, 0);
     EXPECT_TRUE(p->IsManualCalculation());
+}
+
+// A fan that hands out its static-pressure records at both its points.
+class AirRecordComponent : public TestComponent {
+public:
+    AirRecordComponent() { WithPoints({0, 0}); }
+    int QueryValue(void* out, DWORD code, int scenario, int point) override
+    {
+        void* record = code == 0x02390000 ? static_cast<void*>(&m_fan)
+                       : code == 0x023A0000 ? static_cast<void*>(&m_downstream)
+                                            : nullptr;
+        if (!record || scenario != 0)
+            return TestComponent::QueryValue(out, code, scenario, point);
+        *static_cast<void**>(out) = record;
+        return 2;
+    }
+    CAirSPInfoFan m_fan;
+    CAirSPInfoDownstream m_downstream;
+};
+
+TEST_F(PathPassTest, AirStaticPressurePassesTraceAndFinishEveryRecordOnce)
+{
+    auto* fan = new AirRecordComponent;
+    auto* outlet = new TestComponent;
+    outlet->WithPoints({0});
+    auto* intake = new TestComponent;
+    intake->WithPoints({0});
+    p->AddComponent(fan);
+    p->AddComponent(outlet);
+    p->AddComponent(intake);
+    p->AddConnector(new TestConnector(fan, outlet, nullptr, 1, 0));
+    p->AddConnector(new TestConnector(intake, fan, nullptr, 0, 0));
+    p->RebuildConnectionGraph(FALSE);
+    CNetworkPathServices* net = &p->GetNetworkPathServices();
+    fan->m_fan.Set(1, 0, fan, 0, 1, net, TRUE);
+    fan->m_downstream.Set(0, fan, 1, net, TRUE);
+
+    p->m_CalcPassFlags = 0x10 | 0x20 | 0x4000;
+    EXPECT_FALSE(p->RunCalculationPass(0x10));
+    EXPECT_FALSE(p->RunCalculationPass(0x20));
+    EXPECT_EQ(p->m_CalcPassFlags, 0x4000u);
+    EXPECT_TRUE(fan->m_fan.m_bTraced);
+    EXPECT_TRUE(fan->m_fan.m_bDone);
+    EXPECT_EQ(fan->m_fan.GetDownstreamPaths().GetPathCount(), 1);
+    EXPECT_EQ(fan->m_fan.GetUpstreamPaths().GetPathCount(), 1);
+    EXPECT_TRUE(fan->m_downstream.m_bTraced);
+    EXPECT_EQ(fan->m_downstream.GetPaths().GetPathCount(), 1);
+    EXPECT_EQ(fan->m_downstream.m_nStatus, 2u) << "finished: nothing on the path reports a loss";
 }
 
 }  // namespace

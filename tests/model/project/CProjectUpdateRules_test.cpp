@@ -1,6 +1,8 @@
 #include "ProjectTestSupport.h"
 
 #include "model/connectors/CPipeHydronic.h"
+#include "model/paths/CAirSPInfoDownstream.h"
+#include "model/paths/CAirSPInfoFan.h"
 #include "model/project/CCalculationHooks.h"
 #include "model/project/CDWVFixtureUnitInfo.h"
 #include "model/project/ProjectObjectTypes.h"
@@ -115,6 +117,46 @@ template <class T>
 std::function<void(void*)> Gives(T value)
 {
     return [value](void* out) { *static_cast<T*>(out) = value; };
+}
+
+TEST_F(UpdateRuleTest, StaticPressureRecordsRecomputeAlongTheirPaths)
+{
+    auto* outlet = Pipe(asker, 1, Add());
+    outlet->answers[0x022D0000] = Gives(0.3);
+    p->RebuildConnectionGraph(FALSE);
+    CAirSPInfoDownstream downstream;
+    downstream.Set(0, asker, 1, &p->GetNetworkPathServices(), TRUE);
+    downstream.TracePaths();
+    struct Case {
+        DWORD flags;
+        bool rerun;
+        DWORD status;
+    } cases[] = {
+        {UPDFLAG_InProgress, true, 0},   // the loss moved from nothing to 0.3: run again
+        {UPDFLAG_InProgress, false, 0},  // settled
+        {0, false, UPDSTAT_Answered},    // direct: the record's status
+    };
+    for (const Case& c : cases) {
+        CUpdateInfo r(0x022C0000, 0, asker);
+        DWORD status = 0;
+        r.AddResult(0, &downstream, &status);
+        r.m_nFlags |= c.flags;
+        p->ProcessUpdate(r);
+        EXPECT_EQ((r.m_nFlags & UPDFLAG_Incomplete) != 0, c.rerun) << c.flags;
+        EXPECT_EQ(status, c.status) << c.flags;
+        EXPECT_FALSE(downstream.m_bBusy);
+    }
+    EXPECT_DOUBLE_EQ(downstream.GetCriticalLoss(), 0.3);
+
+    CAirSPInfoFan fan;
+    fan.Set(1, 0, asker, 0, 1, &p->GetNetworkPathServices(), TRUE);
+    fan.TracePaths();
+    CUpdateInfo r(0x022B0000, 0, asker);
+    DWORD status = 0;
+    r.AddResult(0, &fan, &status);
+    p->ProcessUpdate(r);
+    EXPECT_DOUBLE_EQ(fan.GetCriticalDownstreamLoss(), 0.3);
+    EXPECT_EQ(status, UPDSTAT_Answered | UPDSTAT_Default) << "no duct at the inlet: its side is a default";
 }
 
 TEST_F(UpdateRuleTest, AirSpecificHeatAndSensibleFactor)
