@@ -1186,6 +1186,10 @@ public:
     BYTE m_bWiringToolActive = 0;
     CString m_strOpenPropertiesID;
     DWORD m_dwConversionMessages = 0;
+    // Set while a file is read when what its annotations show was converted;
+    // the annotations then rebuild their texts after the first calculation,
+    // which in manual calculation would not do it.
+    BYTE m_bRefreshAnnotationTexts = 0;
     int m_nSerial = 0;
     BYTE m_bChanged = 0;
 

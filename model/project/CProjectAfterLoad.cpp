@@ -167,6 +167,8 @@ void CProject::AfterLoad()
     m_dwCoordinationMask = kKnownCoordinationBits;
     PurgeInvalidComponents();
     Calculate(0);
+    if (m_bRefreshAnnotationTexts)
+        RefreshAnnotationTexts();
     // Components settle their geometry and what hangs on them, last first.
     for (INT_PTR i = m_ComponentArray.GetSize() - 1; i >= 0; --i)
         if (CComponent* c = m_ComponentArray.GetAt(i))

@@ -699,6 +699,7 @@ void CProject::SerializeAtVersion(CArchive& ar, COrvaneFile* file, WORD writeVer
         file->SetVersion(ClassId, writeVersion);
     } else {
         m_dwConversionMessages = 0;
+        m_bRefreshAnnotationTexts = 0;
         version = file->GetVersion(ClassId);
         if (version > CurrentVersion)  // also the absent class, 0xFFFF
             file->ThrowFileFormatError(ar, version, CurrentVersion, kClass);
@@ -1248,6 +1249,7 @@ void CProject::MergeOldProjectAnnotations()
                 m_AnnotationArray.RemoveAt(j);
                 delete second;
                 first->m_Fields.Add(1);
+                m_bRefreshAnnotationTexts = 1;
                 break;
             }
         }

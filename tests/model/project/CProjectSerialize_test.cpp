@@ -510,6 +510,11 @@ TEST_F(OlderProjectFileTest, Version26JoinsTheTwoOneFieldProjectAnnotations)
     ASSERT_EQ(joined->m_Fields.GetSize(), 2);
     EXPECT_EQ(joined->m_Fields[1], 1);
     EXPECT_EQ(ThroughVersion(source, 27)->GetAnnotationCount(), 2);
+
+    // The joined annotation shows other fields now: its text is rebuilt after
+    // the load even when the project calculates by hand.
+    EXPECT_TRUE(loaded->m_bRefreshAnnotationTexts);
+    EXPECT_FALSE(ThroughVersion(source, 27)->m_bRefreshAnnotationTexts);
 }
 
 TEST_F(OlderProjectFileTest, OldSettingsOrderHoldsItsDroppedItemsByVersion)
