@@ -269,11 +269,17 @@ void CBypassHydronic::ResetFlowSplit()
         for (int c = 0; c < 4; ++c)
             d.m_FlowKind[c] = project ? project->GetConnectPointFlowKind(this, c, s) : 0;
         AssignRoles(d);
-        // The walks toward the loads and sources beyond each point are the
-        // component base's; until it offers them nothing is met beyond any
-        // point, which leaves the primary side as the supply side.
-        const BOOL none[4] = {FALSE, FALSE, FALSE, FALSE};
-        DecideSupplySide(d, none, none, none);
+        BOOL loads[4];
+        BOOL sources[4];
+        BOOL fixesDeltaT[4];
+        CMyArray<CComponent*> found;
+        for (int c = 0; c < 4; ++c) {
+            BYTE fixes = 0;
+            loads[c] = TraceToEquipment(TRUE, s, TRUE, c, found, fixes);
+            sources[c] = TraceToEquipment(TRUE, s, FALSE, c, found, fixes);
+            fixesDeltaT[c] = sources[c] && fixes ? TRUE : FALSE;
+        }
+        DecideSupplySide(d, loads, sources, fixesDeltaT);
     }
 }
 

@@ -128,6 +128,9 @@ public:
     BOOL NeedsReselection() override;
     BOOL SelectAutomatically(int mode, BOOL showProperties) override;
     int WriteRevitData(void* writer, void* record) override;
+    const WORD* GetAnnotationFields() override;
+    void AddAnnotationFields(CMyArray<WORD>& fields, BYTE group) override;
+    void AddAnnotationField(WORD field, CAnnotationLineWriter& writer) override;
 
     void AddToEquipmentSchedule(CEquipmentSchedule* schedule) override;
     void FillEquipmentSchedulePage(CEquipmentSchedulePage* page) override;

@@ -4,6 +4,7 @@
 #include "components/pumps/CDeaerator.h"
 #include "components/pumps/PumpFamily.h"
 
+#include "model/annotations/CAnnotationLineWriter.h"
 #include "model/display/CProjectServices.h"
 #include "model/equipment/CRevitDataWriter.h"
 #include "model/equipment/EquipmentOptionTexts.h"
@@ -19,6 +20,7 @@ constexpr int kSchedulePage = 89;
 constexpr int kReportSection = 35;
 constexpr int kRevitKind = 65573;
 constexpr int kRevitDriveKind = 65704;
+constexpr WORD kAnnotationFields[] = {2, 10, 19, 663, 0xFFFF};
 
 CString ConstructionText(BYTE code) { return code == 0 ? CString("Other") : GetDeaeratorConstructionText(code, FALSE); }
 
@@ -171,10 +173,8 @@ void CDeaerator::WriteDetailedReport(CDetailedReportSection* section)
         row->AddNumberValue(1600, s.m_EnteringPressure, 1);
         row->AddNumberValue(1600, s.m_LeavingPressure.m_Value, 0);
         section->AddDataSet("Component total back pressure")->AddNumberValue(1600, s.m_TotalBackPressure, 0);
-        section->AddDataSet("Back pressure summary");
-        ++section->m_nLevel;
-        section->AddDataSet("Vertical lift")->AddNumberValue(1600, m_VerticalLiftPressure, 0);
-        --section->m_nLevel;
+        pumpfamily::WriteBackPressureSummary(*section, *this, m_ScenarioDataArray[i].m_BackPressureInfo,
+                                             m_VerticalLiftPressure);
     }
     section->AddNotes(GetNotes());
 }
@@ -256,4 +256,52 @@ int CDeaerator::WriteRevitData(void* writer, void*)
     w->AddDualUnitValue(19, 20, true, 801, m_Height, 0);
     w->AddText(21, true, GetEquipmentStatusText(GetInstallationStatus()));
     return 1;
+}
+
+// --- callout lines -------------------------------------------------------------------------------
+
+const WORD* CDeaerator::GetAnnotationFields()
+{
+    return kAnnotationFields;
+}
+
+void CDeaerator::AddAnnotationFields(CMyArray<WORD>& fields, BYTE group)
+{
+    if (group == 32) {
+        for (WORD f : {10, 19})
+            fields.Add(f);
+        return;
+    }
+    CComponent::AddAnnotationFields(fields, group);
+}
+
+void CDeaerator::AddAnnotationField(WORD field, CAnnotationLineWriter& writer)
+{
+    if (field != 10 && field != 19) {
+        // The drive line belongs to feed pumps that have drives.
+        if (field != 663 || (m_VSDBy >= 1 && m_VSDBy <= 3))
+            CComponent::AddAnnotationField(field, writer);
+        return;
+    }
+    std::vector<double> flows;
+    for (INT_PTR i = 0; i < m_ScenarioDataArray.GetSize(); ++i)
+        flows.push_back(m_ScenarioDataArray[i].m_ComponentInputFlow.m_Value);
+    if (flows.empty())
+        return;
+    CDesignScenarios design;
+    FindDesignScenarios(design, flows, -999.0, 1e-6);
+    const bool heating = design.heatingFound && design.heating >= 0;
+    const bool other = design.nonHeatingFound && design.nonHeating >= 0;
+    const CScenarioData& h = m_ScenarioDataArray[heating ? design.heating : 0];
+    const CScenarioData& c = m_ScenarioDataArray[other ? design.nonHeating : 0];
+    CAnnotationLineFormat format;
+    if (field == 10) {
+        writer.AddQuantityLine(format, 1102, heating, other, h.m_ComponentInputFlow.m_Value,
+                               c.m_ComponentInputFlow.m_Value, false, false);
+    } else if ((heating && h.m_FlowPortion != 1.0) || (other && c.m_FlowPortion != 1.0)) {
+        // Only a deaerator that takes a share of the flow shows its portion.
+        format.m_Label = "(";
+        format.m_Suffix = ")";
+        writer.AddQuantityLine(format, 200, heating, other, h.m_FlowPortion, c.m_FlowPortion, false, false);
+    }
 }

@@ -237,31 +237,7 @@ void CPumpCondensateMechanical::WriteDetailedReport(CDetailedReportSection* sect
         --section->m_nLevel;
         section->AddDataSet("Motive pressure")->AddNumberValue(1600, s.m_MotivePressure, 1);
         section->AddDataSet("Component total back pressure")->AddNumberValue(1600, s.m_TotalBackPressure, 1);
-        section->AddDataSet("Back pressure summary");
-        CMyPtrArray<CQueryObjectItem> items;
-        s.m_BackPressureInfo.PostToPathObjects(&items);
-        auto* lift = new CQueryObjectItem;
-        lift->m_pObject = this;
-        lift->m_description = "Vertical lift";
-        lift->m_value = m_VerticalLiftPressure;
-        items.Add(lift);
-        std::vector<CReportTextItem> rows;
-        for (INT_PTR k = 0; k < items.GetSize(); ++k) {
-            CReportTextItem r;
-            r.m_pObject = dynamic_cast<CCoordinationObject*>(items[k]->m_pObject);
-            r.m_strText = items[k]->m_description;
-            r.m_dValue = items[k]->m_value;
-            rows.push_back(r);
-        }
-        std::stable_sort(rows.begin(), rows.end(), [](const CReportTextItem& a, const CReportTextItem& b) {
-            const CString ia = a.m_pObject ? a.m_pObject->GetIdentification(-1) : CString();
-            const CString ib = b.m_pObject ? b.m_pObject->GetIdentification(-1) : CString();
-            return ia.CompareNoCase(ib) < 0;
-        });
-        ++section->m_nLevel;
-        section->AddEquipmentTextRows(rows, 1600);
-        --section->m_nLevel;
-        items.DeleteAll();
+        pumpfamily::WriteBackPressureSummary(*section, *this, s.m_BackPressureInfo, m_VerticalLiftPressure);
     }
     section->AddNotes(GetNotes());
 }

@@ -3,11 +3,16 @@
 #include "model/display/CProjectServices.h"
 #include "model/document/COrvaneFile.h"
 #include "model/paths/CNetworkPathServices.h"
+#include "model/paths/CSteamPathInfo.h"
 #include "model/update/CUpdateInfo.h"
 #include "model/update/CUpdateServices.h"
 #include "platform/CArchive.h"
+#include "reports/CDetailedReport.h"
 #include "reports/CStructuralSchedule.h"
 #include "platform/CException.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace pumpfamily {
 
@@ -39,7 +44,11 @@ void ProcessNow(CProjectServices* project, CUpdateInfo& info)
 
 CNetworkPathServices* GetNetwork(CProjectServices* project)
 {
-    return dynamic_cast<CNetworkPathServices*>(project);
+    // A project keeps its graph behind a services object of its own; a test
+    // network may be the project stand-in itself.
+    if (auto* network = dynamic_cast<CNetworkPathServices*>(project))
+        return network;
+    return project ? project->GetNetworkPaths() : nullptr;
 }
 
 const char* FindStatusText(std::span<const SStatusText> table, int status)
@@ -81,6 +90,36 @@ void AddStructuralEntry(CComponent& component, CStructuralSchedule& schedule, do
     data.m_dHeight = height;
     data.m_nQuantity = component.GetQuantity();
     schedule.m_pPage->InsertEntry(new CStructuralSchedulePage::CEntry(&component, data));
+}
+
+void WriteBackPressureSummary(CDetailedReportSection& section, CComponent& component, CSteamBackPressureInfo& path,
+                              double verticalLift)
+{
+    section.AddDataSet("Back pressure summary");
+    CMyPtrArray<CQueryObjectItem> items;
+    path.PostToPathObjects(&items);
+    auto* lift = new CQueryObjectItem;
+    lift->m_pObject = &component;
+    lift->m_description = "Vertical lift";
+    lift->m_value = verticalLift;
+    items.Add(lift);
+    std::vector<CReportTextItem> rows;
+    for (INT_PTR k = 0; k < items.GetSize(); ++k) {
+        CReportTextItem r;
+        r.m_pObject = dynamic_cast<CCoordinationObject*>(items[k]->m_pObject);
+        r.m_strText = items[k]->m_description;
+        r.m_dValue = items[k]->m_value;
+        rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const CReportTextItem& a, const CReportTextItem& b) {
+        const CString ia = a.m_pObject ? a.m_pObject->GetIdentification(-1) : CString();
+        const CString ib = b.m_pObject ? b.m_pObject->GetIdentification(-1) : CString();
+        return ia.CompareNoCase(ib) < 0;
+    });
+    ++section.m_nLevel;
+    section.AddEquipmentTextRows(rows, 1600);
+    --section.m_nLevel;
+    items.DeleteAll();
 }
 
 }  // namespace pumpfamily

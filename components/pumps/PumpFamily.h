@@ -30,6 +30,8 @@ class CProjectDispObj;
 class CProjectServices;
 class CUpdateInfo;
 
+class CDetailedReportSection;
+class CSteamBackPressureInfo;
 class CStructuralSchedule;
 
 namespace pumpfamily {
@@ -199,11 +201,19 @@ CString FieldText(const char (&field)[N])
 void AddStructuralEntry(CComponent& component, CStructuralSchedule& schedule, double weight, double length,
                         double width, double height);
 
+// The "Back pressure summary" rows of a steam component's report: what the
+// objects on the scenario's critical back-pressure path add, and the
+// component's own vertical lift (psi), sorted by identification and written
+// one level in.
+void WriteBackPressureSummary(CDetailedReportSection& section, CComponent& component,
+                              CSteamBackPressureInfo& path, double verticalLift);
+
 }  // namespace pumpfamily
 
 // Registers the registry rows of every kind of the family, so that the
 // project file and the insert commands can build them. FALSE when a row was
 // refused (registered twice, or its shape records are missing).
 BOOL RegisterPumpFamilyKinds();
-// The deaerator, expansion tank, flash vessel, fluid filter and glycol feed system.
+// The air vent, chemical feed system, deaerator, expansion tank, flash vessel,
+// fluid filter and glycol feed system.
 BOOL RegisterHydronicAccessoryKinds();

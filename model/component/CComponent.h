@@ -234,6 +234,15 @@ public:
     void EnsureVariableSpeedDrive(const BYTE& speedMode, int driveIndex, CInsertNextArray& steps);
     // Binds every drive physically attached to the component to it as host.
     void AttachVariableSpeedDrives();
+    // Walks the network from the point for the scenario and collects the
+    // equipment met: the loads (wantLoads) or the sources. A component of the
+    // other kind ends its branch uncollected; any other object is walked
+    // through unless it is of stopClass. fixesDeltaT is set when a collected
+    // component fixes its own temperature change. With firstOnly the walk ends
+    // at the first find. FALSE without a project, a graph node for the point
+    // or a find.
+    BOOL TraceToEquipment(BOOL firstOnly, int scenario, BOOL wantLoads, int point, CMyArray<CComponent*>& found,
+                          BYTE& fixesDeltaT, const CRuntimeClass* stopClass = nullptr);
 
     // --- identification --------------------------------------------------------
     CString GetDriveIdentification(CProjectDispObj& drive, int driveIndex);

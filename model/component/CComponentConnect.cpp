@@ -1,10 +1,12 @@
 // What a component does with the connectors at its points: exchanging them,
-// forcing flow through, turning toward them, aligning with a second component
-// and joining them when it is removed.
+// forcing flow through, turning toward them, aligning with a second component,
+// joining them when it is removed, and walking the network beyond them.
 #include "model/component/CComponent.h"
 
 #include "model/component/CComponentServices.h"
 #include "model/connectors/CConnector.h"
+#include "model/display/CProjectServices.h"
+#include "model/paths/ConnectionGraphSearch.h"
 
 #include <algorithm>
 #include <map>
@@ -350,4 +352,20 @@ int CComponent::JoinConnectorsOnRemove()
     joinGroups(m_KindPoints.GetSize(), false);
     joinGroups(m_AddedPoints.GetSize(), true);
     return joined;
+}
+
+BOOL CComponent::TraceToEquipment(BOOL firstOnly, int scenario, BOOL wantLoads, int point,
+                                  CMyArray<CComponent*>& found, BYTE& fixesDeltaT, const CRuntimeClass* stopClass)
+{
+    found.RemoveAll();
+    fixesDeltaT = 0;
+    CNetworkPathServices* network = m_pProject ? m_pProject->GetNetworkPaths() : nullptr;
+    if (!network || network->FindConnectInfo(this, point) < 0)
+        return FALSE;
+    CMyArray<int> refs;
+    SearchPathForKinds(*network, this, firstOnly, scenario, wantLoads, point, refs, fixesDeltaT, stopClass);
+    for (INT_PTR i = 0; i < refs.GetSize(); ++i)
+        if (auto* component = dynamic_cast<CComponent*>(network->GetConnectInfoComponent(refs[i])))
+            found.Add(component);
+    return found.GetSize() > 0 ? TRUE : FALSE;
 }

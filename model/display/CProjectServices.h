@@ -16,6 +16,7 @@
 class COrvaneFont;
 class CAnnotation;
 class CProject;
+class CNetworkPathServices;
 class CProjectDispObj;
 class CScenario;
 class CUnitFormatter;
@@ -50,6 +51,9 @@ public:
 
     // The project class behind this interface; null for stand-ins.
     virtual CProject* AsProject() { return nullptr; }
+    // The connection graph that the network walks of components run on;
+    // null for stand-ins without one.
+    virtual CNetworkPathServices* GetNetworkPaths() { return nullptr; }
 
     // --- scenarios ------------------------------------------------------
     virtual int GetScenarioCount() const { return 0; }

@@ -702,6 +702,7 @@ public:
     // ==== path bookkeeping ======================================================
     // The graph, components and connectors as the path records see them.
     CNetworkPathServices& GetNetworkPathServices();
+    CNetworkPathServices* GetNetworkPaths() override { return &GetNetworkPathServices(); }
 
     // ==== floor plan: hosts, undo, rooms and walls ==================================
     CFloorPlanObj* GetFloorPlanHost(const CFloorPlanObj* obj) const override;
