@@ -1,5 +1,7 @@
 #include "components/pumps/CGlycolFeedSystem.h"
 
+#include "components/boilers/CChemicalFeedSystem.h"
+
 #include "components/pumps/PumpFamily.h"
 #include "model/component/CComponentServices.h"
 #include "model/display/CConnectPoint.h"
@@ -189,6 +191,54 @@ CGlycolFeedSystem::CGlycolFeedSystem(CProjectServices* project, BYTE feederType)
 CGlycolFeedSystem::CGlycolFeedSystem(const CGlycolFeedSystem& other) : CComponent(other)
 {
     CopyFeeder(other);
+}
+
+namespace {
+
+// Glycol feeder types as old chemical feed systems stored them (5 to 17) in
+// today's codes; anything else becomes a standard feeder.
+BYTE GlycolTypeOfOldChemicalFeeder(BYTE type)
+{
+    if (type == 5)
+        return 2;
+    if (type == 6 || type == 7)
+        return 3;
+    if (type == 8 || type == 9)
+        return 5;
+    if (type >= 10 && type <= 17)
+        return static_cast<BYTE>(type - 3);
+    return 1;
+}
+
+}  // namespace
+
+CGlycolFeedSystem::CGlycolFeedSystem(const CChemicalFeedSystem& old) : CComponent(old)
+{
+    // The component part carries the old kind's points and object type; the
+    // feeder's own defaults replace them, the user's report choices stay.
+    const DWORD documents = GetDocumentFlags();
+    InitDefaults();
+    SetDocumentFlags(documents);
+    SetType(GlycolTypeOfOldChemicalFeeder(old.m_Type));
+    m_Location = old.m_Location;
+    m_VolumePortion = old.m_VolumePortion;
+    m_OtherVolume = old.m_OtherVolume;
+    m_StaticHeight = old.m_StaticHeight;
+    m_Length = old.m_Length;
+    m_Width = old.m_Width;
+    m_Height = old.m_Height;
+    m_FittingSize = old.m_NPTFitting;
+    m_TankSize = old.m_TankSize;
+    m_PressureRating = old.m_PressureRating;
+    m_ControlCircuit = old.m_ControlCircuit;
+    m_EmergencyPower = old.m_EmergencyPower;
+    m_PowerBy = old.m_PowerBy;
+    m_DisconnectBy = old.m_DisconnectBy;
+    m_AlarmPanel = old.m_AlarmPanel;
+    m_AlarmPanelModel = old.m_AlarmPanelModel;
+    UpdateAlarmPanelFromType();
+    ResetControlPoints();
+    CalculateAndUpdateCostData();
 }
 
 CGlycolFeedSystem& CGlycolFeedSystem::operator=(const CGlycolFeedSystem& other)

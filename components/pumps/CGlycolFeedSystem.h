@@ -22,6 +22,8 @@
 
 #include <vector>
 
+class CChemicalFeedSystem;
+
 class CGlycolFeedSystem : public CComponent {
     DECLARE_DYNAMIC(CGlycolFeedSystem)
 
@@ -32,6 +34,9 @@ public:
     explicit CGlycolFeedSystem(CProjectServices* project = nullptr);
     CGlycolFeedSystem(CProjectServices* project, BYTE feederType);
     CGlycolFeedSystem(const CGlycolFeedSystem& other);
+    // A glycol feeder that an old file kept as a chemical feed system: its
+    // inputs and selected model carry over, its type moves to today's codes.
+    explicit CGlycolFeedSystem(const CChemicalFeedSystem& old);
     CGlycolFeedSystem& operator=(const CGlycolFeedSystem& other);
     ~CGlycolFeedSystem() override;
 

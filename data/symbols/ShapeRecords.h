@@ -322,6 +322,64 @@ inline constexpr BYTE kShapeRecords_CFluidFilter_53[] = {
     0x8a, 0xf, 0, 1, 2,   // 3978 fluid-filter
 };
 
+inline constexpr BYTE kShapeRecords_CAirVent_5[] = {
+    0x43, 0x4, 1, 0, 0,   // 1091 air-vent
+    0x44, 0x4, 1, 0, 1,   // 1092 air-vent
+    0x45, 0x4, 1, 0, 2,   // 1093 air-vent
+    0x46, 0x4, 1, 0, 6,   // 1094 air-vent
+    0x47, 0x4, 1, 0, 3,   // 1095 air-vent
+    0x48, 0x4, 1, 0, 4,   // 1096 air-vent
+    0x49, 0x4, 1, 0, 5,   // 1097 air-vent
+    0x3d, 0x6, 1, 1, 1,   // 1597 air-vent
+    0x3e, 0x6, 1, 1, 0,   // 1598 air-vent
+    0xfe, 0x6, 1, 1, 2,   // 1790 air-vent
+    0xff, 0x6, 1, 1, 3,   // 1791 air-vent
+    0x0, 0x7, 1, 1, 4,   // 1792 air-vent
+    0x2, 0x7, 1, 1, 5,   // 1794 air-vent
+    0x4, 0x7, 1, 1, 6,   // 1796 air-vent
+    0x65, 0x7, 0, 0, 0,   // 1893 air-vent
+    0x69, 0x7, 0, 0, 1,   // 1897 air-vent
+    0x6a, 0x7, 0, 0, 2,   // 1898 air-vent
+    0x6f, 0x7, 0, 0, 3,   // 1903 air-vent
+    0x71, 0x7, 0, 0, 4,   // 1905 air-vent
+    0x75, 0x7, 0, 0, 5,   // 1909 air-vent
+    0x77, 0x7, 0, 0, 6,   // 1911 air-vent
+    0x70, 0xb, 0, 1, 0,   // 2928 air-vent
+    0x71, 0xb, 0, 1, 1,   // 2929 air-vent
+    0x72, 0xb, 0, 1, 2,   // 2930 air-vent
+    0x73, 0xb, 0, 1, 3,   // 2931 air-vent
+    0x74, 0xb, 0, 1, 4,   // 2932 air-vent
+    0x75, 0xb, 0, 1, 5,   // 2933 air-vent
+    0x76, 0xb, 0, 1, 6,   // 2934 air-vent
+};
+
+inline constexpr BYTE kShapeRecords_CChemicalFeedSystem_14[] = {
+    0xf3, 0x0, 1, 1, 5,   // 243 chemical-feeder
+    0xf8, 0x0, 1, 0, 5,   // 248 chemical-feeder
+    0x5a, 0x1, 0, 0, 5,   // 346 chemical-feeder
+    0x64, 0x1, 1, 1, 6,   // 356 chemical-feeder
+    0x72, 0x1, 0, 0, 1,   // 370 chemical-feeder
+    0x77, 0x1, 0, 0, 2,   // 375 chemical-feeder
+    0x79, 0x1, 0, 0, 4,   // 377 chemical-feeder
+    0x97, 0x1, 1, 0, 6,   // 407 chemical-feeder
+    0x9f, 0x1, 0, 0, 6,   // 415 chemical-feeder
+    0x68, 0x4, 1, 1, 1,   // 1128 chemical-feeder
+    0x69, 0x4, 1, 1, 2,   // 1129 chemical-feeder
+    0x6b, 0x4, 1, 1, 4,   // 1131 chemical-feeder
+    0x80, 0x4, 1, 0, 4,   // 1152 chemical-feeder
+    0xe7, 0x8, 1, 0, 1,   // 2279 chemical-feeder
+    0xea, 0x8, 1, 0, 2,   // 2282 chemical-feeder
+    0xe0, 0x9, 1, 1, 0,   // 2528 chemical-feeder
+    0xe1, 0x9, 1, 0, 0,   // 2529 chemical-feeder
+    0xec, 0x9, 0, 0, 0,   // 2540 chemical-feeder
+    0x2a, 0xc, 0, 1, 1,   // 3114 chemical-feeder
+    0x2b, 0xc, 0, 1, 2,   // 3115 chemical-feeder
+    0x2c, 0xc, 0, 1, 0,   // 3116 chemical-feeder
+    0x2d, 0xc, 0, 1, 4,   // 3117 chemical-feeder
+    0x2e, 0xc, 0, 1, 5,   // 3118 chemical-feeder
+    0x2f, 0xc, 0, 1, 6,   // 3119 chemical-feeder
+};
+
 inline constexpr ShapeRecordTable kShapeRecordTables[] = {
     {"CComponent", 0, "", kShapeRecords_CComponent_0, 4, 2},
     {"CComponent", 1, "part", kShapeRecords_CComponent_1, 5, 2},
@@ -333,6 +391,8 @@ inline constexpr ShapeRecordTable kShapeRecordTables[] = {
     {"CGlycolFeedSystem", 55, "type", kShapeRecords_CGlycolFeedSystem_55, 5, 56},
     {"CHydraulicSeparator", 77, "", kShapeRecords_CHydraulicSeparator_77, 4, 4},
     {"CFluidFilter", 53, "type", kShapeRecords_CFluidFilter_53, 5, 6},
+    {"CAirVent", 5, "type", kShapeRecords_CAirVent_5, 5, 28},
+    {"CChemicalFeedSystem", 14, "type", kShapeRecords_CChemicalFeedSystem_14, 5, 24},
 };
 
 // The records of a kind's row; null when the source draws none for it.

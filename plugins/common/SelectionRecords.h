@@ -364,6 +364,54 @@ typedef struct DeaeratorSpecificationData {
     double PressureRating;                // 176: psig
 } DeaeratorSpecificationData;
 
+// ---- air vents (type key "AirVent", interface version 0) ----------------------------
+
+typedef struct AirVentSelectionData {
+    uint8_t ConditionCount;               // 0: 1
+    uint8_t VentType;                     // 1
+    uint8_t Reserved2[6];                 // 2
+    double MaxSystemPressure;             // 8: psi
+} AirVentSelectionData;
+
+typedef struct AirVentSpecificationData {
+    char Manufacturer[50];                // 0
+    char Model[50];                       // 50
+    uint8_t Reserved100[4];               // 100
+    double Length;                        // 104: in
+    double Width;                         // 112: in
+    double Height;                        // 120: in
+    double FittingSize;                   // 128: in, NPT
+    double PressureRating;                // 136: psi
+} AirVentSpecificationData;
+
+// ---- chemical feed systems (type key "ChemicalFeedSystem", interface version 0) -----
+
+typedef struct ChemicalFeedSystemSelectionData {
+    uint8_t ConditionCount;               // 0: 1
+    uint8_t ChemicalFeedSystemType;       // 1
+    uint8_t FluidType;                    // 2: 0 water, 1-2 ethylene, 3-4 propylene glycol
+    uint8_t Reserved3[5];                 // 3
+    double FluidConcentration;            // 8: percent
+    double SystemVolume;                  // 16: gal
+    double MaximumSystemPressure;         // 24: psi
+    double ColdStaticFillPressure;        // 32: psi
+    uint8_t AlarmPanel;                   // 40
+    uint8_t Reserved41[7];                // 41
+} ChemicalFeedSystemSelectionData;
+
+typedef struct ChemicalFeedSystemSpecificationData {
+    char Manufacturer[50];                // 0
+    char Model[50];                       // 50
+    char AlarmPanelModel[50];             // 100
+    uint8_t Reserved150[2];               // 150
+    double TankSize;                      // 152: gal
+    double Length;                        // 160: in
+    double Width;                         // 168: in
+    double Height;                        // 176: in
+    double NPTFitting;                    // 184: in
+    double PressureRating;                // 192: psi
+} ChemicalFeedSystemSpecificationData;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -607,6 +655,34 @@ ORVN_RECORD_AT(FlashVesselSpecificationData, Diameter, 104);
 ORVN_RECORD_AT(FlashVesselSpecificationData, Height, 112);
 ORVN_RECORD_AT(FlashVesselSpecificationData, Weight, 120);
 ORVN_RECORD_AT(FlashVesselSpecificationData, PressureRating, 128);
+
+static_assert(sizeof(AirVentSelectionData) == 16, "AirVentSelectionData must be 16 bytes");
+ORVN_RECORD_AT(AirVentSelectionData, VentType, 1);
+ORVN_RECORD_AT(AirVentSelectionData, MaxSystemPressure, 8);
+
+static_assert(sizeof(AirVentSpecificationData) == 144, "AirVentSpecificationData must be 144 bytes");
+ORVN_RECORD_AT(AirVentSpecificationData, Model, 50);
+ORVN_RECORD_AT(AirVentSpecificationData, Length, 104);
+ORVN_RECORD_AT(AirVentSpecificationData, Width, 112);
+ORVN_RECORD_AT(AirVentSpecificationData, Height, 120);
+ORVN_RECORD_AT(AirVentSpecificationData, FittingSize, 128);
+ORVN_RECORD_AT(AirVentSpecificationData, PressureRating, 136);
+
+static_assert(sizeof(ChemicalFeedSystemSelectionData) == 48, "ChemicalFeedSystemSelectionData must be 48 bytes");
+ORVN_RECORD_AT(ChemicalFeedSystemSelectionData, FluidType, 2);
+ORVN_RECORD_AT(ChemicalFeedSystemSelectionData, FluidConcentration, 8);
+ORVN_RECORD_AT(ChemicalFeedSystemSelectionData, SystemVolume, 16);
+ORVN_RECORD_AT(ChemicalFeedSystemSelectionData, MaximumSystemPressure, 24);
+ORVN_RECORD_AT(ChemicalFeedSystemSelectionData, ColdStaticFillPressure, 32);
+ORVN_RECORD_AT(ChemicalFeedSystemSelectionData, AlarmPanel, 40);
+
+static_assert(sizeof(ChemicalFeedSystemSpecificationData) == 200,
+              "ChemicalFeedSystemSpecificationData must be 200 bytes");
+ORVN_RECORD_AT(ChemicalFeedSystemSpecificationData, AlarmPanelModel, 100);
+ORVN_RECORD_AT(ChemicalFeedSystemSpecificationData, TankSize, 152);
+ORVN_RECORD_AT(ChemicalFeedSystemSpecificationData, Length, 160);
+ORVN_RECORD_AT(ChemicalFeedSystemSpecificationData, NPTFitting, 184);
+ORVN_RECORD_AT(ChemicalFeedSystemSpecificationData, PressureRating, 192);
 
 #undef ORVN_RECORD_AT
 #endif

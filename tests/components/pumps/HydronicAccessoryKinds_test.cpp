@@ -18,7 +18,8 @@ TEST(HydronicAccessoryKinds, EverySymbolBuildsAComponentThatDrawsIt)
     ASSERT_TRUE(RegisterHydronicAccessoryKinds());
     PumpProject project(1);
     int checked = 0;
-    for (const char* name : {"CDeaerator", "CExpansionTank", "CFlashVessel", "CFluidFilter", "CGlycolFeedSystem"}) {
+    for (const char* name : {"CAirVent", "CChemicalFeedSystem", "CDeaerator", "CExpansionTank", "CFlashVessel",
+                              "CFluidFilter", "CGlycolFeedSystem"}) {
         const ComponentKindEntry* kind = nullptr;
         for (const ComponentKindEntry* k : GetComponentKinds())
             if (std::string(k->className) == name)

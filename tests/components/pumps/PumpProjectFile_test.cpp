@@ -1,5 +1,8 @@
-// The pump family in a whole project file: written, read back through the
-// registry by type code, and written again byte for byte.
+// The pump family and the hydronic accessories in a whole project file:
+// written, read back through the registry by type code, and written again
+// byte for byte.
+#include "components/air-separation/CAirVent.h"
+#include "components/boilers/CChemicalFeedSystem.h"
 #include "components/pumps/CPump.h"
 #include "components/pumps/CPumpCondensateMechanical.h"
 #include "components/pumps/PumpFamily.h"
@@ -52,6 +55,47 @@ TEST(PumpProjectFile, PumpsSurviveAProjectFile)
     const std::vector<BYTE> second = WriteProjectImage(loaded);
     EXPECT_TRUE(first == second) << "a second save writes the same bytes";
     ResetComponentRegistry();
+}
+
+TEST(PumpProjectFile, AirVentsAndChemicalFeedersSurviveAProjectFile)
+{
+    testsupport::PromptGuard prompt;
+    ResetComponentRegistry();
+    ASSERT_TRUE(RegisterPumpFamilyKinds());
+
+    CProject original;
+    auto* vent = new CAirVent(&original, 6);
+    original.AddComponent(vent);
+    vent->m_Location = "High point";
+    auto* feeder = new CChemicalFeedSystem(&original, 2);
+    original.AddComponent(feeder);
+    feeder->m_StaticHeight = 46.134;
+    feeder->m_AlarmPanel = 1;
+    original.Calculate(1);
+    EXPECT_NEAR(feeder->m_ColdStaticFillPressure, 24.0, 1e-9);
+    const std::vector<BYTE> first = WriteProjectImage(original);
+
+    CProject loaded;
+    ReadProjectImage(loaded, first);
+    ASSERT_EQ(loaded.GetComponentCount(), 2);
+    auto* backVent = dynamic_cast<CAirVent*>(loaded.GetComponent(0));
+    ASSERT_NE(backVent, nullptr);
+    EXPECT_EQ(backVent->m_Type, 6);
+    EXPECT_EQ(backVent->m_Location, CString("High point"));
+    auto* backFeeder = dynamic_cast<CChemicalFeedSystem*>(loaded.GetComponent(1));
+    ASSERT_NE(backFeeder, nullptr) << "a current chemical feeder is not taken for an old glycol feeder";
+    EXPECT_EQ(backFeeder->m_Type, 2);
+    EXPECT_EQ(backFeeder->GetControlPoints().GetSize(), 3);
+    EXPECT_EQ(WriteProjectImage(loaded), first) << "a second save writes the same bytes";
+    ResetComponentRegistry();
+}
+
+// The path records of pumps and steam components walk the project's own graph.
+TEST(PumpProjectFile, ARealProjectGivesItsGraphToThePathRecords)
+{
+    CProject project;
+    EXPECT_EQ(pumpfamily::GetNetwork(&project), &project.GetNetworkPathServices());
+    EXPECT_EQ(pumpfamily::GetNetwork(nullptr), nullptr);
 }
 
 }  // namespace
