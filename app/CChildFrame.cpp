@@ -1,6 +1,7 @@
 #include "app/CChildFrame.h"
 
 #include "app/COrvaneDoc.h"
+#include "app/CProjectRevitSource.h"
 #include "app/CQtViewEditors.h"
 #include "app/CShellDocument.h"
 #include "app/view/COrvaneTabbedView.h"
@@ -49,6 +50,10 @@ CChildFrame::CChildFrame(CShellDocument* doc, QWidget* parent) : QMdiSubWindow(p
             for (size_t i = 0; i < objects.size(); ++i)
                 view->Select(objects[i], i > 0 ? TRUE : FALSE);
             view->InvalidateView(false);
+        };
+        // The Revit connection reads the project the document holds when it opens.
+        m_pEditors->m_RevitSource = [](CProject& project) -> std::unique_ptr<IRevitLinkSource> {
+            return std::make_unique<CProjectRevitSource>(project);
         };
         views->SetEditors(m_pEditors.get());
         // The PDF background commands work on the project's own background list.

@@ -96,9 +96,18 @@ void AddRevitEquipmentDesc(pugi::xml_node& parent, const CString& description, c
     AddRevitData(parent, 1, true, description.GetString());
 }
 
-CRevitLink::CRevitLink(IRevitLinkSource* source) : m_Source(source) {}
+CRevitLink::CRevitLink(IRevitLinkSource* source) : m_Source(source)
+{
+    if (m_Source)
+        m_Source->AttachLink(this);
+}
 
-CRevitLink::~CRevitLink() { CloseBlock(); }
+CRevitLink::~CRevitLink()
+{
+    CloseBlock();
+    if (m_Source)
+        m_Source->AttachLink(nullptr);
+}
 
 CString CRevitLink::GetBlockName()
 {

@@ -36,6 +36,7 @@ class xml_node;
 // components already left out), and their data.
 class CComponent;
 class CFluid;
+class CRevitLink;
 class CObArray;
 class CUnitFormatter;
 class CVoltPhase;
@@ -64,6 +65,9 @@ using CRevitHostPairs = std::vector<std::pair<const void*, const void*>>;
 class IRevitLinkSource {
 public:
     virtual ~IRevitLinkSource() = default;
+    // The link that reads the source, told while it lives (null afterwards):
+    // components write their data through it.
+    virtual void AttachLink(CRevitLink* link) {}
     virtual int GetComponentCount() const = 0;
     // A key that stays the same for a component while the project is open.
     virtual const void* GetComponentKey(int index) const = 0;
