@@ -1,15 +1,18 @@
 // Starts the built program headless and lets it quit right after its main
-// window shows: it must come up and go down cleanly, and refuse to start
-// without its component master data file.
+// window shows: it must come up and go down cleanly, refuse to start without
+// its component master data file, and show the example project.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -79,6 +82,25 @@ TEST_F(ProgramStart, RefusesToStartWithoutItsDataFile)
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("Unable to open ") + missing + QStringLiteral("/Orvane.ord")))
         << run.errors.toStdString();
+}
+
+// The README's run command: the example project in the main window, whose
+// picture shows more than an empty frame (toolbars, pane and schematic).
+TEST_F(ProgramStart, ShowsTheExampleProjectInItsWindow)
+{
+    const QString shot = m_Home.path() + QStringLiteral("/shot.png");
+    const ProgramRun run = RunProgram(
+        {QStringLiteral("--nosplash"), QStringLiteral("--screenshot"), shot, QStringLiteral(ORVANE_EXAMPLE_FILE)}, m_Env);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << "no picture was saved";
+    EXPECT_GE(image.width(), 400);
+    EXPECT_GE(image.height(), 300);
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 20u) << "the window shows next to nothing";
 }
 
 } // namespace
