@@ -1,6 +1,7 @@
 #include "components/tees/CTeePipeDWV.h"
 
 #include "components/tees/TeeKinds.h"
+#include "components/tees/TeeValues.h"
 #include "model/connectors/CConnector.h"
 #include "model/display/CProjectServices.h"
 #include "model/paths/CNetworkPathServices.h"
@@ -14,6 +15,8 @@ IMPLEMENT_DYNAMIC(CTeePipeDWV, CTee)
 
 namespace {
 
+using namespace teevalue;
+
 enum : DWORD {
     UPD_KindSettling = 0x0C000000,  // the tee pass: answers may redirect flow
     UPD_Kind = 0x0C010000,
@@ -21,20 +24,10 @@ enum : DWORD {
     UPD_PipeSize = 0x0D060000,
 };
 
-constexpr DWORD kNotAnswered = 1;
-constexpr DWORD kGiven = 2;
-constexpr DWORD kNotApplicable = 8;
-constexpr DWORD kRequested = 0x10;
 constexpr double kLevelTolerance = 0.001;
 constexpr int kMaxRedirects = 6;
 
-bool IsNoAnswer(DWORD status) { return status == kNotApplicable || status == kNotAnswered; }
 bool Branch(BYTE kind) { return kind >= 5 && kind <= 7; }
-
-BYTE ChangedSet(const BYTE* changed, int a, int b, int c)
-{
-    return static_cast<BYTE>((changed[a] ? 1 : 0) | (changed[b] ? 2 : 0) | (changed[c] ? 4 : 0));
-}
 
 }  // namespace
 

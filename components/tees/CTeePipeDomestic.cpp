@@ -1,6 +1,7 @@
 #include "components/tees/CTeePipeDomestic.h"
 
 #include "components/tees/TeeKinds.h"
+#include "components/tees/TeeValues.h"
 #include "model/display/CProjectServices.h"
 #include "model/paths/CNetworkPathServices.h"
 #include "model/paths/ConnectionGraphSearch.h"
@@ -13,6 +14,8 @@
 IMPLEMENT_DYNAMIC(CTeePipeDomestic, CTee)
 
 namespace {
+
+using namespace teevalue;
 
 enum : DWORD {
     UPD_ServiceSettling = 0x09040000,  // the tee pass: answers may redirect flow
@@ -32,11 +35,6 @@ enum : DWORD {
     UPD_PipeSize = 0x0B140000,
 };
 
-constexpr DWORD kNotAnswered = 1;
-constexpr DWORD kGiven = 2;
-constexpr DWORD kEstimate = 4;
-constexpr DWORD kNotApplicable = 8;
-constexpr DWORD kRequested = 0x10;
 constexpr double kTolerance = 0.001;
 constexpr double kUnsetTemperature = CTeePipeDomestic::kUnsetTemperature;
 constexpr double kNoPressure = CTeePipeDomestic::kNoPressure;
@@ -47,35 +45,6 @@ constexpr int kMaxRedirects = 6;
 using CValue3 = CTeePipeDomestic::CValue3;
 
 bool IsFlowing(BYTE state) { return state == CTee::State_Inlet || state == CTee::State_Outlet; }
-bool IsNoAnswer(DWORD status) { return status == kNotApplicable || status == kNotAnswered; }
-
-void Settle(CValue3& v, int x)
-{
-    if (!v.m_Settled[x]) {
-        v.m_Changed[x] = 0;
-        v.m_Settled[x] = 1;
-    }
-}
-
-void CopyValue(CValue3& v, int to, int from, BOOL force, DWORD extra = 0)
-{
-    v.m_Value[to] = v.m_Value[from];
-    v.m_Status[to] = v.m_Status[from] | extra;
-    if (force || v.m_Status[to] == kGiven)
-        Settle(v, to);
-}
-
-void SumValues(CValue3& v, int to, int x, int y)
-{
-    v.m_Value[to] = std::min(1.0, v.m_Value[x] + v.m_Value[y]);
-    v.m_Status[to] = v.m_Status[x] | v.m_Status[y];
-    Settle(v, to);
-}
-
-BYTE ChangedSet(const BYTE* changed, int a, int b, int c)
-{
-    return static_cast<BYTE>((changed[a] ? 1 : 0) | (changed[b] ? 2 : 0) | (changed[c] ? 4 : 0));
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "components/tees/CTeePipeHydronic.h"
 
 #include "components/tees/TeeKinds.h"
+#include "components/tees/TeeValues.h"
 #include "model/display/CProjectServices.h"
 #include "model/paths/CNetworkPathServices.h"
 #include "model/paths/ConnectionGraphSearch.h"
@@ -17,6 +18,8 @@ IMPLEMENT_DYNAMIC(CTeePipeHydronic, CTee)
 
 namespace {
 
+using namespace teevalue;
+
 enum : DWORD {
     UPD_FlowShare = 0x030A0000,
     UPD_FlowFraction = 0x030B0000,
@@ -32,39 +35,15 @@ enum : DWORD {
     UPD_SourceOnlyBranch = 0x06180000,
 };
 
-constexpr DWORD kNotAnswered = 1;
-constexpr DWORD kGiven = 2;
 constexpr DWORD kShared = 4;
-constexpr DWORD kNotApplicable = 8;
-constexpr DWORD kRequested = 0x10;
 constexpr double kTolerance = 0.001;
 constexpr double kUnset = CTeePipeHydronic::kUnset;
 
 using CValue3 = CTeePipeHydronic::CValue3;
 
 bool IsFlowing(BYTE state) { return state == CTee::State_Inlet || state == CTee::State_Outlet; }
-bool IsNoAnswer(DWORD status) { return status == kNotApplicable || status == kNotAnswered; }
 bool Equal(double a, double b) { return !IsNotEqual(a, b, kTolerance); }
 bool Less(double a, double b) { return a < b && !Equal(a, b); }
-
-void Settle(CValue3& v, int x)
-{
-    if (!v.m_Settled[x]) {
-        v.m_Changed[x] = 0;
-        v.m_Settled[x] = 1;
-    }
-}
-
-void SettleWhenAsked(CValue3& v, int x, BOOL settle)
-{
-    if (settle || v.m_Status[x] == kGiven)
-        Settle(v, x);
-}
-
-BYTE ChangedSet(const CValue3& v, int a, int b, int c)
-{
-    return static_cast<BYTE>((v.m_Changed[a] ? 1 : 0) | (v.m_Changed[b] ? 2 : 0) | (v.m_Changed[c] ? 4 : 0));
-}
 
 }  // namespace
 
@@ -377,7 +356,7 @@ void CTeePipeHydronic::CopyShare(int scenario, int to, int from, BOOL settle)
     CValue3& h = GetHydronicData(scenario).m_FlowShare;
     h.m_Value[to] = h.m_Value[from];
     h.m_Status[to] = h.m_Status[from];
-    SettleWhenAsked(h, to, settle);
+    SettleIf(h, to, settle);
 }
 
 void CTeePipeHydronic::MergeShare(int scenario, int to, int a, int b, BOOL settle)
@@ -385,7 +364,7 @@ void CTeePipeHydronic::MergeShare(int scenario, int to, int a, int b, BOOL settl
     CValue3& h = GetHydronicData(scenario).m_FlowShare;
     h.m_Value[to] = std::min(1.0, h.m_Value[a] + h.m_Value[b]);
     h.m_Status[to] = h.m_Status[a] | h.m_Status[b];
-    SettleWhenAsked(h, to, settle);
+    SettleIf(h, to, settle);
 }
 
 void CTeePipeHydronic::CopyFraction(int scenario, int to, int from, BOOL settle)
@@ -394,7 +373,7 @@ void CTeePipeHydronic::CopyFraction(int scenario, int to, int from, BOOL settle)
     f.m_Value[to] = f.m_Value[from];
     f.m_Status[to] = f.m_Status[from];
     UpdateFactoredFlow(scenario, to);
-    SettleWhenAsked(f, to, settle);
+    SettleIf(f, to, settle);
 }
 
 void CTeePipeHydronic::MergeFraction(int scenario, int to, int a, int b, BOOL settle)
@@ -403,7 +382,7 @@ void CTeePipeHydronic::MergeFraction(int scenario, int to, int a, int b, BOOL se
     f.m_Value[to] = std::min(1.0, f.m_Value[a] + f.m_Value[b]);
     f.m_Status[to] = f.m_Status[a] | f.m_Status[b];
     UpdateFactoredFlow(scenario, to);
-    SettleWhenAsked(f, to, settle);
+    SettleIf(f, to, settle);
 }
 
 void CTeePipeHydronic::CopyTemperature(int scenario, int to, int from, DWORD extra, BOOL settle)
@@ -413,7 +392,7 @@ void CTeePipeHydronic::CopyTemperature(int scenario, int to, int from, DWORD ext
     t.m_Value[to] = t.m_Value[from];
     t.m_Status[to] = t.m_Status[from] | extra;
     d.m_TemperatureNoAnswer[to] = 0;
-    SettleWhenAsked(t, to, settle);
+    SettleIf(t, to, settle);
 }
 
 void CTeePipeHydronic::MixTemperature(int scenario, int to, int a, int b, BOOL settle)
@@ -442,7 +421,7 @@ void CTeePipeHydronic::MixTemperature(int scenario, int to, int a, int b, BOOL s
         return;
     }
     d.m_TemperatureNoAnswer[to] = 0;
-    SettleWhenAsked(t, to, settle);
+    SettleIf(t, to, settle);
 }
 
 void CTeePipeHydronic::CopyFlow(int scenario, int to, int from, DWORD extra, BOOL settle)
@@ -452,7 +431,7 @@ void CTeePipeHydronic::CopyFlow(int scenario, int to, int from, DWORD extra, BOO
     q.m_Status[to] = q.m_Status[from] | extra;
     UpdateFactoredFlow(scenario, to);
     q.m_Changed[to] = 0;
-    SettleWhenAsked(q, to, settle);
+    SettleIf(q, to, settle);
 }
 
 void CTeePipeHydronic::MergeFlow(int scenario, int to, int a, int b, BOOL settle)
@@ -470,7 +449,7 @@ void CTeePipeHydronic::MergeFlow(int scenario, int to, int a, int b, BOOL settle
     }
     UpdateFactoredFlow(scenario, to);
     q.m_Changed[to] = 0;
-    SettleWhenAsked(q, to, settle);
+    SettleIf(q, to, settle);
 }
 
 void CTeePipeHydronic::SubtractFlow(int scenario, int to, int total, int other, BOOL settle)
@@ -487,7 +466,7 @@ void CTeePipeHydronic::SubtractFlow(int scenario, int to, int total, int other, 
     q.m_Status[to] = q.m_Status[total] | q.m_Status[other];
     UpdateFactoredFlow(scenario, to);
     q.m_Changed[to] = 0;
-    SettleWhenAsked(q, to, settle);
+    SettleIf(q, to, settle);
 }
 
 void CTeePipeHydronic::RaiseFlowByShare(int scenario, int to, int from)

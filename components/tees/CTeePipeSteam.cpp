@@ -1,6 +1,7 @@
 #include "components/tees/CTeePipeSteam.h"
 
 #include "components/tees/TeeKinds.h"
+#include "components/tees/TeeValues.h"
 #include "model/display/CProjectServices.h"
 #include "model/paths/CNetworkPathServices.h"
 #include "model/paths/ConnectionGraphSearch.h"
@@ -13,6 +14,8 @@
 IMPLEMENT_DYNAMIC(CTeePipeSteam, CTee)
 
 namespace {
+
+using namespace teevalue;
 
 enum : DWORD {
     UPD_SteamType = 0x07080000,
@@ -27,11 +30,6 @@ enum : DWORD {
     UPD_PipeSize = 0x080D0000,
 };
 
-constexpr DWORD kNotAnswered = 1;
-constexpr DWORD kGiven = 2;
-constexpr DWORD kEstimate = 4;
-constexpr DWORD kNotApplicable = 8;
-constexpr DWORD kRequested = 0x10;
 constexpr double kTolerance = 0.001;
 constexpr double kNoPressure = CTeePipeSteam::kNoPressure;
 
@@ -42,48 +40,7 @@ BOOL g_bNetworkPressureAsked = FALSE;
 using CValue3 = CTeePipeSteam::CValue3;
 
 bool IsFlowing(BYTE state) { return state == CTee::State_Inlet || state == CTee::State_Outlet; }
-bool IsNoAnswer(DWORD status) { return status == kNotApplicable || status == kNotAnswered; }
 bool In(BYTE v, BYTE lo, BYTE hi) { return v >= lo && v <= hi; }
-
-void Settle(CValue3& v, int x)
-{
-    if (!v.m_Settled[x]) {
-        v.m_Changed[x] = 0;
-        v.m_Settled[x] = 1;
-    }
-}
-
-void SettleIf(CValue3& v, int x, BOOL force)
-{
-    if (force || v.m_Status[x] == kGiven)
-        Settle(v, x);
-}
-
-void CopyValue(CValue3& v, int to, int from, BOOL force, DWORD extra = 0)
-{
-    v.m_Value[to] = v.m_Value[from];
-    v.m_Status[to] = v.m_Status[from] | extra;
-    SettleIf(v, to, force);
-}
-
-// Shares and fractions made by summing never exceed 1.
-void SumValues(CValue3& v, int to, int x, int y)
-{
-    v.m_Value[to] = std::min(1.0, v.m_Value[x] + v.m_Value[y]);
-    v.m_Status[to] = v.m_Status[x] | v.m_Status[y];
-    Settle(v, to);
-}
-
-BYTE ChangedSet(const CValue3& v, int a, int b, int c)
-{
-    return static_cast<BYTE>((v.m_Changed[a] ? 1 : 0) | (v.m_Changed[b] ? 2 : 0) | (v.m_Changed[c] ? 4 : 0));
-}
-
-void Others(int c, int& p, int& s)
-{
-    p = c == 0 ? 1 : 0;
-    s = c == 2 ? 1 : 2;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "components/tees/CTeeRefrigerantFamily.h"
 
 #include "components/tees/TeeKinds.h"
+#include "components/tees/TeeValues.h"
 #include "model/display/CProjectServices.h"
 #include "model/paths/CNetworkPathServices.h"
 #include "model/paths/ConnectionGraphSearch.h"
@@ -14,16 +15,13 @@ IMPLEMENT_DYNAMIC(CTeeRefrigerantFamily, CTee)
 
 namespace {
 
-constexpr DWORD kNotAnswered = 1;
-constexpr DWORD kGiven = 2;
-constexpr DWORD kNotApplicable = 8;
-constexpr DWORD kRequested = 0x10;
+using namespace teevalue;
+
 constexpr double kTolerance = 0.001;
 
 using CData = CTeeRefrigerantFamily::CScenarioData;
 
 bool IsFlowing(BYTE state) { return state == CTee::State_Inlet || state == CTee::State_Outlet; }
-bool IsNoAnswer(DWORD status) { return status == kNotApplicable || status == kNotAnswered; }
 
 void Settle(CData& d, int x)
 {
@@ -46,12 +44,6 @@ void SumShares(CData& d, int to, int x, int y)
     d.m_SourceShare[to] = std::min(1.0, d.m_SourceShare[x] + d.m_SourceShare[y]);
     d.m_SourceShareStatus[to] = d.m_SourceShareStatus[x] | d.m_SourceShareStatus[y];
     Settle(d, to);
-}
-
-void Others(int c, int& p, int& s)
-{
-    p = c == 0 ? 1 : 0;
-    s = c == 2 ? 1 : 2;
 }
 
 }  // namespace
