@@ -156,6 +156,11 @@ protected:
     // by the project's multiplier for reducing tees, described by its sizes
     // largest first. With fewer pipes the cost line stays as it was.
     void PriceAsPipeTee(EPipeService service, const double pipeSizes[3]);
+    // Keeps a kind's per-scenario records one per scenario record of the tee,
+    // also when the project's list changed without telling the tee; records
+    // added start fresh.
+    template <class T>
+    void SyncScenarioRecords(CMyArray<T>& records) const;
 
     CMyArray<CScenarioData> m_ScenarioDataArray;
     CConnector* m_Connectors[3] = {nullptr, nullptr, nullptr};
@@ -165,6 +170,18 @@ private:
     void InitDefaults();
     BYTE m_bInMirror = 0;
 };
+
+template <class T>
+void CTee::SyncScenarioRecords(CMyArray<T>& records) const
+{
+    const int wanted = GetScenarioRecordCount();
+    const int had = static_cast<int>(records.GetSize());
+    if (had == wanted)
+        return;
+    records.SetSize(wanted);
+    for (int s = had; s < wanted; ++s)
+        records[s] = T();
+}
 
 template <class T, class RESET>
 void CTee::EditScenarioRecords(CMyArray<T>& records, const CArray<int>& edits, RESET reset)

@@ -88,13 +88,7 @@ void CTeePipeDWV::CopyFrom(const CComponent& other)
 
 void CTeePipeDWV::SyncDWVRecords()
 {
-    const int wanted = GetScenarioRecordCount();
-    const int had = static_cast<int>(m_DWVDataArray.GetSize());
-    if (had == wanted)
-        return;
-    m_DWVDataArray.SetSize(wanted);
-    for (int s = had; s < wanted; ++s)
-        m_DWVDataArray[s] = CScenarioData();
+    SyncScenarioRecords(m_DWVDataArray);
 }
 
 void CTeePipeDWV::ApplyScenarioEdits(const CArray<int>& edits)

@@ -116,13 +116,7 @@ void CTeePipeDomestic::ResetDomesticData(int scenario) { GetDomesticData(scenari
 
 void CTeePipeDomestic::SyncDomesticRecords()
 {
-    const int wanted = GetScenarioRecordCount();
-    const int had = GetDomesticDataCount();
-    if (had == wanted)
-        return;
-    m_DomesticDataArray.SetSize(wanted);
-    for (int s = had; s < wanted; ++s)
-        ResetDomesticData(s);
+    SyncScenarioRecords(m_DomesticDataArray);
 }
 
 void CTeePipeDomestic::ApplyScenarioEdits(const CArray<int>& edits)

@@ -109,13 +109,7 @@ void CTeePipeHydronic::ResetHydronicData(int scenario) { GetHydronicData(scenari
 
 void CTeePipeHydronic::SyncHydronicRecords()
 {
-    const int wanted = GetScenarioRecordCount();
-    const int had = GetHydronicDataCount();
-    if (had == wanted)
-        return;
-    m_HydronicDataArray.SetSize(wanted);
-    for (int s = had; s < wanted; ++s)
-        ResetHydronicData(s);
+    SyncScenarioRecords(m_HydronicDataArray);
 }
 
 void CTeePipeHydronic::ApplyScenarioEdits(const CArray<int>& edits)

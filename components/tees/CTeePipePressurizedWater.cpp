@@ -98,15 +98,7 @@ void CTeePipePressurizedWater::ResetWaterData(int scenario)
 
 void CTeePipePressurizedWater::SyncWaterRecords()
 {
-    // A record per scenario, also when the project's list changed without
-    // telling the tee.
-    const int wanted = GetScenarioRecordCount();
-    if (GetWaterDataCount() == wanted)
-        return;
-    const int had = GetWaterDataCount();
-    m_WaterDataArray.SetSize(wanted);
-    for (int s = had; s < wanted; ++s)
-        ResetWaterData(s);
+    SyncScenarioRecords(m_WaterDataArray);
 }
 
 void CTeePipePressurizedWater::ApplyScenarioEdits(const CArray<int>& edits)

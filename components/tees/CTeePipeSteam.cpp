@@ -108,13 +108,7 @@ void CTeePipeSteam::ResetSteamData(int scenario) { GetSteamData(scenario) = CSce
 
 void CTeePipeSteam::SyncSteamRecords()
 {
-    const int wanted = GetScenarioRecordCount();
-    const int had = GetSteamDataCount();
-    if (had == wanted)
-        return;
-    m_SteamDataArray.SetSize(wanted);
-    for (int s = had; s < wanted; ++s)
-        ResetSteamData(s);
+    SyncScenarioRecords(m_SteamDataArray);
 }
 
 void CTeePipeSteam::ApplyScenarioEdits(const CArray<int>& edits)

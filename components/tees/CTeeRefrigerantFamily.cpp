@@ -102,13 +102,7 @@ void CTeeRefrigerantFamily::ResetRefrigerantData(int scenario) { GetRefrigerantD
 
 void CTeeRefrigerantFamily::SyncRefrigerantRecords()
 {
-    const int wanted = GetScenarioRecordCount();
-    const int had = GetRefrigerantDataCount();
-    if (had == wanted)
-        return;
-    m_RefrigerantDataArray.SetSize(wanted);
-    for (int s = had; s < wanted; ++s)
-        ResetRefrigerantData(s);
+    SyncScenarioRecords(m_RefrigerantDataArray);
 }
 
 void CTeeRefrigerantFamily::ApplyScenarioEdits(const CArray<int>& edits)
