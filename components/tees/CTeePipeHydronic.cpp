@@ -120,9 +120,7 @@ void CTeePipeHydronic::ApplyScenarioEdits(const CArray<int>& edits)
 
 void CTeePipeHydronic::UpdateFactoredFlow(int scenario, int connection)
 {
-    CScenarioData& d = GetHydronicData(scenario);
-    d.m_FactoredFlow[connection] = d.m_Flow.m_Value[connection] * d.m_FlowFraction.m_Value[connection];
-    d.m_FactoredFlowStatus[connection] = d.m_Flow.m_Status[connection] | d.m_FlowFraction.m_Status[connection];
+    teevalue::ScaleFlowByFraction(GetHydronicData(scenario), connection);
 }
 
 void CTeePipeHydronic::UpdateCostData() { PriceAsPipeTee(EPipeService::Hydronic, m_PipeSize); }

@@ -109,9 +109,7 @@ void CTeePipePressurizedWater::ApplyScenarioEdits(const CArray<int>& edits)
 
 void CTeePipePressurizedWater::UpdateFactoredFlow(int scenario, int connection)
 {
-    CScenarioData& d = GetWaterData(scenario);
-    d.m_FactoredFlow[connection] = d.m_Flow.m_Value[connection] * d.m_FlowFraction.m_Value[connection];
-    d.m_FactoredFlowStatus[connection] = d.m_Flow.m_Status[connection] | d.m_FlowFraction.m_Status[connection];
+    teevalue::ScaleFlowByFraction(GetWaterData(scenario), connection);
 }
 
 void CTeePipePressurizedWater::UpdateCostData() { PriceAsPipeTee(EPipeService::PressurizedWater, m_PipeSize); }

@@ -119,9 +119,7 @@ void CTeePipeSteam::ApplyScenarioEdits(const CArray<int>& edits)
 
 void CTeePipeSteam::UpdateFactoredFlow(int scenario, int connection)
 {
-    CScenarioData& d = GetSteamData(scenario);
-    d.m_FactoredFlow[connection] = d.m_Flow.m_Value[connection] * d.m_FlowFraction.m_Value[connection];
-    d.m_FactoredFlowStatus[connection] = d.m_Flow.m_Status[connection] | d.m_FlowFraction.m_Status[connection];
+    teevalue::ScaleFlowByFraction(GetSteamData(scenario), connection);
 }
 
 void CTeePipeSteam::UpdateCostData() { PriceAsPipeTee(EPipeService::Steam, m_PipeSize); }

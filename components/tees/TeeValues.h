@@ -75,4 +75,13 @@ void SumValues(V& v, int to, int x, int y)
     Settle(v, to);
 }
 
+// A connection's factored flow: its flow scaled by its flow fraction, with
+// both statuses.
+template <class D>
+void ScaleFlowByFraction(D& d, int c)
+{
+    d.m_FactoredFlow[c] = d.m_Flow.m_Value[c] * d.m_FlowFraction.m_Value[c];
+    d.m_FactoredFlowStatus[c] = d.m_Flow.m_Status[c] | d.m_FlowFraction.m_Status[c];
+}
+
 }  // namespace teevalue
